@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+
+// The millisecond tick counter (32-bit, wraps) and blocking sleep. The running
+// backend is the tick source; tests may install one of their own.
+class TickSource {
+public:
+    virtual ~TickSource() = default;
+    virtual uint32_t TickCount() = 0;
+    virtual void Sleep(uint32_t milliseconds) = 0;
+};
+
+void SetTickSource(TickSource* source);
+TickSource* CurrentTickSource();
+
+uint32_t GetTickCount();
+void Sleep(uint32_t milliseconds);
