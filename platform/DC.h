@@ -1,0 +1,102 @@
+#pragma once
+
+#include <string>
+
+#include "platform/Color.h"
+#include "platform/Geometry.h"
+
+class CBitmap;
+class CFont;
+class CWnd;
+
+// Text format flags for DrawText.
+namespace TextFormat {
+constexpr unsigned Left = 0x00;
+constexpr unsigned Center = 0x01;
+constexpr unsigned Right = 0x02;
+constexpr unsigned VCenter = 0x04;
+constexpr unsigned WordBreak = 0x10;
+constexpr unsigned SingleLine = 0x20;
+}  // namespace TextFormat
+
+// ExtTextOut options.
+constexpr unsigned TextOutOpaque = 0x02;
+
+// Raster operation of BitBlt: plain source copy.
+constexpr unsigned long SrcCopy = 0x00CC0020;
+
+// A drawing surface: a window's client area on the screen (clipped to its
+// visible part) or a memory bitmap. Coordinates are the surface's own.
+class CDC {
+public:
+    CDC();
+    virtual ~CDC();
+    CDC(const CDC&) = delete;
+    CDC& operator=(const CDC&) = delete;
+
+    // A memory surface; select a bitmap into it to draw on or copy from it.
+    bool CreateCompatibleDC(CDC* reference);
+    CBitmap* SelectObject(CBitmap* bitmap);
+    CFont* SelectObject(CFont* font);  // null selects the default font
+    void DeleteDC();
+
+    Color SetTextColor(Color color);
+    Color GetTextColor() const { return textColor; }
+    Color SetBkColor(Color color);
+    Color GetBkColor() const { return backColor; }
+
+    // Copies a width x height block from (sx, sy) of `source` to (x, y).
+    bool BitBlt(int x, int y, int width, int height, CDC* source, int sx, int sy, unsigned long rop = SrcCopy);
+    void FillSolidRect(const CRect& rect, Color color);
+    void FrameRect(const CRect& rect, Color color, int thickness = 1);
+    void DrawLine(CPoint from, CPoint to, Color color, int thickness = 1);
+    void FillEllipse(const CRect& bounds, Color color);  // anti-aliased disc or ellipse
+    void FillPolygon(const CPoint* points, int count, Color color);
+    void SetPixel(int x, int y, Color color);
+
+    // Draws text into `rect` with TextFormat flags; lines break at "\n" (and
+    // at words with WordBreak). Returns the height of the text drawn.
+    int DrawText(const std::string& text, const CRect& rect, unsigned format);
+    // Draws text with its top-left corner at (x, y); with TextOutOpaque the
+    // text's box is filled with the background colour first.
+    bool ExtTextOut(int x, int y, unsigned options, const CRect* clip, const std::string& text);
+    CSize GetTextExtent(const std::string& text) const;
+
+    // The clip rectangle in surface coordinates.
+    CRect ClipBox() const { return clip; }
+
+protected:
+    // A surface on the screen for `window`'s client area, clipped to `clipRect`
+    // (client coordinates) and to the pixels where `window` shows.
+    void AttachToWindow(CWnd* window, const CRect& clipRect);
+
+private:
+    friend class TextRenderer;
+    bool PixelAllowed(int x, int y) const;
+    Color* PixelAddress(int x, int y) const;
+
+    Color* target = nullptr;
+    int targetWidth = 0;
+    int targetHeight = 0;
+    CPoint origin;  // where (0, 0) of the surface lies in the target
+    CRect clip;     // surface coordinates
+    const CWnd* window = nullptr;  // screen surfaces: draw only where this window shows
+    CBitmap* bitmap = nullptr;     // memory surfaces
+    CFont* font = nullptr;
+    Color textColor = Black;
+    Color backColor = White;
+};
+
+// The surface of a paint: clipped to the invalid part of the window, which it
+// validates; erases the background first when an erase was asked for.
+class CPaintDC : public CDC {
+public:
+    explicit CPaintDC(CWnd* window);
+    ~CPaintDC() override;
+};
+
+// A surface on a window's whole client area, for drawing outside painting.
+class CClientDC : public CDC {
+public:
+    explicit CClientDC(CWnd* window);
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/Color.h"
+
+class CWnd;
+
+// The one 240 x 320 framebuffer of the device. Windows draw straight into it,
+// clipped to their visible parts; the backend presents it.
+class Screen {
+public:
+    static constexpr int Width = 240;
+    static constexpr int Height = 320;
+    static constexpr int NavigationBarHeight = 26;
+    static constexpr int MenuBarHeight = 26;
+
+    static Screen& Instance();
+
+    Color* Pixels() { return pixels; }
+    const Color* Pixels() const { return pixels; }
+    Color PixelAt(int x, int y) const { return pixels[y * Width + x]; }
+
+    // The window that shows at each pixel (the top-most visible window, child
+    // windows over their parents), kept up to date by the window manager.
+    const CWnd* OwnerAt(int x, int y) const { return owners[y * Width + x]; }
+    void SetOwnerMap(const CWnd* const* map);
+
+private:
+    Color pixels[Width * Height];
+    const CWnd* owners[Width * Height] = {};
+};

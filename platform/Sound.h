@@ -1,0 +1,5 @@
+#pragma once
+
+// Plays WAVE resource `id` asynchronously; a new sound replaces one still
+// playing. Returns false when there is no such resource.
+bool PlaySoundResource(int id);

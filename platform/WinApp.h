@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+
+class CWnd;
+class CCmdUI;
+
+// The one application object. The host program constructs the backend and
+// calls Run, which runs StartUp, the message loop and ShutDown.
+class CWinApp {
+public:
+    CWinApp();
+    virtual ~CWinApp();
+    CWinApp(const CWinApp&) = delete;
+    CWinApp& operator=(const CWinApp&) = delete;
+
+    static CWinApp* Current();
+
+    // StartUp, then the loop while StartUp returned true, then ShutDown;
+    // returns ShutDown's result (the process's exit code).
+    int Run();
+
+    virtual bool StartUp() = 0;
+    virtual int ShutDown();  // the base shut-down: returns the exit code
+
+    CWnd* MainWindow() const { return mainWindow; }
+    void SetMainWindow(CWnd* window) { mainWindow = window; }
+    const std::string& Title() const { return title; }
+    void SetTitle(const std::string& newTitle) { title = newTitle; }
+
+    // Commands routed to the application after the frame. The base handles
+    // Exit (57665) by sending the close message (16) to the main window.
+    virtual bool OnCommand(int id);
+    virtual bool OnUpdateCommand(CCmdUI& ui);
+
+    // A message box owned by the main window with the application's title as
+    // its caption; returns the button chosen.
+    int MessageBox(const std::string& text, unsigned type);
+
+private:
+    CWnd* mainWindow = nullptr;
+    std::string title;
+    int exitCode = 0;
+};

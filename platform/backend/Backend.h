@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "platform/Geometry.h"
+#include "platform/Messages.h"
+#include "platform/system/Clock.h"
+
+class Screen;
+
+struct InputEvent {
+    enum class Kind { StylusDown, StylusUp, StylusMove, KeyDown, Char };
+    Kind kind = Kind::StylusDown;
+    CPoint point;  // screen pixels, for stylus events
+    int key = 0;   // Key:: codes, for KeyDown
+    KeyModifiers modifiers;
+    char32_t ch = 0;  // for Char
+};
+
+// What the device needs of the host: time, input, showing the screen, sound.
+// The headless backend runs on a virtual clock with scripted input; the SDL
+// backend shows a window.
+class Backend : public TickSource {
+public:
+    enum class WaitResult { Input, Timeout, Quit };
+
+    // Blocks until an input event arrives (Input), `timeoutMs` milliseconds
+    // pass (Timeout; a negative timeout waits without limit), or the host wants
+    // the program to end (Quit).
+    virtual WaitResult WaitForInput(InputEvent& event, int timeoutMs) = 0;
+    virtual void Present(const Screen& screen) = 0;
+    virtual void PlayWave(int id, const uint8_t* data, size_t size) = 0;
+    // One line of the run's transcript: a message box opened, a sound started,
+    // a dialog opened or closed.
+    virtual void Transcript(const std::string& line) { (void)line; }
+};
+
+void SetBackend(Backend* backend);  // also installs it as the tick source
+Backend& CurrentBackend();
+bool HasBackend();
