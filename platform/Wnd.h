@@ -58,6 +58,11 @@ public:
                 CWnd* parent, int id, uint32_t exStyle = 0);
     virtual bool DestroyWindow();
     bool HasWindow() const { return created; }
+    // Moves the window of `source` (its place in the tree and the Z-order, its
+    // geometry, style, text, font, focus and timers) to this object, which
+    // must have none; `source` is left without a window. Classes with state of
+    // their own carry it over in AdoptState.
+    bool AdoptWindow(CWnd& source);
 
     // Tree.
     CWnd* GetParent() const { return parent; }
@@ -154,6 +159,7 @@ protected:
     virtual void OnClose();  // default: DestroyWindow
     virtual void OnShowChanged(bool shown) { (void)shown; }
     virtual void PostNcDestroy() {}
+    virtual void AdoptState(CWnd& source) { (void)source; }
 
 private:
     friend class CPaintDC;
