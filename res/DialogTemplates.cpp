@@ -1,0 +1,163 @@
+#include "platform/Resources.h"
+
+namespace {
+
+constexpr uint32_t ChildVisible = Style::Child | Style::Visible;
+constexpr uint32_t CaptionedDialog = Style::Popup | Style::Caption | Style::SysMenu | Style::ModalFrame | Style::SetFont;
+constexpr uint32_t BorderlessPopup = Style::Popup | Style::SetFont;
+constexpr int NoId = -1;
+
+DialogControlTemplate PushButton(int id, const char* text, int x, int y, int w, int h, uint32_t flags)
+{
+    return {"BUTTON", id, text, x, y, w, h, ChildVisible | ButtonStyle::PushButton | flags};
+}
+
+DialogControlTemplate DefaultButton(int id, const char* text, int x, int y, int w, int h, uint32_t flags)
+{
+    return {"BUTTON", id, text, x, y, w, h, ChildVisible | ButtonStyle::DefPushButton | flags};
+}
+
+DialogControlTemplate Radio(int id, const char* text, int x, int y, int w, int h)
+{
+    return {"BUTTON", id, text, x, y, w, h, ChildVisible | ButtonStyle::AutoRadioButton};
+}
+
+DialogControlTemplate CheckBox(int id, const char* text, int x, int y, int w, int h, uint32_t flags)
+{
+    return {"BUTTON", id, text, x, y, w, h, ChildVisible | ButtonStyle::AutoCheckBox | flags};
+}
+
+DialogControlTemplate GroupBox(const char* text, int x, int y, int w, int h)
+{
+    return {"BUTTON", NoId, text, x, y, w, h, ChildVisible | ButtonStyle::GroupBox | Style::Group};
+}
+
+DialogControlTemplate Text(int id, const char* text, int x, int y, int w, int h, uint32_t flags)
+{
+    return {"STATIC", id, text, x, y, w, h, ChildVisible | StaticStyle::Left | flags};
+}
+
+DialogControlTemplate Picture(int id, int imageId, int x, int y, int w, int h)
+{
+    return {"STATIC", id, "", x, y, w, h, ChildVisible | StaticStyle::Bitmap, imageId};
+}
+
+DialogControlTemplate DropDownCombo(int id, int x, int y, int w, int h)
+{
+    return {"COMBOBOX", id, "", x, y, w, h,
+            ChildVisible | ComboStyle::DropDown | ComboStyle::Sort | Style::VScroll | Style::TabStop};
+}
+
+std::vector<DialogControlTemplate> BoardKeys()
+{
+    constexpr uint32_t flags = Style::TabStop;
+    const int digitY[10] = {7, 20, 33, 46, 60, 74, 88, 101, 115, 129};
+    static const char* const digitText[10] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
+    std::vector<DialogControlTemplate> keys;
+    for (int digit = 0; digit < 10; ++digit)
+        keys.push_back(PushButton(1000 + digit, digitText[digit], 7, digitY[digit], 50, 14, flags));
+    keys.push_back(PushButton(1010, "Delete", 90, 129, 50, 14, flags));
+    keys.push_back(PushButton(1011, "Done", 90, 115, 50, 14, flags));
+    keys.push_back(PushButton(1029, "View", 90, 101, 50, 14, flags));
+    return keys;
+}
+
+const std::vector<DialogTemplate>& Templates()
+{
+    constexpr uint32_t tab = Style::TabStop;
+    constexpr uint32_t group = Style::Group;
+    static const std::vector<DialogTemplate> templates = {
+        {100, "About Tallix", 0, 0, 138, 138, CaptionedDialog, "System", 10,
+         {
+             DefaultButton(1, "OK", 42, 117, 50, 14, tab),
+             Picture(NoId, 177, 0, 8, 137, 54),
+             Text(NoId, "Copyright (C) 2026\nThe Sumbee team\nAll rights reserved.", 19, 89, 95, 25, group),
+         }},
+        {130, "", 0, 0, 147, 150, BorderlessPopup, "System", 10, BoardKeys()},
+        {159, "Math Setting", 0, 0, 142, 150, CaptionedDialog, "System", 10,
+         {
+             DefaultButton(1, "OK", 7, 129, 50, 14, tab),
+             PushButton(2, "Cancel", 85, 129, 50, 14, tab),
+             Radio(1012, "ADD", 18, 26, 30, 10),
+             Radio(1013, "SUB", 51, 26, 29, 10),
+             Radio(1014, "MIX", 82, 26, 25, 10),
+             GroupBox("Mode", 13, 14, 99, 24),
+             Radio(1015, "Level1", 18, 55, 32, 12),
+             Radio(1016, "Level2", 54, 55, 35, 12),
+             Radio(1017, "Level3", 93, 55, 33, 12),
+             Radio(1018, "Level4", 19, 69, 32, 10),
+             Radio(1019, "Level5", 55, 69, 34, 10),
+             Radio(1020, "Level6", 93, 69, 32, 10),
+             GroupBox("Level", 13, 44, 116, 40),
+             CheckBox(1021, "Sound Enable", 13, 95, 114, 10, tab),
+             CheckBox(1022, "Input answers backward", 13, 108, 115, 10, tab),
+         }},
+        {176, "Quiz Result", 0, 0, 150, 156, CaptionedDialog, "System", 10,
+         {
+             DefaultButton(1, "OK", 48, 135, 50, 14, tab),
+             Text(1200, "Mode:", 15, 15, 60, 8, 0),
+             Text(1201, "Right:", 80, 15, 60, 8, 0),
+             Text(1202, "Level:", 15, 25, 60, 8, 0),
+             Text(1203, "Error:", 80, 25, 60, 8, 0),
+             Text(1204, "Time:", 15, 35, 60, 8, 0),
+             Text(1205, "Actual:", 80, 35, 60, 8, 0),
+             Text(1206, "Items:", 15, 45, 60, 8, 0),
+             Text(1207, "Score:", 80, 45, 60, 8, 0),
+             {"LISTBOX", 1208, "", 14, 63, 111, 67,
+              ChildVisible | Style::Border | Style::VScroll | Style::TabStop | ListStyle::Notify | ListStyle::Sort |
+                  ListStyle::NoIntegralHeight},
+         }},
+        {178, "Count Setting", 0, 0, 134, 146, CaptionedDialog, "System", 10,
+         {
+             DefaultButton(1, "OK", 5, 130, 50, 14, tab),
+             PushButton(2, "Cancel", 80, 130, 50, 14, tab),
+             Radio(1015, "Level1", 10, 25, 35, 10),
+             Radio(1016, "Level2", 50, 25, 35, 10),
+             Radio(1017, "Level3", 90, 25, 35, 10),
+             Radio(1018, "Level4", 10, 40, 35, 10),
+             Radio(1019, "Level5", 50, 40, 35, 10),
+             Radio(1020, "Level6", 90, 40, 35, 10),
+             GroupBox("Level", 5, 10, 125, 45),
+             CheckBox(1021, "Sound Enable", 10, 65, 61, 10, tab),
+         }},
+        // The feedback pop-up: the dialog moves and sizes itself when it starts.
+        {183, "", 0, 0, 149, 28, BorderlessPopup, "System", 10,
+         {
+             Picture(1037, 185, 60, 2, 28, 23),
+         }},
+        {1100, "Quiz Setting", 0, 0, 138, 158, CaptionedDialog, "System", 10,
+         {
+             Radio(1012, "Add", 10, 15, 29, 10),
+             Radio(1013, "Sub", 50, 15, 29, 10),
+             Radio(1014, "Mix", 85, 15, 27, 10),
+             GroupBox("Mode", 5, 5, 120, 25),
+             PushButton(2, "Cancel", 81, 137, 50, 14, tab),
+             PushButton(1011, "Done", 7, 137, 50, 14, tab),
+             Text(NoId, "Quiz time:", 10, 80, 35, 8, group),
+             Text(NoId, "Quiz number:", 10, 95, 46, 8, group),
+             Text(NoId, "Minute(s)", 95, 80, 32, 8, group),
+             Text(NoId, "Questions", 95, 95, 33, 8, group),
+             DropDownCombo(1110, 65, 80, 29, 79),
+             DropDownCombo(1111, 65, 95, 29, 63),
+             Radio(1015, "Level1", 10, 45, 35, 10),
+             Radio(1016, "Level2", 50, 45, 35, 10),
+             Radio(1017, "Level3", 85, 45, 35, 10),
+             Radio(1018, "Level4", 10, 60, 37, 10),
+             Radio(1019, "Level5", 50, 60, 35, 10),
+             Radio(1020, "Level6", 85, 60, 35, 10),
+             GroupBox("Level", 5, 35, 120, 40),
+         }},
+    };
+    return templates;
+}
+
+}  // namespace
+
+const DialogTemplate* FindDialogTemplate(int id)
+{
+    for (const DialogTemplate& entry : Templates()) {
+        if (entry.id == id)
+            return &entry;
+    }
+    return nullptr;
+}

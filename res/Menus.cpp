@@ -1,0 +1,62 @@
+#include "platform/Resources.h"
+
+namespace {
+
+// Menu 128: the Action and Option pop-ups, items top to bottom.
+const MenuTemplate menus[] = {
+    {128,
+     {
+         {"Action",
+          {
+              {"Exit", 57665},
+              {nullptr, 0},
+              {"Quiz", 32779},
+              {"Sub", 32778},
+              {"Add", 32777},
+              {"Count", 32781},
+          }},
+         {"Option",
+          {
+              {"About Sumbee...", 57664},
+              {"Info", 32783},
+              {"Setting...", 32782},
+          }},
+     }},
+};
+
+constexpr int NoImage = 0xFFFE;
+constexpr uint8_t Enabled = 0x04;
+constexpr uint8_t DropDownAutoSize = 0x18;
+
+// Menu bar 128: two text buttons that open the pop-ups of menu 128.
+const MenuBarTemplate menuBars[] = {
+    {128,
+     128,
+     {
+         {NoImage, 32774, Enabled, DropDownAutoSize, 32776, 0},
+         {NoImage, 32771, Enabled, DropDownAutoSize, 32773, 1},
+     }},
+};
+
+// Toolbar 128: five 16 x 15 images of bitmap 128, left to right.
+const ToolBarTemplate toolBars[] = {
+    {128, 128, 16, 15, {32790, 32791, 32792, 32794, 32795}},
+};
+
+template <typename Table>
+auto FindById(const Table& table, int id) -> decltype(&table[0])
+{
+    for (const auto& entry : table) {
+        if (entry.id == id)
+            return &entry;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+const MenuTemplate* FindMenuTemplate(int id) { return FindById(menus, id); }
+
+const MenuBarTemplate* FindMenuBarTemplate(int id) { return FindById(menuBars, id); }
+
+const ToolBarTemplate* FindToolBarTemplate(int id) { return FindById(toolBars, id); }
