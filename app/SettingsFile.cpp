@@ -1,0 +1,101 @@
+#include "app/SettingsFile.h"
+
+#include <array>
+#include <cstdint>
+
+#include "platform/system/File.h"
+
+namespace {
+
+using SettingsBytes = std::array<uint8_t, 8>;
+
+constexpr int32_t ModeCountInFile = 4;
+constexpr int32_t LevelCountInFile = 6;
+
+std::string SettingsPath(const std::string& directory) { return directory + "/Sconf.dat"; }
+
+// A digit "1".."count" gives 0..count-1. Anything else is corrected to "1" in
+// place, so the write-back repairs it, and gives 0.
+int32_t DecodeIndex(uint8_t& byte, int32_t count)
+{
+    if (byte >= '1' && byte < '1' + count)
+        return byte - '1';
+    byte = '1';
+    return 0;
+}
+
+// "1" is on and "2" is off; anything else is corrected to "1".
+int32_t DecodeFlag(uint8_t& byte)
+{
+    if (byte == '2')
+        return 0;
+    byte = '1';
+    return 1;
+}
+
+void Decode(SettingsBytes& bytes, AppSettings& settings)
+{
+    settings.mode = DecodeIndex(bytes[1], ModeCountInFile);
+    settings.level = DecodeIndex(bytes[2], LevelCountInFile);
+    settings.countLevel = DecodeIndex(bytes[3], LevelCountInFile);
+    settings.soundOn = DecodeFlag(bytes[4]);
+    settings.backward = DecodeFlag(bytes[5]);
+}
+
+// Out of range values leave their byte 0, which the next start reads as the default.
+uint8_t EncodeIndex(int32_t value, int32_t count)
+{
+    return value >= 0 && value < count ? static_cast<uint8_t>('1' + value) : 0;
+}
+
+uint8_t EncodeFlag(int32_t value) { return value == 0 ? '2' : '1'; }
+
+void ApplyDefaults(SettingsBytes& bytes, AppSettings& settings)
+{
+    settings.mode = ModeCount;
+    settings.level = 0;
+    settings.countLevel = 0;
+    settings.soundOn = 1;
+    settings.backward = 1;
+    for (size_t i = 1; i <= 5; ++i)
+        bytes[i] = '1';
+}
+
+}  // namespace
+
+void LoadSettings(AppSettings& settings, const std::string& directory)
+{
+    const std::string path = SettingsPath(directory);
+    SettingsBytes bytes{};
+    CFile file;
+    if (file.Open(path, CFile::OpenMode::ReadWriteExisting)) {
+        file.ReadAtStart(bytes.data(), bytes.size());
+        Decode(bytes, settings);
+        file.WriteAtStart(bytes.data(), bytes.size());
+        return;
+    }
+    // The file is missing or unusable: start it afresh. If even that fails the
+    // defaults stand for this run.
+    ApplyDefaults(bytes, settings);
+    if (file.Open(path, CFile::OpenMode::CreateForWrite))
+        file.WriteAtStart(bytes.data(), bytes.size());
+}
+
+void SaveSettings(const AppSettings& settings, const std::string& directory)
+{
+    SettingsBytes bytes{};
+    bytes[1] = EncodeIndex(settings.mode, ModeCountInFile);
+    bytes[2] = EncodeIndex(settings.level, LevelCountInFile);
+    bytes[3] = EncodeIndex(settings.countLevel, LevelCountInFile);
+    bytes[4] = EncodeFlag(settings.soundOn);
+    bytes[5] = EncodeFlag(settings.backward);
+    CFile file;
+    if (file.Open(SettingsPath(directory), CFile::OpenMode::WriteExisting))
+        file.WriteAtStart(bytes.data(), bytes.size());
+}
+
+std::string DirectoryOf(const std::string& path)
+{
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash);
+}

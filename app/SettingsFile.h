@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "app/Settings.h"
+
+// The settings file "Sconf.dat" beside the executable: eight bytes, byte 0 and
+// bytes 6-7 reserved, bytes 1-5 the ASCII digits of mode, level, countLevel,
+// sound and backward entry (for the two flags "1" means on and "2" off).
+
+// Fills the five stored fields of `settings` from the file in `directory` and
+// leaves the file holding the corrected bytes; creates it with the defaults
+// when it cannot be opened. Never fails from the caller's side.
+void LoadSettings(AppSettings& settings, const std::string& directory);
+
+// Writes the five stored fields into the existing file; a missing file stays missing.
+void SaveSettings(const AppSettings& settings, const std::string& directory);
+
+// The directory part of `path`: everything before its last '/'.
+std::string DirectoryOf(const std::string& path);
