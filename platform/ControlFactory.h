@@ -1,0 +1,10 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+class CWnd;
+
+// A control object for a window class name of a template: "BUTTON",
+// "STATIC", "COMBOBOX" or "LISTBOX"; a plain window for any other name.
+std::unique_ptr<CWnd> CreateControlObject(const std::string& className);

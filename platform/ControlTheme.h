@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/Color.h"
+
+class CFont;
+class CWnd;
+
+// Colours and fonts of the controls and the shell bars, drawn the way the
+// handheld draws its own: white dialogs, black text, dark blue accents.
+namespace Theme {
+constexpr Color Window = Rgb(255, 255, 255);
+constexpr Color Text = Rgb(0, 0, 0);
+constexpr Color DisabledText = Rgb(140, 140, 140);
+constexpr Color Frame = Rgb(0, 0, 0);
+constexpr Color Accent = Rgb(0, 60, 150);          // check marks, radio dots, focus
+constexpr Color Highlight = Rgb(0, 60, 150);       // selected line, pressed menu item
+constexpr Color HighlightText = Rgb(255, 255, 255);
+constexpr Color ButtonFace = Rgb(236, 236, 236);
+constexpr Color ButtonPressed = Rgb(0, 60, 150);
+constexpr Color GroupLine = Rgb(110, 110, 110);
+constexpr Color BarFace = Rgb(222, 222, 222);      // menu bar, scroll bar track
+constexpr Color BarLine = Rgb(120, 120, 120);
+constexpr Color NavigationFace = Rgb(0, 32, 96);
+constexpr Color NavigationText = Rgb(255, 255, 255);
+constexpr Color ToolTipFace = Rgb(255, 255, 225);
+
+// The font a control draws with: its own (the dialog's), else the layer's.
+CFont& ControlFont(const CWnd& control);
+// The font of dialogs ("System" at 10 points in the templates).
+CFont& DialogFont();
+// The fonts of the shell bars and menus.
+CFont& ShellFont();
+CFont& ShellBoldFont();
+}  // namespace Theme

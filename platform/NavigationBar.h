@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+
+#include "platform/Wnd.h"
+
+// The shell's navigation bar: 26 pixels at the top of the screen, above every
+// other window. It shows the title of the active window (the top-most visible
+// dialog or frame of the normal or modal band: its caption, or the
+// application's title when it has none) and, when that window is a dialog, an
+// "ok" button that sends it command 1.
+class CNavigationBar : public CWnd {
+public:
+    // Creates the bar on first use; later calls return the same bar.
+    static CNavigationBar& Ensure();
+    // Asks the bar to look at the windows again soon (a dialog opened, closed
+    // or changed its caption). Does nothing while there is no bar.
+    static void Refresh();
+
+    static CWnd* ActiveWindow();
+    std::string Title() const { return title; }
+    bool ShowsOk() const { return showOk; }
+    CRect OkButtonRect() const;  // client coordinates (the bar is at the screen's origin)
+
+    const char* KindName() const override { return "navigationbar"; }
+    std::string AutomationDescription() const override;
+    void CollectAutomationItems(std::vector<AutomationItem>& out) const override;
+    intptr_t WindowProc(unsigned message, uintptr_t wParam, intptr_t lParam) override;
+
+protected:
+    void PreCreateWindow(CreateParams& params) override;
+    void OnPaint() override;
+    void OnLButtonDown(CPoint point) override;
+    void OnLButtonUp(CPoint point) override;
+
+private:
+    void Update();
+
+    std::string title;
+    bool showOk = false;
+    bool okPressed = false;
+    bool refreshPosted = false;
+};

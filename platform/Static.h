@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/Bitmap.h"
+#include "platform/Wnd.h"
+
+// Static text (left aligned, breaking at "\n" and between words) or, with the
+// Bitmap style, a picture shown at its own size.
+class CStatic : public CWnd {
+public:
+    // Shows a copy of the picture; the control takes the picture's size and
+    // keeps its top-left corner. Null removes the picture.
+    void SetBitmap(const CBitmap* bitmap);
+    bool SetBitmapResource(int bitmapId);
+    const CBitmap* GetBitmap() const { return picture.IsLoaded() ? &picture : nullptr; }
+    bool IsPicture() const;
+
+    const char* KindName() const override;
+    std::string AutomationDescription() const override;
+
+protected:
+    void PreCreateWindow(CreateParams& params) override;
+    void AdoptState(CWnd& source) override;
+    void OnPaint() override;
+
+private:
+    CBitmap picture;
+    int pictureId = 0;
+};
