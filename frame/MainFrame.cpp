@@ -1,0 +1,250 @@
+#include "frame/MainFrame.h"
+
+#include <cstring>
+
+#include "app/TrainerApp.h"
+#include "platform/CmdUI.h"
+#include "platform/MenuBar.h"
+#include "platform/MessageBox.h"
+#include "platform/Resources.h"
+#include "platform/system/Text.h"
+#include "ui/BoardDlg.h"
+#include "ui/CountSettingDlg.h"
+#include "ui/MathSettingDlg.h"
+#include "ui/QuizSettingDlg.h"
+
+namespace {
+
+constexpr int MenuId = 128;
+constexpr int ToolBarId = 128;
+constexpr int ShowCommandShow = 5;
+
+constexpr uint32_t CommandBarStyle = 0x50002800;  // visible child, top edge, bottom border
+constexpr int CommandBarId = 59392;
+constexpr int InsertAtEnd = 0xFFFF;
+constexpr uint32_t BarStyleToolTips = 0x10;
+constexpr uint32_t BarStyleFlyBy = 0x20;
+constexpr uint32_t BarStyleFixedSize = 0x02;
+
+constexpr int FirstToolTipString = 65000;  // "Count", "Add", "Sub", "Quiz", "Setting"
+constexpr int FirstButtonToolTip = 2;      // entries 0 and 1 are the two menu buttons
+constexpr size_t ToolTipBufferSize = 255;
+
+namespace Command {
+constexpr int Add = 32777;
+constexpr int Sub = 32778;
+constexpr int Quiz = 32779;
+constexpr int Count = 32781;
+constexpr int Setting = 32782;
+constexpr int Info = 32783;
+constexpr int CountButton = 32790;
+constexpr int AddButton = 32791;
+constexpr int SubButton = 32792;
+constexpr int QuizButton = 32794;
+constexpr int SettingButton = 32795;
+}  // namespace Command
+
+const char* ModeWord(int32_t mode)
+{
+    switch (mode) {
+    case ModeCount: return "count";
+    case ModeAdd: return "add";
+    case ModeSub: return "sub";
+    case ModeMix: return "mix";
+    default: return "";
+    }
+}
+
+// Runs a practice settings dialog; when it is accepted its edited record
+// becomes the application's settings.
+template <typename Dialog>
+bool RunSettingDialog(CTrainerApp* app)
+{
+    Dialog dialog(nullptr);
+    if (dialog.DoModal() != DialogResult::Ok)
+        return false;
+    app->settings = dialog.m_settings;
+    return true;
+}
+
+}  // namespace
+
+CMainFrame::CMainFrame() : app(TrainerApp()) {}
+
+CMainFrame::~CMainFrame()
+{
+    for (char*& text : toolTips) {
+        delete[] text;
+        text = nullptr;
+    }
+}
+
+// The frame paints nothing itself: the view and the board cover it.
+void CMainFrame::PreCreateWindow(CreateParams& params)
+{
+    CFrameWnd::PreCreateWindow(params);
+    params.className = "SumbeeFrame";
+    params.classStyle = 0;
+    params.eraseBackground = false;
+}
+
+int CMainFrame::OnCreate()
+{
+    if (CFrameWnd::OnCreate() == -1)
+        return -1;
+    if (!view.CreateView(this))
+        return -1;
+    for (int i = 0; i < ToolTipCount - FirstButtonToolTip; ++i)
+        toolTips[FirstButtonToolTip + i] = LoadToolTipText(FirstToolTipString + i);
+    if (!CreateCommandBar())
+        return -1;
+    FitViewToClient();
+    return 0;
+}
+
+bool CMainFrame::CreateCommandBar()
+{
+    if (!commandBar.CreateBar(this, CommandBarStyle, CommandBarId))
+        return false;
+    if (!commandBar.InsertMenuBar(MenuId, InsertAtEnd))
+        return false;
+    if (!commandBar.AddAdornments(0))
+        return false;
+    if (!commandBar.LoadToolBar(ToolBarId))
+        return false;
+    auto table = reinterpret_cast<intptr_t>(static_cast<const char* const*>(toolTips));
+    if (commandBar.SendMessage(Msg::CommandBarSetToolTips, ToolTipCount, table) == 0)
+        return false;
+    commandBar.SetBarStyle(commandBar.GetBarStyle() | BarStyleToolTips | BarStyleFlyBy | BarStyleFixedSize);
+    return true;
+}
+
+void CMainFrame::FitViewToClient() { view.MoveWindow(GetClientRect()); }
+
+void CMainFrame::OnSetFocus()
+{
+    if (view.HasWindow())
+        view.SetFocus();
+}
+
+char* CMainFrame::LoadToolTipText(int id)
+{
+    std::string text = LoadStringResource(id);
+    if (text.size() > ToolTipBufferSize - 1)
+        text.resize(ToolTipBufferSize - 1);
+    auto* copy = new char[text.size() + 1];
+    std::memcpy(copy, text.c_str(), text.size() + 1);
+    return copy;
+}
+
+CWnd* CMainFrame::ShowMenuBar(int showCommand)
+{
+    CWnd* menuBar = FindMenuBar(app->MainWindow());
+    if (menuBar != nullptr)
+        menuBar->ShowWindow(showCommand);
+    return menuBar;
+}
+
+void CMainFrame::SetMode(int32_t mode)
+{
+    AppSettings settings = app->settings;
+    settings.mode = mode;
+    settings.quizActive = 0;
+    app->settings = settings;
+}
+
+void CMainFrame::DestroyBoard()
+{
+    if (app->board == nullptr)
+        return;
+    if (app->board->HasWindow())
+        app->board->DestroyWindow();
+    delete app->board;
+    app->board = nullptr;
+}
+
+// The new board is painted at once so that its first problem is made now. The
+// menu bar is shown after that first paint, which hides it for a quiz board.
+void CMainFrame::RecreateBoard()
+{
+    DestroyBoard();
+    app->board = new CBoardDlg(nullptr);
+    app->board->CreateModeless(nullptr);
+    app->board->ShowWindow(ShowCommandShow);
+    app->board->UpdateWindow();
+    ShowMenuBar(ShowCommandShow);
+}
+
+void CMainFrame::OnCount()
+{
+    SetMode(ModeCount);
+    RecreateBoard();
+}
+
+void CMainFrame::OnAdd()
+{
+    SetMode(ModeAdd);
+    RecreateBoard();
+}
+
+void CMainFrame::OnSub()
+{
+    SetMode(ModeSub);
+    RecreateBoard();
+}
+
+void CMainFrame::OnQuiz()
+{
+    CQuizSettingDlg dialog(nullptr);
+    if (dialog.DoModal() == DialogResult::Ok)
+        RecreateBoard();
+}
+
+// The dialog follows the practice mode: Count has its own, the arithmetic
+// modes share one.
+void CMainFrame::OnSetting()
+{
+    AppSettings settings = app->settings;
+    bool accepted = settings.mode == ModeCount ? RunSettingDialog<CCountSettingDlg>(app)
+                                               : RunSettingDialog<CMathSettingDlg>(app);
+    if (accepted)
+        RecreateBoard();
+}
+
+void CMainFrame::OnInfo()
+{
+    AppSettings settings = app->settings;
+    int32_t level = settings.mode == ModeCount ? settings.countLevel : settings.level;
+    std::string text = FormatText("Mode: %s \nLevel: %d", ModeWord(settings.mode), level + 1);
+    MessageBox(this, text, "Current Information", MessageBoxType::Ok);
+}
+
+bool CMainFrame::OnFrameCommand(int id)
+{
+    switch (id) {
+    case Command::Count:
+    case Command::CountButton: OnCount(); return true;
+    case Command::Sub:
+    case Command::SubButton: OnSub(); return true;
+    case Command::Quiz:
+    case Command::QuizButton: OnQuiz(); return true;
+    case Command::Add:
+    case Command::AddButton: OnAdd(); return true;
+    case Command::Setting:
+    case Command::SettingButton: OnSetting(); return true;
+    case Command::Info: OnInfo(); return true;
+    default: return CFrameWnd::OnFrameCommand(id);
+    }
+}
+
+// Check marks of the Action menu follow the practice mode; Mix marks none.
+bool CMainFrame::OnUpdateFrameCommand(CCmdUI& ui)
+{
+    AppSettings settings = app->settings;
+    switch (ui.Id()) {
+    case Command::Add: ui.SetCheck(settings.mode == ModeAdd); return true;
+    case Command::Count: ui.SetCheck(settings.mode == ModeCount); return true;
+    case Command::Sub: ui.SetCheck(settings.mode == ModeSub); return true;
+    default: return CFrameWnd::OnUpdateFrameCommand(ui);
+    }
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "frame/ChildView.h"
+#include "platform/CommandBar.h"
+#include "platform/FrameWnd.h"
+
+class CTrainerApp;
+
+// The main window: a blank view under the exercise board, and the command bar
+// with the Action and Option menus and five toolbar buttons. Every command
+// changes the settings first and then replaces the board.
+class CMainFrame : public CFrameWnd {
+public:
+    static constexpr int ToolTipCount = 7;
+
+    CMainFrame();
+    ~CMainFrame() override;
+
+    // Destroys the board on show and opens a new one built from the settings.
+    void RecreateBoard();
+    // Shows (5) or hides (0) the shell menu bar of the main window; returns it,
+    // or null when there is none.
+    CWnd* ShowMenuBar(int showCommand);
+    // Practice mode `mode`, and any quiz ends.
+    void SetMode(int32_t mode);
+    // A heap copy of string resource `id` (at most 254 characters), for the
+    // tooltip table.
+    static char* LoadToolTipText(int id);
+
+    void OnCount();
+    void OnAdd();
+    void OnSub();
+    void OnQuiz();
+    void OnSetting();
+    void OnInfo();
+
+    CCommandBar& CommandBar() { return commandBar; }
+    CChildView& View() { return view; }
+    const char* const* ToolTips() const { return toolTips; }
+
+protected:
+    void PreCreateWindow(CreateParams& params) override;
+    int OnCreate() override;
+    void OnSetFocus() override;
+    bool OnFrameCommand(int id) override;
+    bool OnUpdateFrameCommand(CCmdUI& ui) override;
+
+private:
+    bool CreateCommandBar();
+    void FitViewToClient();
+    void DestroyBoard();
+
+    CTrainerApp* app;
+    CCommandBar commandBar;
+    CChildView view;
+    char* toolTips[ToolTipCount] = {};
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/Dialog.h"
+
+// The About box: the banner, a rights notice and the product name with its
+// version, painted straight onto the dialog between the two.
+class CAboutDlg : public CDialog {
+public:
+    static constexpr int TemplateId = 100;
+
+    CAboutDlg();
+
+protected:
+    bool OnInitDialog() override;
+    void OnPaint() override;
+};

@@ -1,0 +1,33 @@
+#include "ui/CountSettingDlg.h"
+
+#include "app/TrainerApp.h"
+
+namespace {
+
+constexpr int Level1Button = 1015;  // Level1..Level6 are 1015..1020
+constexpr int LevelCount = 6;
+constexpr int SoundCheckBox = 1021;
+
+}  // namespace
+
+CCountSettingDlg::CCountSettingDlg(CWnd* parent) : CDialog(TemplateId, parent), m_settings(TrainerApp()->settings) {}
+
+bool CCountSettingDlg::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    if (m_settings.countLevel >= 0 && m_settings.countLevel < LevelCount)
+        CheckDlgButton(Level1Button + m_settings.countLevel, 1);
+    CheckDlgButton(SoundCheckBox, m_settings.soundOn != 0 ? 1 : 0);
+    return true;
+}
+
+// Level6 is never read: it is what is left when none of the others is checked.
+void CCountSettingDlg::OnOK()
+{
+    int32_t level = 0;
+    while (level < LevelCount - 1 && IsDlgButtonChecked(Level1Button + level) != 1)
+        ++level;
+    m_settings.countLevel = level;
+    m_settings.soundOn = IsDlgButtonChecked(SoundCheckBox) == 1 ? 1 : 0;
+    CDialog::OnOK();
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "app/Settings.h"
+#include "platform/Dialog.h"
+
+// "Count Setting": the Count level and the sound switch. Works on its own copy
+// of the application's settings; the caller stores it when the dialog is accepted.
+class CCountSettingDlg : public CDialog {
+public:
+    static constexpr int TemplateId = 178;
+
+    explicit CCountSettingDlg(CWnd* parent = nullptr);
+
+    AppSettings m_settings;
+
+protected:
+    bool OnInitDialog() override;
+    void OnOK() override;
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "app/Settings.h"
+#include "platform/Dialog.h"
+
+// "Math Setting": the arithmetic mode (Add, Sub or Mix), its level, the sound
+// switch and backward answer entry. Works on its own copy of the application's
+// settings and stores it into the application itself when accepted.
+class CMathSettingDlg : public CDialog {
+public:
+    static constexpr int TemplateId = 159;
+
+    explicit CMathSettingDlg(CWnd* parent = nullptr);
+
+    AppSettings m_settings;
+
+protected:
+    bool OnInitDialog() override;
+    void OnOK() override;
+};
