@@ -41,7 +41,7 @@ def answer_digit(value):
 
 
 def _bar(canvas, horizontal):
-    thickness = 4.5
+    thickness = 5.0
     half = 10.5
     cx, cy = 14.5, 20
     if horizontal:

@@ -19,7 +19,7 @@ OK_KEY = (199, 42, 227, 75)
 KEY_FACE = (232, 238, 250)
 HIGHLIGHT = (255, 255, 255)
 SHADOW = (165, 175, 195)
-PINK = (240, 60, 150)
+PINK = (235, 40, 140)
 LABEL_FONT = "LiberationSans-Bold.ttf"
 
 
@@ -58,7 +58,7 @@ def keypad():
     canvas.rect(x - 3, y - 3, x + 9, y + 3, PINK)
     _key_face(canvas, OK_KEY)
     x, y = _centre(OK_KEY)
-    canvas.text(x, y + 0.5, "OK", LABEL_FONT, 16, PINK)
+    canvas.text(x, y + 0.5, "OK", LABEL_FONT, 16.5, PINK)
     picture = canvas.finish()
     draw = ImageDraw.Draw(picture)
     for _, frame in digit_keys():
