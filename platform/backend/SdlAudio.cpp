@@ -1,0 +1,118 @@
+#include "platform/backend/SdlAudio.h"
+
+#include <SDL.h>
+
+#include <vector>
+
+namespace {
+
+// The sounds are 11025 Hz, 8-bit mono; the device is asked for exactly that
+// and SDL converts to what the hardware takes.
+constexpr int DeviceFrequency = 11025;
+constexpr SDL_AudioFormat DeviceFormat = AUDIO_U8;
+constexpr uint8_t DeviceChannels = 1;
+constexpr uint16_t DeviceSamples = 512;
+// The device still holds its buffer when the queue runs dry.
+constexpr uint32_t DrainMilliseconds = 150;
+
+}  // namespace
+
+CSdlAudio::~CSdlAudio() { Close(); }
+
+bool CSdlAudio::Open()
+{
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && OpenDevice())
+        return true;
+    // No usable sound card (ALSA initialises and then fails to open a
+    // device): go on silently with the dummy driver.
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0)
+        OpenDevice();
+    return false;
+}
+
+bool CSdlAudio::OpenDevice()
+{
+    SDL_AudioSpec wanted{};
+    wanted.freq = DeviceFrequency;
+    wanted.format = DeviceFormat;
+    wanted.channels = DeviceChannels;
+    wanted.samples = DeviceSamples;
+    SDL_AudioSpec obtained{};
+    device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
+    if (device == 0)
+        return false;
+    frequency = obtained.freq;
+    format = obtained.format;
+    channels = obtained.channels;
+    bytesPerSecond = frequency * channels * int(SDL_AUDIO_BITSIZE(format) / 8);
+    return true;
+}
+
+void CSdlAudio::Close()
+{
+    if (device != 0)
+        SDL_CloseAudioDevice(device);
+    device = 0;
+    playing = false;
+}
+
+void CSdlAudio::Play(const uint8_t* data, size_t size)
+{
+    if (device == 0 || !data)
+        return;
+    SDL_AudioSpec spec{};
+    Uint8* samples = nullptr;
+    Uint32 length = 0;
+    if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(data, int(size)), 1, &spec, &samples, &length))
+        return;
+    SDL_AudioCVT cvt{};
+    int conversion = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, format, channels, frequency);
+    std::vector<Uint8> buffer;
+    if (conversion >= 0) {
+        buffer.assign(samples, samples + length);
+        if (conversion > 0) {
+            buffer.resize(size_t(length) * cvt.len_mult);
+            cvt.buf = buffer.data();
+            cvt.len = int(length);
+            conversion = SDL_ConvertAudio(&cvt);
+            buffer.resize(size_t(cvt.len_cvt));
+        }
+    }
+    SDL_FreeWAV(samples);
+    if (conversion < 0 || buffer.empty())
+        return;
+    SDL_ClearQueuedAudio(device);
+    SDL_QueueAudio(device, buffer.data(), Uint32(buffer.size()));
+    SDL_PauseAudioDevice(device, 0);
+    playing = true;
+    endTick = SDL_GetTicks() + PlayingTime(Uint32(buffer.size()));
+}
+
+void CSdlAudio::PauseIfDone()
+{
+    if (!playing || MillisecondsLeft() > 0)
+        return;
+    Uint32 queued = SDL_GetQueuedAudioSize(device);
+    if (queued > 0) {
+        // The device runs late: look again when what is left has played.
+        endTick = SDL_GetTicks() + PlayingTime(queued);
+        return;
+    }
+    SDL_PauseAudioDevice(device, 1);
+    playing = false;
+}
+
+uint32_t CSdlAudio::PlayingTime(uint32_t bytes) const
+{
+    return uint32_t(uint64_t(bytes) * 1000 / uint32_t(bytesPerSecond)) + DrainMilliseconds;
+}
+
+int CSdlAudio::MillisecondsLeft() const
+{
+    if (!playing)
+        return -1;
+    int32_t left = int32_t(endTick - SDL_GetTicks());
+    return left > 0 ? int(left) : 0;
+}

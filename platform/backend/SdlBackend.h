@@ -1,0 +1,81 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "platform/Screen.h"
+#include "platform/backend/Backend.h"
+#include "platform/backend/SdlAudio.h"
+
+struct SDL_Window;
+struct SDL_Surface;
+union SDL_Event;
+
+// The desktop backend: one SDL window showing the screen.
+//
+// Implements: the screen scaled by an integer zoom (nearest neighbour) or
+// filling the display letterboxed; presenting through the window surface,
+// with no SDL_Renderer and no GPU, so no OpenGL stack is loaded; mouse and
+// the first finger on a touch screen as the stylus; the keys the device
+// knows, as key codes and typed characters; sound through SDL, silent when
+// no device opens; the millisecond tick counter; waiting without polling
+// until input arrives or the next timer is due.
+// Does not: let the user resize the window, or track more than one finger.
+class CSdlBackend : public Backend {
+public:
+    struct Options {
+        int zoom = 0;  // 0: the largest that fits the display
+        bool fullscreen = false;
+        bool traceInput = false;  // print each input event delivered, one line each
+    };
+    enum class OpenResult { Opened, NoDisplay, Failed };
+
+    explicit CSdlBackend(const Options& options);
+    ~CSdlBackend() override;
+    CSdlBackend(const CSdlBackend&) = delete;
+    CSdlBackend& operator=(const CSdlBackend&) = delete;
+
+    // Opens the window (and the sound device). NoDisplay: there is nothing
+    // to show a window on; Failed: the window could not be made. Error()
+    // tells SDL's reason.
+    OpenResult Open();
+    const std::string& Error() const { return error; }
+    int Zoom() const { return zoom; }
+
+    uint32_t TickCount() override;
+    void Sleep(uint32_t milliseconds) override;
+    WaitResult WaitForInput(InputEvent& event, int timeoutMs) override;
+    void Present(const Screen& screen) override;
+    void PlayWave(int id, const uint8_t* data, size_t size) override;
+
+private:
+    bool CreateWindow();
+    void DestroyWindow();
+    void SetIcon();
+    int WaitBound(uint32_t start, int timeoutMs) const;
+    void HandleEvent(const SDL_Event& event);
+    void HandleMouse(const SDL_Event& event);
+    void HandleFinger(const SDL_Event& event);
+    void HandleText(const char* utf8);
+    void QueueStylus(InputEvent::Kind kind, int windowX, int windowY);
+    void Queue(const InputEvent& event);
+    void Trace(const InputEvent& event) const;
+    void Show();
+
+    Options options;
+    std::string error;
+    int zoom = 1;
+    bool videoStarted = false;
+    SDL_Window* window = nullptr;
+    std::vector<Color> shown;         // the pixels last presented
+    SDL_Surface* picture = nullptr;   // a view of `shown`
+    bool needsFullRedraw = true;
+    CSdlAudio audio;
+    std::deque<InputEvent> pending;   // one SDL event can give several
+    bool quitRequested = false;
+    bool mouseDown = false;
+    bool fingerDown = false;
+    int64_t finger = 0;
+};

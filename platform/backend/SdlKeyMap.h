@@ -1,0 +1,12 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/Messages.h"
+
+// The keyboard as the device sees it: SDL key codes (SDL_Keycode) turned into
+// the platform's Key:: codes. Keys the device has no use for give 0.
+int MapSdlKey(int32_t sdlKey);
+
+// The Ctrl and Shift state of an SDL modifier mask (SDL_Keymod).
+KeyModifiers MapSdlModifiers(uint16_t sdlModifiers);

@@ -1,0 +1,180 @@
+#include "platform/host/HostOptions.h"
+
+#include <cstdlib>
+
+namespace {
+
+bool ParseZoom(const std::string& text, int& zoom)
+{
+    char* end = nullptr;
+    long value = std::strtol(text.c_str(), &end, 10);
+    if (text.empty() || *end != '\0' || value < 1 || value > HostOptions::MaxZoom)
+        return false;
+    zoom = int(value);
+    return true;
+}
+
+// Splits "--name=value" into name and value; other arguments are left whole.
+void SplitInlineValue(std::string& argument, std::string& value, bool& hasValue)
+{
+    size_t equals = argument.find('=');
+    hasValue = argument.rfind("--", 0) == 0 && equals != std::string::npos;
+    if (hasValue) {
+        value = argument.substr(equals + 1);
+        argument.resize(equals);
+    }
+}
+
+class CArgumentReader {
+public:
+    CArgumentReader(const std::vector<std::string>& arguments, std::string& error)
+        : arguments(arguments), error(error)
+    {
+    }
+
+    bool AtEnd() const { return next >= arguments.size(); }
+
+    // The next argument, with any "=value" part kept for TakeValue.
+    std::string TakeName()
+    {
+        std::string argument = arguments[next++];
+        SplitInlineValue(argument, inlineValue, hasInlineValue);
+        return argument;
+    }
+
+    bool TakeValue(const std::string& name, std::string& value)
+    {
+        if (hasInlineValue) {
+            value = inlineValue;
+            hasInlineValue = false;
+            return true;
+        }
+        if (AtEnd()) {
+            error = "option " + name + " needs a value";
+            return false;
+        }
+        value = arguments[next++];
+        return true;
+    }
+
+    // An optional value: the next argument, unless it is another option.
+    void TakeOptionalValue(std::string& value)
+    {
+        if (hasInlineValue) {
+            value = inlineValue;
+            hasInlineValue = false;
+        } else if (!AtEnd() && arguments[next].rfind("--", 0) != 0) {
+            value = arguments[next++];
+        }
+    }
+
+    bool NoValueGiven(const std::string& name)
+    {
+        if (hasInlineValue)
+            error = "option " + name + " takes no value";
+        return !hasInlineValue;
+    }
+
+private:
+    const std::vector<std::string>& arguments;
+    std::string& error;
+    size_t next = 0;
+    std::string inlineValue;
+    bool hasInlineValue = false;
+};
+
+bool ParseOne(CArgumentReader& reader, HostOptions& options, bool& headless, std::string& error)
+{
+    std::string name = reader.TakeName();
+    std::string value;
+    if (name == "--zoom") {
+        if (!reader.TakeValue(name, value))
+            return false;
+        if (!ParseZoom(value, options.zoom)) {
+            error = "--zoom needs a whole number from 1 to " + std::to_string(HostOptions::MaxZoom) + ", not \"" +
+                    value + "\"";
+            return false;
+        }
+        return true;
+    }
+    if (name == "--script")
+        return reader.TakeValue(name, options.scriptPath);
+    if (name == "--shots")
+        return reader.TakeValue(name, options.shotsDir);
+    if (name == "--tour") {
+        options.mode = HostOptions::Mode::Tour;
+        reader.TakeOptionalValue(options.shotsDir);
+        return true;
+    }
+    if (!reader.NoValueGiven(name))
+        return false;
+    if (name == "--fullscreen")
+        options.fullscreen = true;
+    else if (name == "--headless")
+        headless = true;
+    else if (name == "--trace-input")
+        options.traceInput = true;
+    else if (name == "--version")
+        options.mode = HostOptions::Mode::Version;
+    else if (name == "--help" || name == "-h")
+        options.mode = HostOptions::Mode::Help;
+    else {
+        error = "unknown option \"" + name + "\"";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool ParseHostOptions(const std::vector<std::string>& arguments, HostOptions& options, std::string& error)
+{
+    options = HostOptions{};
+    bool headless = false;
+    CArgumentReader reader(arguments, error);
+    while (!reader.AtEnd()) {
+        if (!ParseOne(reader, options, headless, error))
+            return false;
+    }
+    if (options.mode == HostOptions::Mode::Version || options.mode == HostOptions::Mode::Help)
+        return true;
+    if (options.mode == HostOptions::Mode::Tour) {
+        if (options.shotsDir.empty())
+            options.shotsDir = HostOptions::DefaultTourDir;
+        return true;
+    }
+    if (headless) {
+        options.mode = HostOptions::Mode::Headless;
+        if (options.scriptPath.empty()) {
+            error = "--headless needs --script FILE (or --script - to read standard input)";
+            return false;
+        }
+        if (options.shotsDir.empty())
+            options.shotsDir = ".";
+        return true;
+    }
+    if (!options.scriptPath.empty() || !options.shotsDir.empty()) {
+        error = "--script and --shots go with --headless";
+        return false;
+    }
+    return true;
+}
+
+std::string HostHelpText()
+{
+    return "Usage: sumbee [OPTION]...\n"
+           "Sumbee, an arithmetic trainer for young children, in a window that shows\n"
+           "the 240 x 320 screen of the handheld it was made for.\n"
+           "\n"
+           "  --zoom N         show each screen pixel as N x N window pixels\n"
+           "                   (default: the largest that fits the display)\n"
+           "  --fullscreen     fill the whole display, keeping the screen's shape\n"
+           "  --headless       run without a window, following a script:\n"
+           "    --script FILE  the script to follow, one command a line\n"
+           "                   (- reads it from standard input)\n"
+           "    --shots DIR    where the script's `shot` pictures go (default: .)\n"
+           "  --tour [DIR]     run the built-in tour without a window and save a\n"
+           "                   picture of each screen in DIR (default: shots)\n"
+           "  --version        print the version and exit\n"
+           "  --help           print this help and exit\n";
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// The few options of the runtime: how to show the device's screen, or to run
+// a script (or the tour) without one. The trainer knows nothing of them.
+struct HostOptions {
+    enum class Mode { Desktop, Headless, Tour, Version, Help };
+
+    Mode mode = Mode::Desktop;
+    int zoom = 0;  // 0: the largest that fits the display
+    bool fullscreen = false;
+    bool traceInput = false;  // print every input event the window delivers
+    std::string scriptPath;   // "-": standard input
+    std::string shotsDir;
+
+    static constexpr int MaxZoom = 16;
+    static constexpr const char* DefaultTourDir = "shots";
+};
+
+// Reads the command line (without the program name). Returns false with a
+// one-line reason in `error` when it cannot be carried out.
+bool ParseHostOptions(const std::vector<std::string>& arguments, HostOptions& options, std::string& error);
+
+// The text of `--help`.
+std::string HostHelpText();

@@ -1,0 +1,69 @@
+#include "platform/host/HostOptions.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+HostOptions Parse(const std::vector<std::string>& arguments)
+{
+    HostOptions options;
+    std::string error;
+    EXPECT_TRUE(ParseHostOptions(arguments, options, error)) << error;
+    return options;
+}
+
+}  // namespace
+
+TEST(HostOptions, DesktopByDefaultWithZoomAndFullscreen)
+{
+    HostOptions plain = Parse({});
+    EXPECT_EQ(plain.mode, HostOptions::Mode::Desktop);
+    EXPECT_EQ(plain.zoom, 0);
+    EXPECT_FALSE(plain.fullscreen);
+
+    HostOptions zoomed = Parse({"--zoom", "3", "--fullscreen"});
+    EXPECT_EQ(zoomed.zoom, 3);
+    EXPECT_TRUE(zoomed.fullscreen);
+    EXPECT_EQ(Parse({"--zoom=2"}).zoom, 2);
+}
+
+TEST(HostOptions, HeadlessScriptAndTour)
+{
+    HostOptions script = Parse({"--headless", "--script", "-", "--shots", "out"});
+    EXPECT_EQ(script.mode, HostOptions::Mode::Headless);
+    EXPECT_EQ(script.scriptPath, "-");
+    EXPECT_EQ(script.shotsDir, "out");
+    EXPECT_EQ(Parse({"--script=a.txt", "--headless"}).shotsDir, ".");
+
+    HostOptions tour = Parse({"--tour"});
+    EXPECT_EQ(tour.mode, HostOptions::Mode::Tour);
+    EXPECT_EQ(tour.shotsDir, "shots");
+    EXPECT_EQ(Parse({"--tour", "pictures"}).shotsDir, "pictures");
+    EXPECT_EQ(Parse({"--tour", "--zoom", "2"}).shotsDir, "shots");
+
+    EXPECT_EQ(Parse({"--zoom", "2", "--version"}).mode, HostOptions::Mode::Version);
+    EXPECT_EQ(Parse({"--help"}).mode, HostOptions::Mode::Help);
+}
+
+TEST(HostOptions, RefusesWhatItCannotCarryOut)
+{
+    const std::vector<std::vector<std::string>> refused = {
+        {"--zoom"},          {"--zoom", "0"},      {"--zoom", "two"},      {"--zoom", "17"},
+        {"--zoom", "2x"},    {"--headless"},       {"--script", "a.txt"},  {"--frobnicate"},
+        {"--fullscreen=1"},  {"extra"},
+    };
+    for (const auto& arguments : refused) {
+        HostOptions options;
+        std::string error;
+        EXPECT_FALSE(ParseHostOptions(arguments, options, error)) << arguments[0];
+        EXPECT_FALSE(error.empty()) << arguments[0];
+    }
+}
+
+TEST(HostOptions, HelpNamesEveryOption)
+{
+    std::string help = HostHelpText();
+    for (const char* option : {"--zoom N", "--fullscreen", "--headless", "--script FILE", "--shots DIR",
+                               "--tour [DIR]", "--version", "--help"})
+        EXPECT_NE(help.find(option), std::string::npos) << option;
+}
