@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -49,7 +50,8 @@ public:
     // The parts of the control, in client coordinates.
     CRect TextFieldRect() const;
     CRect DropButtonRect() const;
-    int CaretPosition() const { return edit.Caret(); }
+    size_t CaretPosition() const { return edit.Caret(); }
+    static int ClosedHeight();
 
     bool WantsFocus() const override { return true; }
     const char* KindName() const override { return "combobox"; }
@@ -84,5 +86,5 @@ private:
     bool sorted = false;
     int droppedHeight = 0;
     CEditField edit;
-    CComboDropList* dropList = nullptr;  // created when first dropped
+    std::unique_ptr<CComboDropList> dropList;  // made when first dropped
 };

@@ -24,6 +24,8 @@ public:
 protected:
     void PaintBox(CDC& dc, const CRect& box) override;
     void OnBoxTap(CPoint screenPoint) override;
+    void OnBoxMove(CPoint screenPoint) override;
+    void OnBoxRelease(CPoint screenPoint) override;
     bool OnBoxKey(int key) override;
 
 private:

@@ -2,6 +2,9 @@
 
 #include "platform/Color.h"
 
+#include "platform/Geometry.h"
+
+class CDC;
 class CFont;
 class CWnd;
 
@@ -31,4 +34,9 @@ CFont& DialogFont();
 // The fonts of the shell bars and menus.
 CFont& ShellFont();
 CFont& ShellBoldFont();
+
+// A dotted frame one pixel wide: the keyboard focus.
+void DrawFocusFrame(CDC& dc, const CRect& rect);
+// A frame whose corner pixels are left out, so that it looks rounded.
+void DrawRoundedFrame(CDC& dc, const CRect& rect, Color color, int thickness);
 }  // namespace Theme

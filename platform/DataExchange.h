@@ -26,3 +26,4 @@ private:
 
 // Binds `control` to the template control with this id.
 void DDX_Control(CDataExchange& dx, int id, CWnd& control);
+void DDX_Control(CDataExchange* dx, int id, CWnd& control);

@@ -54,14 +54,17 @@ public:
     static CRect CaptionedDialogRect();
 
 protected:
-    virtual void DoDataExchange(CDataExchange& dx) { (void)dx; }
+    // The data-exchange hook, in either spelling: override one of the two.
+    virtual void DoDataExchange(CDataExchange& dx) { DoDataExchange(&dx); }
+    virtual void DoDataExchange(CDataExchange* dx) { (void)dx; }
 
     bool OnCommand(int id, int code, CWnd* sender) override;
     bool OnKeyDown(int key, KeyModifiers modifiers) override;
     void OnClose() override;  // the cancel action
-    void OnShowChanged(bool shown) override;
-    void OnDestroy() override;
     void PreCreateWindow(CreateParams& params) override;
+
+public:
+    intptr_t WindowProc(unsigned message, uintptr_t wParam, intptr_t lParam) override;
 
 private:
     bool CreateFromTemplate(CWnd* owner, bool modal);
@@ -69,9 +72,11 @@ private:
     void RunDataExchange();
     void FocusFirstTabStop();
     void PressDefaultButton();
+    CWnd* FocusedControl() const;
 
     int templateId;
     CWnd* parentWindow;
+    bool captioned = false;
     CDataExchange exchange;
     std::vector<std::unique_ptr<CWnd>> ownControls;  // controls no member object is bound to
     bool modal = false;

@@ -46,6 +46,7 @@ private:
     CRect LinesRect() const;
     CScrollBarPart ScrollBar() const;
     void ScrollTo(int index);
+    void NotifySelChange();
 
     std::vector<std::string> lines;
     int selection = Error;

@@ -16,6 +16,8 @@ public:
 
     const char* KindName() const override;
     std::string AutomationDescription() const override;
+    // Static controls take no taps: they add no automation items.
+    void CollectAutomationItems(std::vector<AutomationItem>& out) const override { (void)out; }
 
 protected:
     void PreCreateWindow(CreateParams& params) override;
