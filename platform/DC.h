@@ -17,10 +17,12 @@ constexpr unsigned Right = 0x02;
 constexpr unsigned VCenter = 0x04;
 constexpr unsigned WordBreak = 0x10;
 constexpr unsigned SingleLine = 0x20;
+constexpr unsigned CalcRect = 0x400;  // measure only: returns the height, draws nothing
 }  // namespace TextFormat
 
 // ExtTextOut options.
 constexpr unsigned TextOutOpaque = 0x02;
+constexpr unsigned TextOutClipped = 0x04;
 
 // Raster operation of BitBlt: plain source copy.
 constexpr unsigned long SrcCopy = 0x00CC0020;
@@ -72,8 +74,14 @@ protected:
 
 private:
     friend class TextRenderer;
+    // Brings target and origin up to date: a window may have moved, a bitmap
+    // been reloaded. Every drawing operation starts with it.
+    void Prepare();
     bool PixelAllowed(int x, int y) const;
     Color* PixelAddress(int x, int y) const;
+    bool ReadPixel(int x, int y, Color& color);
+    void* CurrentFont() const;
+    void Blend(int x, int y, Color color, unsigned alpha);
 
     Color* target = nullptr;
     int targetWidth = 0;

@@ -27,7 +27,7 @@ public:
     // Asks the frame, then the application, to update one command's state.
     void UpdateCommand(CCmdUI& ui);
     // Looks the key up in the accelerator table; sends the command if found.
-    bool TranslateAccelerator(int key, KeyModifiers modifiers);
+    bool TranslateAccelerator(int key, KeyModifiers modifiers) override;
 
 protected:
     bool OnCommand(int id, int code, CWnd* sender) override;

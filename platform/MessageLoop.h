@@ -17,6 +17,9 @@ public:
     // modal band (and the navigation bar); paints and timers of every window
     // go on. The owner is disabled meanwhile. Returns the EndModal result.
     static int RunModal(CWnd& window);
+    // The same, with the result the run gives when it is cancelled (the host
+    // ends the program while the window is up, or the window goes away).
+    static int RunModal(CWnd& window, int cancelResult);
     static void EndModal(CWnd& window, int result);
     static bool IsModalRunning(const CWnd& window);
     static CWnd* TopModalWindow();
@@ -24,4 +27,8 @@ public:
     // Handles all pending work (posted messages, input already queued, paints,
     // due timers) without waiting. For tests and the automation interface.
     static void PumpPending();
+
+    // Called by the window tree when a window has been destroyed: ends its
+    // modal run, and the outer loop when it was the main window.
+    static void OnWindowDestroyed(CWnd& window);
 };

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "platform/Geometry.h"
+
 // Message numbers, window styles, notification codes and keys of the platform.
 // The trainer passes several of these as plain numbers (message 16, style
 // 0x50002800, ...); the platform interprets the bits it needs and ignores the rest.
@@ -121,3 +123,24 @@ struct KeyModifiers {
     bool ctrl = false;
     bool shift = false;
 };
+
+// KeyDown carries the modifiers in lParam: bit 0 Ctrl, bit 1 Shift.
+constexpr intptr_t PackModifiers(KeyModifiers modifiers)
+{
+    return (modifiers.ctrl ? 1 : 0) | (modifiers.shift ? 2 : 0);
+}
+
+constexpr KeyModifiers UnpackModifiers(intptr_t value) { return {(value & 1) != 0, (value & 2) != 0}; }
+
+// Stylus messages carry the client point in lParam: x in the low 16 bits, y
+// in the next 16, both signed.
+constexpr intptr_t PackPoint(CPoint point)
+{
+    return static_cast<intptr_t>((static_cast<uint32_t>(point.x) & 0xFFFF) |
+                                 ((static_cast<uint32_t>(point.y) & 0xFFFF) << 16));
+}
+
+constexpr CPoint UnpackPoint(intptr_t value)
+{
+    return {static_cast<int16_t>(value & 0xFFFF), static_cast<int16_t>((value >> 16) & 0xFFFF)};
+}

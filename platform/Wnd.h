@@ -128,6 +128,14 @@ public:
     // tick per timer is pending; killing a timer drops its pending tick.
     bool SetTimer(int timerId, unsigned periodMs);
     bool KillTimer(int timerId);
+    // Turns a key into a command through the window's accelerator table; the
+    // message loop asks the main window first. Plain windows have no table.
+    virtual bool TranslateAccelerator(int key, KeyModifiers modifiers)
+    {
+        (void)key;
+        (void)modifiers;
+        return false;
+    }
 
     // Automation: the clickable items of this window and its children, and a
     // one-line description for the `tree` listing (empty: not listed).
@@ -166,7 +174,12 @@ private:
     friend class CClientDC;
     friend class WindowManager;
 
+    void InvalidateTree();
+    bool ForwardCommandToParent(uintptr_t wParam, intptr_t lParam);
+
     bool created = false;
+    bool destroying = false;
+    bool paintBegun = false;
     std::string text;
     uint32_t style = 0;
     uint32_t exStyle = 0;

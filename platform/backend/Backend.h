@@ -35,8 +35,19 @@ public:
     // One line of the run's transcript: a message box opened, a sound started,
     // a dialog opened or closed.
     virtual void Transcript(const std::string& line) { (void)line; }
+    // A message box opened (the headless backend keeps a record for tests).
+    virtual void MessageBoxShown(const std::string& caption, const std::string& text, unsigned type)
+    {
+        (void)caption;
+        (void)text;
+        (void)type;
+    }
 };
 
 void SetBackend(Backend* backend);  // also installs it as the tick source
 Backend& CurrentBackend();
 bool HasBackend();
+
+// A text in double quotes for transcript lines and listings, with line breaks
+// written as \n and quotes and backslashes escaped.
+std::string TranscriptQuote(const std::string& text);

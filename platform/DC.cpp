@@ -1,0 +1,319 @@
+#include "platform/DC.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "platform/Bitmap.h"
+#include "platform/Font.h"
+#include "platform/Screen.h"
+#include "platform/TextRenderer.h"
+#include "platform/WindowManager.h"
+#include "platform/Wnd.h"
+
+namespace {
+Color Mix(Color under, Color over, unsigned alpha)
+{
+    auto mix = [alpha](unsigned a, unsigned b) { return (a * (255 - alpha) + b * alpha + 127) / 255; };
+    return Rgb(static_cast<uint8_t>(mix((under >> 16) & 0xFF, (over >> 16) & 0xFF)),
+               static_cast<uint8_t>(mix((under >> 8) & 0xFF, (over >> 8) & 0xFF)),
+               static_cast<uint8_t>(mix(under & 0xFF, over & 0xFF)));
+}
+
+// Sub-samples per pixel side for anti-aliased edges.
+constexpr int subSamples = 4;
+}  // namespace
+
+CDC::CDC() = default;
+
+CDC::~CDC() = default;
+
+bool CDC::CreateCompatibleDC(CDC* reference)
+{
+    (void)reference;
+    DeleteDC();
+    return true;
+}
+
+CBitmap* CDC::SelectObject(CBitmap* newBitmap)
+{
+    if (window)
+        return nullptr;
+    CBitmap* previous = bitmap;
+    bitmap = newBitmap;
+    Prepare();
+    return previous;
+}
+
+CFont* CDC::SelectObject(CFont* newFont)
+{
+    CFont* previous = font;
+    font = newFont;
+    return previous;
+}
+
+void CDC::DeleteDC()
+{
+    target = nullptr;
+    targetWidth = 0;
+    targetHeight = 0;
+    origin = {};
+    clip = {};
+    window = nullptr;
+    bitmap = nullptr;
+}
+
+Color CDC::SetTextColor(Color color)
+{
+    const Color previous = textColor;
+    textColor = color;
+    return previous;
+}
+
+Color CDC::SetBkColor(Color color)
+{
+    const Color previous = backColor;
+    backColor = color;
+    return previous;
+}
+
+void CDC::AttachToWindow(CWnd* attached, const CRect& clipRect)
+{
+    window = attached;
+    bitmap = nullptr;
+    clip = clipRect.Intersect(attached->GetClientRect());
+    Prepare();
+}
+
+void CDC::Prepare()
+{
+    if (window) {
+        WindowManager& manager = WindowManager::Instance();
+        if (!manager.Exists(window) || !window->HasWindow()) {
+            target = nullptr;
+            return;
+        }
+        Screen& screen = Screen::Instance();
+        target = screen.Pixels();
+        targetWidth = Screen::Width;
+        targetHeight = Screen::Height;
+        origin = window->ClientRectOnScreen().TopLeft();
+        return;
+    }
+    if (bitmap && bitmap->IsLoaded()) {
+        target = bitmap->Pixels();
+        targetWidth = bitmap->Width();
+        targetHeight = bitmap->Height();
+        origin = {};
+        clip = {0, 0, targetWidth, targetHeight};
+    } else {
+        target = nullptr;
+        clip = {};
+    }
+}
+
+bool CDC::PixelAllowed(int x, int y) const
+{
+    if (!target || !clip.Contains({x, y}))
+        return false;
+    const int tx = x + origin.x;
+    const int ty = y + origin.y;
+    if (tx < 0 || ty < 0 || tx >= targetWidth || ty >= targetHeight)
+        return false;
+    return !window || WindowManager::Instance().OwnerAt(tx, ty) == window;
+}
+
+Color* CDC::PixelAddress(int x, int y) const { return target + (y + origin.y) * targetWidth + (x + origin.x); }
+
+bool CDC::ReadPixel(int x, int y, Color& color)
+{
+    const int tx = x + origin.x;
+    const int ty = y + origin.y;
+    if (!target || tx < 0 || ty < 0 || tx >= targetWidth || ty >= targetHeight)
+        return false;
+    color = target[ty * targetWidth + tx];
+    return true;
+}
+
+void* CDC::CurrentFont() const
+{
+    if (font && font->IsCreated())
+        return font->Handle();
+    return CFont::DefaultGuiFont().Handle();
+}
+
+void CDC::Blend(int x, int y, Color color, unsigned alpha)
+{
+    if (alpha == 0 || !PixelAllowed(x, y))
+        return;
+    Color* pixel = PixelAddress(x, y);
+    *pixel = alpha >= 255 ? color : Mix(*pixel, color, alpha);
+}
+
+bool CDC::BitBlt(int x, int y, int width, int height, CDC* source, int sx, int sy, unsigned long rop)
+{
+    (void)rop;  // every copy on this device is a plain source copy
+    if (!source)
+        return false;
+    Prepare();
+    source->Prepare();
+    for (int row = 0; row < height; ++row) {
+        for (int column = 0; column < width; ++column) {
+            Color color;
+            if (PixelAllowed(x + column, y + row) && source->ReadPixel(sx + column, sy + row, color))
+                *PixelAddress(x + column, y + row) = color;
+        }
+    }
+    return true;
+}
+
+void CDC::FillSolidRect(const CRect& rect, Color color)
+{
+    Prepare();
+    const CRect area = rect.Intersect(clip);
+    for (int y = area.top; y < area.bottom; ++y) {
+        for (int x = area.left; x < area.right; ++x) {
+            if (PixelAllowed(x, y))
+                *PixelAddress(x, y) = color;
+        }
+    }
+}
+
+void CDC::FrameRect(const CRect& rect, Color color, int thickness)
+{
+    const int t = std::min({thickness, (rect.Width() + 1) / 2, (rect.Height() + 1) / 2});
+    FillSolidRect({rect.left, rect.top, rect.right, rect.top + t}, color);
+    FillSolidRect({rect.left, rect.bottom - t, rect.right, rect.bottom}, color);
+    FillSolidRect({rect.left, rect.top + t, rect.left + t, rect.bottom - t}, color);
+    FillSolidRect({rect.right - t, rect.top + t, rect.right, rect.bottom - t}, color);
+}
+
+void CDC::DrawLine(CPoint from, CPoint to, Color color, int thickness)
+{
+    Prepare();
+    const int dx = std::abs(to.x - from.x);
+    const int dy = -std::abs(to.y - from.y);
+    const int stepX = from.x < to.x ? 1 : -1;
+    const int stepY = from.y < to.y ? 1 : -1;
+    const int before = (thickness - 1) / 2;
+    int error = dx + dy;
+    for (CPoint p = from;;) {
+        for (int oy = -before; oy < thickness - before; ++oy) {
+            for (int ox = -before; ox < thickness - before; ++ox)
+                Blend(p.x + ox, p.y + oy, color, 255);
+        }
+        if (p == to)
+            break;
+        const int doubled = 2 * error;
+        if (doubled >= dy) {
+            error += dy;
+            p.x += stepX;
+        }
+        if (doubled <= dx) {
+            error += dx;
+            p.y += stepY;
+        }
+    }
+}
+
+void CDC::FillEllipse(const CRect& bounds, Color color)
+{
+    Prepare();
+    if (bounds.IsEmpty())
+        return;
+    const double cx = (bounds.left + bounds.right) / 2.0;
+    const double cy = (bounds.top + bounds.bottom) / 2.0;
+    const double rx = bounds.Width() / 2.0;
+    const double ry = bounds.Height() / 2.0;
+    const CRect area = bounds.Intersect(clip);
+    for (int y = area.top; y < area.bottom; ++y) {
+        for (int x = area.left; x < area.right; ++x) {
+            int inside = 0;
+            for (int sy = 0; sy < subSamples; ++sy) {
+                for (int sx = 0; sx < subSamples; ++sx) {
+                    const double px = (x + (sx + 0.5) / subSamples - cx) / rx;
+                    const double py = (y + (sy + 0.5) / subSamples - cy) / ry;
+                    inside += px * px + py * py <= 1.0 ? 1 : 0;
+                }
+            }
+            Blend(x, y, color, inside * 255 / (subSamples * subSamples));
+        }
+    }
+}
+
+// Even-odd fill sampled at pixel centres.
+void CDC::FillPolygon(const CPoint* points, int count, Color color)
+{
+    Prepare();
+    if (!points || count < 3)
+        return;
+    int top = points[0].y;
+    int bottom = points[0].y;
+    for (int i = 1; i < count; ++i) {
+        top = std::min(top, points[i].y);
+        bottom = std::max(bottom, points[i].y);
+    }
+    std::vector<double> crossings;
+    for (int y = top; y < bottom; ++y) {
+        const double sampleY = y + 0.5;
+        crossings.clear();
+        for (int i = 0; i < count; ++i) {
+            const CPoint a = points[i];
+            const CPoint b = points[(i + 1) % count];
+            if ((a.y <= sampleY) != (b.y <= sampleY))
+                crossings.push_back(a.x + (sampleY - a.y) * (b.x - a.x) / double(b.y - a.y));
+        }
+        std::sort(crossings.begin(), crossings.end());
+        for (size_t i = 0; i + 1 < crossings.size(); i += 2) {
+            const int first = static_cast<int>(std::ceil(crossings[i] - 0.5));
+            const int last = static_cast<int>(std::ceil(crossings[i + 1] - 0.5));
+            for (int x = first; x < last; ++x)
+                Blend(x, y, color, 255);
+        }
+    }
+}
+
+void CDC::SetPixel(int x, int y, Color color)
+{
+    Prepare();
+    Blend(x, y, color, 255);
+}
+
+int CDC::DrawText(const std::string& text, const CRect& rect, unsigned format)
+{
+    Prepare();
+    return TextRenderer::DrawText(*this, CurrentFont(), text, rect, format);
+}
+
+bool CDC::ExtTextOut(int x, int y, unsigned options, const CRect* clipRect, const std::string& text)
+{
+    Prepare();
+    void* handle = CurrentFont();
+    const CSize extent = TextRenderer::Measure(handle, text);
+    if (options & TextOutOpaque)
+        FillSolidRect(clipRect ? *clipRect : CRect::FromSize(x, y, extent.cx, extent.cy), backColor);
+    const CRect savedClip = clip;
+    if (clipRect && (options & TextOutClipped))
+        clip = clip.Intersect(*clipRect);
+    TextRenderer::DrawLine(*this, handle, x, y, text);
+    clip = savedClip;
+    return true;
+}
+
+CSize CDC::GetTextExtent(const std::string& text) const { return TextRenderer::Measure(CurrentFont(), text); }
+
+CPaintDC::CPaintDC(CWnd* paintedWindow)
+{
+    const CRect area = paintedWindow->invalidRect;
+    const bool erase = paintedWindow->eraseNeeded;
+    paintedWindow->invalidRect = {};
+    paintedWindow->eraseNeeded = false;
+    paintedWindow->paintBegun = true;
+    AttachToWindow(paintedWindow, area);
+    if (erase)
+        paintedWindow->SendMessage(Msg::EraseBackground, reinterpret_cast<uintptr_t>(static_cast<CDC*>(this)));
+}
+
+CPaintDC::~CPaintDC() = default;
+
+CClientDC::CClientDC(CWnd* drawnWindow) { AttachToWindow(drawnWindow, drawnWindow->GetClientRect()); }

@@ -1,0 +1,133 @@
+#include "platform/FontCatalog.h"
+
+#include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <cctype>
+
+namespace {
+struct FaceAlias {
+    const char* face;
+    const char* family;
+};
+
+// Faces named by the program and by the dialog templates, with the installed
+// families that stand in for them (metric-compatible where one exists).
+constexpr FaceAlias faceAliases[] = {
+    {"arial", "Liberation Sans"},
+    {"helvetica", "Liberation Sans"},
+    {"ms sans serif", "Liberation Sans"},
+    {"system", "Liberation Sans"},
+    {"tahoma", "DejaVu Sans"},
+    {"verdana", "DejaVu Sans"},
+    {"times new roman", "Liberation Serif"},
+    {"times", "Liberation Serif"},
+    {"ms serif", "Liberation Serif"},
+    {"courier new", "Liberation Mono"},
+    {"courier", "Liberation Mono"},
+};
+
+constexpr int familyMask = 0xF0;
+constexpr int familyRoman = 0x10;
+constexpr int familyModern = 0x30;
+constexpr int defaultEmHeight = 12;
+
+std::string Lower(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+}  // namespace
+
+CFontCatalog& CFontCatalog::Instance()
+{
+    static CFontCatalog catalog;
+    return catalog;
+}
+
+CFontCatalog::~CFontCatalog()
+{
+    for (auto& entry : opened)
+        TTF_CloseFont(static_cast<TTF_Font*>(entry.second));
+    if (ready)
+        TTF_Quit();
+}
+
+std::string CFontCatalog::FamilyFor(const std::string& face, int pitchAndFamily)
+{
+    const std::string key = Lower(face);
+    for (const FaceAlias& alias : faceAliases) {
+        if (key == alias.face)
+            return alias.family;
+    }
+    switch (pitchAndFamily & familyMask) {
+    case familyRoman:
+        return "Liberation Serif";
+    case familyModern:
+        return "Liberation Mono";
+    default:
+        return "Liberation Sans";
+    }
+}
+
+std::string CFontCatalog::FindFile(const std::string& family, bool bold, bool italic)
+{
+    const std::string key = family + (bold ? ":bold" : "") + (italic ? ":italic" : "");
+    if (auto found = files.find(key); found != files.end())
+        return found->second;
+    std::string path;
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+    FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcPatternAddInteger(pattern, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+    FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    if (FcPattern* match = FcFontMatch(nullptr, pattern, &result)) {
+        FcChar8* file = nullptr;
+        if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file)
+            path = reinterpret_cast<const char*>(file);
+        FcPatternDestroy(match);
+    }
+    FcPatternDestroy(pattern);
+    files[key] = path;
+    return path;
+}
+
+void* CFontCatalog::OpenFile(const std::string& path, int size)
+{
+    const auto key = std::make_pair(path, size);
+    if (auto found = opened.find(key); found != opened.end())
+        return found->second;
+    TTF_Font* font = TTF_OpenFont(path.c_str(), size);
+    opened[key] = font;
+    return font;
+}
+
+void* CFontCatalog::Open(const std::string& face, int pitchAndFamily, bool bold, bool italic, int height,
+                         int& cellHeight)
+{
+    if (!ready) {
+        if (TTF_Init() != 0)
+            return nullptr;
+        ready = true;
+    }
+    const std::string path = FindFile(FamilyFor(face, pitchAndFamily), bold, italic);
+    if (path.empty())
+        return nullptr;
+    TTF_Font* font = nullptr;
+    if (height > 0) {
+        // SDL_ttf sizes are em heights; the cell is taller, so step down.
+        for (int size = height; size >= 1; --size) {
+            font = static_cast<TTF_Font*>(OpenFile(path, size));
+            if (font && TTF_FontHeight(font) <= height)
+                break;
+        }
+    } else {
+        font = static_cast<TTF_Font*>(OpenFile(path, height < 0 ? -height : defaultEmHeight));
+    }
+    cellHeight = font ? TTF_FontHeight(font) : 0;
+    return font;
+}

@@ -1,0 +1,20 @@
+#include "platform/Screen.h"
+
+#include <algorithm>
+
+#include "platform/WindowManager.h"
+
+Screen& Screen::Instance()
+{
+    static Screen screen;
+    static const bool cleared = [] {
+        std::fill(std::begin(screen.pixels), std::end(screen.pixels), White);
+        return true;
+    }();
+    (void)cleared;
+    // Readers of the owner map see the window tree as it is now.
+    WindowManager::Instance().Sync();
+    return screen;
+}
+
+void Screen::SetOwnerMap(const CWnd* const* map) { std::copy(map, map + Width * Height, owners); }

@@ -1,0 +1,46 @@
+#include "platform/WinApp.h"
+
+#include "platform/MessageBox.h"
+#include "platform/MessageLoop.h"
+#include "platform/Messages.h"
+#include "platform/Wnd.h"
+
+namespace {
+CWinApp* current = nullptr;
+}
+
+CWinApp::CWinApp() { current = this; }
+
+CWinApp::~CWinApp()
+{
+    if (current == this)
+        current = nullptr;
+}
+
+CWinApp* CWinApp::Current() { return current; }
+
+int CWinApp::Run()
+{
+    if (StartUp())
+        exitCode = CMessageLoop::Run();
+    return ShutDown();
+}
+
+int CWinApp::ShutDown() { return exitCode; }
+
+bool CWinApp::OnCommand(int id)
+{
+    if (id != CommandId::AppExit)
+        return false;
+    if (mainWindow && mainWindow->HasWindow())
+        mainWindow->SendMessage(Msg::Close);
+    return true;
+}
+
+bool CWinApp::OnUpdateCommand(CCmdUI& ui)
+{
+    (void)ui;
+    return false;
+}
+
+int CWinApp::MessageBox(const std::string& text, unsigned type) { return ::MessageBox(mainWindow, text, title, type); }

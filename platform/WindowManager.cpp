@@ -1,0 +1,251 @@
+#include "platform/WindowManager.h"
+
+#include <algorithm>
+
+#include "platform/Color.h"
+
+WindowManager& WindowManager::Instance()
+{
+    static WindowManager instance;
+    return instance;
+}
+
+WindowManager::WindowManager() : owners(Screen::Width * Screen::Height, nullptr) {}
+
+void WindowManager::Unregister(CWnd* window)
+{
+    live.erase(window);
+    for (CWnd* other : live) {
+        if (other->owner == window)
+            other->owner = nullptr;
+    }
+}
+
+void WindowManager::InsertTopLevel(CWnd* window)
+{
+    auto above = std::find_if(topLevel.begin(), topLevel.end(),
+                              [window](const CWnd* other) { return other->band > window->band; });
+    topLevel.insert(above, window);
+    layoutDirty = true;
+}
+
+void WindowManager::RemoveTopLevel(CWnd* window)
+{
+    topLevel.erase(std::remove(topLevel.begin(), topLevel.end(), window), topLevel.end());
+    layoutDirty = true;
+}
+
+void WindowManager::ReplaceTopLevel(CWnd* from, CWnd* to) { std::replace(topLevel.begin(), topLevel.end(), from, to); }
+
+bool WindowManager::IsAbove(const CWnd* upper, const CWnd* lower) const
+{
+    auto upperAt = std::find(topLevel.begin(), topLevel.end(), upper);
+    auto lowerAt = std::find(topLevel.begin(), topLevel.end(), lower);
+    return upperAt != topLevel.end() && lowerAt != topLevel.end() && upperAt > lowerAt;
+}
+
+void WindowManager::Sync()
+{
+    if (!layoutDirty)
+        return;
+    layoutDirty = false;
+    std::vector<CWnd*> fresh(owners.size(), nullptr);
+    const CRect screen{0, 0, Screen::Width, Screen::Height};
+    for (CWnd* window : topLevel)
+        MapWindow(fresh, window, screen);
+    InvalidateGained(fresh);
+    Screen::Instance().SetOwnerMap(owners.data());
+}
+
+void WindowManager::MapWindow(std::vector<CWnd*>& map, CWnd* window, const CRect& clip) const
+{
+    if (!window->created || !window->IsShown())
+        return;
+    const CRect area = window->GetWindowRect().Intersect(clip);
+    for (int y = area.top; y < area.bottom; ++y)
+        std::fill_n(map.begin() + y * Screen::Width + area.left, area.Width(), window);
+    const CRect inner = window->ClientRectOnScreen().Intersect(clip);
+    if (inner.IsEmpty())
+        return;
+    for (CWnd* child : window->children)
+        MapWindow(map, child, inner);
+}
+
+// Every pixel that now shows a different window than before must be drawn by
+// its new owner, which repaints it from its own state.
+void WindowManager::InvalidateGained(const std::vector<CWnd*>& fresh)
+{
+    struct Gain {
+        CWnd* window;
+        CRect area;
+    };
+    std::vector<Gain> gains;
+    for (int y = 0; y < Screen::Height; ++y) {
+        const int row = y * Screen::Width;
+        for (int x = 0; x < Screen::Width;) {
+            CWnd* gainer = fresh[row + x];
+            if (!gainer || gainer == owners[row + x]) {
+                ++x;
+                continue;
+            }
+            const int start = x;
+            while (x < Screen::Width && fresh[row + x] == gainer && owners[row + x] != gainer)
+                ++x;
+            const CRect run{start, y, x, y + 1};
+            auto gain = std::find_if(gains.begin(), gains.end(), [gainer](const Gain& g) { return g.window == gainer; });
+            if (gain == gains.end())
+                gains.push_back({gainer, run});
+            else
+                gain->area = gain->area.Union(run);
+        }
+    }
+    owners = fresh;
+    for (const Gain& gain : gains) {
+        const CRect client = gain.window->GetClientRect();
+        if (client.IsEmpty())
+            continue;
+        // Pixels of the one-pixel frame map to the nearest client pixels, so
+        // that the paint that follows also redraws the frame.
+        CRect area = gain.window->ScreenToClient(gain.area);
+        area.left = std::clamp(area.left, 0, client.right - 1);
+        area.top = std::clamp(area.top, 0, client.bottom - 1);
+        area.right = std::clamp(area.right, area.left + 1, client.right);
+        area.bottom = std::clamp(area.bottom, area.top + 1, client.bottom);
+        gain.window->InvalidateRect(area, true);
+    }
+}
+
+CWnd* WindowManager::HitTest(CPoint point)
+{
+    Sync();
+    if (!CRect{0, 0, Screen::Width, Screen::Height}.Contains(point))
+        return nullptr;
+    CWnd* target = const_cast<CWnd*>(OwnerAt(point.x, point.y));
+    // A tap on a disabled control reaches the enabled window around it.
+    while (target && !target->IsWindowEnabled() && target->IsChildWindow())
+        target = target->parent;
+    for (CWnd* link = target; link; link = link->IsChildWindow() ? link->parent : nullptr) {
+        if (!link->IsWindowEnabled())
+            return nullptr;
+    }
+    return target;
+}
+
+CWnd* WindowManager::FindWindowToPaint()
+{
+    Sync();
+    for (CWnd* window : topLevel) {
+        if (CWnd* found = FindPaintIn(window))
+            return found;
+    }
+    return nullptr;
+}
+
+CWnd* WindowManager::FindPaintIn(CWnd* window)
+{
+    if (!window->IsShown())
+        return nullptr;
+    if (window->NeedsPaint())
+        return window;
+    for (CWnd* child : window->children) {
+        if (CWnd* found = FindPaintIn(child))
+            return found;
+    }
+    return nullptr;
+}
+
+void WindowManager::PaintWindow(CWnd* window)
+{
+    Sync();
+    if (window->GetStyle() & Style::Border)
+        DrawFrame(window);
+    window->paintBegun = false;
+    window->SendMessage(Msg::Paint);
+    // A paint handler that never began painting leaves the window valid all
+    // the same, or it would be asked to paint forever.
+    if (Exists(window) && window->created && !window->paintBegun) {
+        window->invalidRect = {};
+        window->eraseNeeded = false;
+    }
+}
+
+void WindowManager::DrawFrame(CWnd* window)
+{
+    const CRect frame = window->GetWindowRect();
+    Color* pixels = Screen::Instance().Pixels();
+    auto plot = [&](int x, int y) {
+        if (x >= 0 && y >= 0 && x < Screen::Width && y < Screen::Height && OwnerAt(x, y) == window)
+            pixels[y * Screen::Width + x] = Black;
+    };
+    for (int x = frame.left; x < frame.right; ++x) {
+        plot(x, frame.top);
+        plot(x, frame.bottom - 1);
+    }
+    for (int y = frame.top; y < frame.bottom; ++y) {
+        plot(frame.left, y);
+        plot(frame.right - 1, y);
+    }
+}
+
+void WindowManager::SetFocusWindow(CWnd* window)
+{
+    if (window == focus)
+        return;
+    CWnd* previous = focus;
+    focus = window;
+    if (previous && Exists(previous) && previous->created)
+        previous->SendMessage(Msg::KillFocus, reinterpret_cast<uintptr_t>(window));
+    if (focus == window && window && window->created)
+        window->SendMessage(Msg::SetFocus, reinterpret_cast<uintptr_t>(previous));
+}
+
+void WindowManager::ForgetWindow(CWnd* window)
+{
+    if (focus == window)
+        focus = nullptr;
+    if (capture == window)
+        capture = nullptr;
+    posted.erase(std::remove_if(posted.begin(), posted.end(),
+                                [window](const PostedMessage& m) { return m.window == window; }),
+                 posted.end());
+    timers.erase(std::remove_if(timers.begin(), timers.end(),
+                                [window](const WindowTimer& t) { return t.window == window; }),
+                 timers.end());
+    std::replace(owners.begin(), owners.end(), window, static_cast<CWnd*>(nullptr));
+    layoutDirty = true;
+}
+
+void WindowManager::MoveReferences(CWnd* from, CWnd* to)
+{
+    if (focus == from)
+        focus = to;
+    if (capture == from)
+        capture = to;
+    for (PostedMessage& message : posted) {
+        if (message.window == from)
+            message.window = to;
+    }
+    for (WindowTimer& timer : timers) {
+        if (timer.window == from)
+            timer.window = to;
+    }
+    std::replace(owners.begin(), owners.end(), from, to);
+    for (CWnd* other : live) {
+        if (other->owner == from)
+            other->owner = to;
+    }
+    ReplaceTopLevel(from, to);
+    Screen::Instance().SetOwnerMap(owners.data());
+}
+
+void WindowManager::NotifyTopLevelChanged()
+{
+    static bool notifying = false;
+    if (notifying)
+        return;
+    notifying = true;
+    const auto current = listeners;
+    for (const auto& listener : current)
+        listener();
+    notifying = false;
+}

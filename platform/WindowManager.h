@@ -1,0 +1,103 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <unordered_set>
+#include <vector>
+
+#include "platform/Geometry.h"
+#include "platform/Screen.h"
+#include "platform/Wnd.h"
+
+// A message waiting in the posted queue.
+struct PostedMessage {
+    CWnd* window;
+    unsigned message;
+    uintptr_t wParam;
+    intptr_t lParam;
+};
+
+// A window timer: repeating, keyed by window and id, with at most one tick
+// pending at a time.
+struct WindowTimer {
+    CWnd* window;
+    int id;
+    unsigned period;
+    uint32_t due;
+    bool pending = false;
+    uint64_t pendingOrder = 0;
+};
+
+// The state behind the window tree that no single window owns: the stacking
+// of top-level windows, which window shows at each screen pixel, focus,
+// stylus capture, the posted queue and the timers. One instance per process.
+class WindowManager {
+public:
+    static WindowManager& Instance();
+
+    // Live window objects, so that code holding a pointer across a call that
+    // may destroy windows can check it.
+    void Register(CWnd* window) { live.insert(window); }
+    void Unregister(CWnd* window);
+    bool Exists(const CWnd* window) const { return live.count(const_cast<CWnd*>(window)) != 0; }
+
+    // Top-level windows, bottom to top across bands.
+    const std::vector<CWnd*>& TopLevel() const { return topLevel; }
+    void InsertTopLevel(CWnd* window);  // on top of its band
+    void RemoveTopLevel(CWnd* window);
+    void ReplaceTopLevel(CWnd* from, CWnd* to);
+    bool IsAbove(const CWnd* upper, const CWnd* lower) const;
+
+    // Which window shows at each pixel. Geometry and visibility changes mark
+    // the map stale; Sync rebuilds it and invalidates, with erase, the pixels
+    // each window gained (the parts uncovered by a hide, move or destroy).
+    void LayoutChanged() { layoutDirty = true; }
+    void Sync();
+    const CWnd* OwnerAt(int x, int y) const { return owners[y * Screen::Width + x]; }
+    // The deepest visible window at a screen point whose chain is enabled, or null.
+    CWnd* HitTest(CPoint point);
+
+    // Painting: the next visible window with an invalid region, parents
+    // before children, bottom to top; PaintWindow delivers one paint.
+    CWnd* FindWindowToPaint();
+    void PaintWindow(CWnd* window);
+
+    CWnd* Focus() const { return focus; }
+    void SetFocusWindow(CWnd* window);
+    CWnd* Capture() const { return capture; }
+    void SetCapture(CWnd* window) { capture = window; }
+
+    std::deque<PostedMessage>& Posted() { return posted; }
+    std::vector<WindowTimer>& Timers() { return timers; }
+    uint64_t NextPendingOrder() { return ++pendingCounter; }
+
+    // Drops everything that refers to a window being destroyed.
+    void ForgetWindow(CWnd* window);
+    // Points everything that referred to `from` at `to` (window adoption).
+    void MoveReferences(CWnd* from, CWnd* to);
+
+    // Called whenever a top-level window appears, disappears, changes its
+    // visibility, stacking or title (the navigation bar shows the title of the
+    // active window).
+    void AddTopLevelListener(std::function<void()> listener) { listeners.push_back(std::move(listener)); }
+    void NotifyTopLevelChanged();
+
+private:
+    WindowManager();
+    void MapWindow(std::vector<CWnd*>& map, CWnd* window, const CRect& clip) const;
+    void InvalidateGained(const std::vector<CWnd*>& fresh);
+    void DrawFrame(CWnd* window);
+    CWnd* FindPaintIn(CWnd* window);
+
+    std::unordered_set<CWnd*> live;
+    std::vector<CWnd*> topLevel;
+    std::vector<CWnd*> owners;
+    bool layoutDirty = false;
+    CWnd* focus = nullptr;
+    CWnd* capture = nullptr;
+    std::deque<PostedMessage> posted;
+    std::vector<WindowTimer> timers;
+    uint64_t pendingCounter = 0;
+    std::vector<std::function<void()>> listeners;
+};
