@@ -1,0 +1,435 @@
+#include "platform/automation/ScriptInterpreter.h"
+
+#include <algorithm>
+#include <cctype>
+#include <utility>
+
+#include "platform/MessageLoop.h"
+#include "platform/PngWriter.h"
+#include "platform/Screen.h"
+#include "platform/WinApp.h"
+#include "platform/Wnd.h"
+
+namespace {
+struct NamedKey {
+    const char* name;
+    int key;
+};
+
+constexpr NamedKey namedKeys[] = {
+    {"enter", Key::Enter},   {"escape", Key::Escape}, {"tab", Key::Tab},   {"backspace", Key::Backspace},
+    {"delete", Key::Delete}, {"space", Key::Space},   {"up", Key::Up},     {"down", Key::Down},
+    {"left", Key::Left},     {"right", Key::Right},
+};
+
+std::string Lower(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+
+bool StartsWithNoCase(const std::string& text, const std::string& prefix)
+{
+    return text.size() > prefix.size() && Lower(text.substr(0, prefix.size())) == prefix;
+}
+
+InputEvent KeyEvent(int key, KeyModifiers modifiers)
+{
+    InputEvent event;
+    event.kind = InputEvent::Kind::KeyDown;
+    event.key = key;
+    event.modifiers = modifiers;
+    return event;
+}
+
+InputEvent CharEvent(char32_t ch)
+{
+    InputEvent event;
+    event.kind = InputEvent::Kind::Char;
+    event.ch = ch;
+    return event;
+}
+
+InputEvent StylusEvent(InputEvent::Kind kind, CPoint point)
+{
+    InputEvent event;
+    event.kind = kind;
+    event.point = point;
+    return event;
+}
+
+// The presses of one character: letters, digits and the blank have key codes
+// of their own and a character; other characters arrive as characters only,
+// as from a keyboard whose punctuation keys the device does not know.
+void PressCharacter(char32_t ch, KeyModifiers modifiers, std::vector<InputEvent>& events)
+{
+    if (ch == '\n') {
+        events.push_back(KeyEvent(Key::Enter, modifiers));
+        return;
+    }
+    int key = 0;
+    if (ch >= 'a' && ch <= 'z')
+        key = static_cast<int>(ch - 'a' + 'A');
+    else if ((ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || ch == ' ')
+        key = static_cast<int>(ch);
+    if (ch >= 'A' && ch <= 'Z')
+        modifiers.shift = true;
+    if (key)
+        events.push_back(KeyEvent(key, modifiers));
+    if (!modifiers.ctrl)
+        events.push_back(CharEvent(ch));
+}
+
+std::vector<char32_t> DecodeUtf8(const std::string& text)
+{
+    std::vector<char32_t> out;
+    for (size_t i = 0; i < text.size();) {
+        const unsigned char lead = static_cast<unsigned char>(text[i]);
+        const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        char32_t ch = length == 1 ? lead : lead & (0x7F >> length);
+        for (int k = 1; k < length && i + k < text.size(); ++k)
+            ch = (ch << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+        out.push_back(ch);
+        i += static_cast<size_t>(length);
+    }
+    return out;
+}
+
+bool ParseKeyName(std::string name, std::vector<InputEvent>& events)
+{
+    KeyModifiers modifiers;
+    for (bool again = true; again;) {
+        again = false;
+        if (StartsWithNoCase(name, "ctrl+")) {
+            modifiers.ctrl = again = true;
+            name = name.substr(5);
+        } else if (StartsWithNoCase(name, "shift+")) {
+            modifiers.shift = again = true;
+            name = name.substr(6);
+        }
+    }
+    for (const NamedKey& named : namedKeys) {
+        if (Lower(name) == named.name) {
+            if (named.key == Key::Space)
+                PressCharacter(' ', modifiers, events);
+            else
+                events.push_back(KeyEvent(named.key, modifiers));
+            return true;
+        }
+    }
+    const std::vector<char32_t> characters = DecodeUtf8(name);
+    if (characters.size() != 1 || characters[0] < ' ')
+        return false;
+    PressCharacter(characters[0], modifiers, events);
+    return true;
+}
+
+bool ParseNumber(const std::string& text, int& value)
+{
+    if (text.empty() || text.size() > 9 || !std::all_of(text.begin(), text.end(), [](unsigned char c) {
+            return std::isdigit(c);
+        }))
+        return false;
+    value = std::stoi(text);
+    return true;
+}
+
+void PrintTree(CWnd* window, int depth, std::FILE* out)
+{
+    if (!window->IsShown())
+        return;
+    const std::string line = window->AutomationDescription();
+    if (!line.empty())
+        std::fprintf(out, "%s%s\n", std::string(depth * 2, ' ').c_str(), line.c_str());
+    for (CWnd* child : window->Children())
+        PrintTree(child, depth + 1, out);
+}
+}  // namespace
+
+CScriptInterpreter::CScriptInterpreter(CHeadlessBackend& headless, std::string name, std::string shots,
+                                       std::FILE* stream)
+    : backend(headless), scriptName(std::move(name)), shotsDir(std::move(shots)), out(stream)
+{
+}
+
+bool CScriptInterpreter::Load(const std::string& scriptText)
+{
+    commands.clear();
+    error.clear();
+    int line = 0;
+    size_t start = 0;
+    while (start <= scriptText.size()) {
+        size_t end = scriptText.find('\n', start);
+        if (end == std::string::npos)
+            end = scriptText.size();
+        std::string source = scriptText.substr(start, end - start);
+        if (!source.empty() && source.back() == '\r')
+            source.pop_back();
+        if (!ParseLine(++line, source))
+            return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+bool CScriptInterpreter::ParseLine(int line, const std::string& source)
+{
+    std::vector<Token> tokens;
+    std::string problem;
+    if (!Tokenize(source, tokens, problem)) {
+        error = Where(line, source) + problem;
+        return false;
+    }
+    if (tokens.empty())
+        return true;
+    Command command{line, source, tokens[0].text, {tokens.begin() + 1, tokens.end()}, {}};
+    if (tokens[0].quoted || !Check(command, problem)) {
+        error = Where(line, source) + (problem.empty() ? "unknown command" : problem);
+        return false;
+    }
+    commands.push_back(std::move(command));
+    return true;
+}
+
+bool CScriptInterpreter::Tokenize(const std::string& source, std::vector<Token>& tokens, std::string& problem) const
+{
+    for (size_t i = 0; i < source.size();) {
+        const char ch = source[i];
+        if (ch == ' ' || ch == '\t') {
+            ++i;
+        } else if (ch == '#') {
+            break;
+        } else if (ch == '"') {
+            std::string text;
+            for (++i;; ++i) {
+                if (i >= source.size()) {
+                    problem = "unterminated text";
+                    return false;
+                }
+                if (source[i] == '"')
+                    break;
+                if (source[i] != '\\') {
+                    text += source[i];
+                    continue;
+                }
+                const char escaped = ++i < source.size() ? source[i] : '\0';
+                if (escaped == 'n')
+                    text += '\n';
+                else if (escaped == '"' || escaped == '\\')
+                    text += escaped;
+                else {
+                    problem = "unknown escape in text";
+                    return false;
+                }
+            }
+            ++i;
+            tokens.push_back({text, true});
+        } else {
+            const size_t end = source.find_first_of(" \t\"", i);
+            const size_t stop = end == std::string::npos ? source.size() : end;
+            tokens.push_back({source.substr(i, stop - i), false});
+            i = stop;
+        }
+    }
+    return true;
+}
+
+bool CScriptInterpreter::Check(Command& command, std::string& problem) const
+{
+    const auto& args = command.args;
+    auto expect = [&](size_t count) {
+        if (args.size() != count)
+            problem = command.name + " takes " + std::to_string(count) + (count == 1 ? " argument" : " arguments");
+        return args.size() == count;
+    };
+    if (command.name == "tap") {
+        if (!expect(2))
+            return false;
+        if (!ParseNumber(args[0].text, command.x) || !ParseNumber(args[1].text, command.y) ||
+            command.x >= Screen::Width || command.y >= Screen::Height) {
+            problem = "bad number: the point must lie on the 240 x 320 screen";
+            return false;
+        }
+        return true;
+    }
+    if (command.name == "click" || command.name == "type") {
+        if (!expect(1))
+            return false;
+        if (!args[0].quoted) {
+            problem = command.name + " takes a text in double quotes";
+            return false;
+        }
+        if (command.name == "type") {
+            for (char32_t ch : DecodeUtf8(args[0].text))
+                PressCharacter(ch, {}, command.input);
+        }
+        return true;
+    }
+    if (command.name == "key") {
+        if (!expect(1))
+            return false;
+        if (!ParseKeyName(args[0].text, command.input)) {
+            problem = "unknown key " + TranscriptQuote(args[0].text);
+            return false;
+        }
+        return true;
+    }
+    if (command.name == "wait") {
+        if (!expect(1))
+            return false;
+        if (!ParseNumber(args[0].text, command.x)) {
+            problem = "bad number " + TranscriptQuote(args[0].text);
+            return false;
+        }
+        return true;
+    }
+    if (command.name == "shot") {
+        if (!expect(1))
+            return false;
+        if (args[0].text.empty() || args[0].text.find('/') != std::string::npos) {
+            problem = "bad picture name " + TranscriptQuote(args[0].text);
+            return false;
+        }
+        return true;
+    }
+    if (command.name == "tree" || command.name == "quit")
+        return expect(0);
+    return false;
+}
+
+void CScriptInterpreter::Queue()
+{
+    for (const Command& command : commands) {
+        if (command.name == "wait")
+            backend.PushWait(static_cast<uint32_t>(command.x));
+        else
+            backend.PushCallback([this, &command] { Execute(command); });
+    }
+}
+
+void CScriptInterpreter::Execute(const Command& command)
+{
+    if (command.name == "tap") {
+        const CPoint point{command.x, command.y};
+        backend.PushInputFront({StylusEvent(InputEvent::Kind::StylusDown, point),
+                                StylusEvent(InputEvent::Kind::StylusUp, point)});
+    } else if (command.name == "click") {
+        Click(command);
+    } else if (command.name == "key" || command.name == "type") {
+        backend.PushInputFront(command.input);
+    } else if (command.name == "shot") {
+        Shot(command);
+    } else if (command.name == "tree") {
+        Tree();
+    } else if (command.name == "quit") {
+        Quit();
+    }
+}
+
+// The topmost window that takes input is searched first (a modal window while
+// one runs), then the shell's bars and open menus, top to bottom.
+void CScriptInterpreter::Click(const Command& command)
+{
+    std::vector<const CWnd*> order;
+    if (CWnd* modal = CMessageLoop::TopModalWindow()) {
+        order.push_back(modal);
+    } else {
+        const auto& topLevel = CWnd::TopLevelWindows();
+        for (auto at = topLevel.rbegin(); at != topLevel.rend(); ++at) {
+            if ((*at)->Band() == WindowBand::Normal && (*at)->IsWindowVisible() && (*at)->IsWindowEnabled()) {
+                order.push_back(*at);
+                break;
+            }
+        }
+    }
+    const auto& topLevel = CWnd::TopLevelWindows();
+    for (auto at = topLevel.rbegin(); at != topLevel.rend(); ++at) {
+        if ((*at)->Band() != WindowBand::Normal && (*at)->IsWindowVisible() &&
+            std::find(order.begin(), order.end(), *at) == order.end())
+            order.push_back(*at);
+    }
+    const std::string& wanted = command.args[0].text;
+    bool disabledMatch = false;
+    for (const CWnd* window : order) {
+        std::vector<AutomationItem> items;
+        window->CollectAutomationItems(items);
+        for (const AutomationItem& item : items) {
+            if (item.text != wanted)
+                continue;
+            if (!item.enabled) {
+                disabledMatch = true;
+                continue;
+            }
+            backend.PushInputFront({StylusEvent(InputEvent::Kind::StylusDown, item.tapPoint),
+                                    StylusEvent(InputEvent::Kind::StylusUp, item.tapPoint)});
+            return;
+        }
+    }
+    Fail(command, disabledMatch ? "the control " + TranscriptQuote(wanted) + " is disabled"
+                                : "no control " + TranscriptQuote(wanted) + " to click");
+}
+
+void CScriptInterpreter::Shot(const Command& command)
+{
+    const std::string dir = shotsDir.empty() ? "." : shotsDir;
+    const std::string path = dir + "/" + command.args[0].text + ".png";
+    if (!WritePng(path, Screen::Instance().Pixels(), Screen::Width, Screen::Height))
+        Fail(command, "cannot write " + path);
+}
+
+void CScriptInterpreter::Tree()
+{
+    for (CWnd* window : CWnd::TopLevelWindows()) {
+        if (window->IsWindowVisible())
+            PrintTree(window, 0, out);
+    }
+    std::fflush(out);
+}
+
+void CScriptInterpreter::Quit()
+{
+    CWinApp* app = CWinApp::Current();
+    CWnd* main = app ? app->MainWindow() : nullptr;
+    if (main && main->HasWindow() && main->SendMessage(Msg::Command, CommandId::AppExit))
+        return;
+    if (app)
+        app->OnCommand(CommandId::AppExit);
+}
+
+void CScriptInterpreter::Fail(const Command& command, const std::string& problem)
+{
+    error = Where(command.line, command.source) + problem;
+    std::fprintf(stderr, "%s\n", error.c_str());
+    backend.ClearActions();
+}
+
+std::string CScriptInterpreter::Where(int line, const std::string& source) const
+{
+    return scriptName + ":" + std::to_string(line) + ": " + source + ": ";
+}
+
+int RunHeadless(const std::string& scriptText, const std::string& scriptName, const std::string& shotsDir)
+{
+    CHeadlessBackend backend;
+    CScriptInterpreter interpreter(backend, scriptName, shotsDir);
+    if (!interpreter.Load(scriptText)) {
+        std::fprintf(stderr, "%s\n", interpreter.Error().c_str());
+        std::printf("exit 2\n");
+        return 2;
+    }
+    CWinApp* app = CWinApp::Current();
+    if (!app) {
+        std::fprintf(stderr, "%s: no application to run\n", scriptName.c_str());
+        return 2;
+    }
+    backend.EchoTranscriptTo(stdout);
+    SetBackend(&backend);
+    interpreter.Queue();
+    int code = app->Run();
+    SetBackend(nullptr);
+    if (interpreter.Failed())
+        code = 2;
+    std::printf("exit %d\n", code);
+    std::fflush(stdout);
+    return code;
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "platform/backend/HeadlessBackend.h"
+
+// Reads an automation script and runs it on the headless backend, one
+// command per line: tap X Y, click "TEXT", key NAME, type "TEXT", wait MS,
+// shot NAME, tree, quit. `#` starts a comment; texts in double quotes take
+// \n, \" and \\ escapes. Each command runs in whichever loop is running when
+// the program next waits for input, so a script goes on inside message boxes
+// and modal dialogs; the loop handles all pending work before the next one.
+class CScriptInterpreter {
+public:
+    CScriptInterpreter(CHeadlessBackend& backend, std::string scriptName, std::string shotsDir,
+                       std::FILE* out = stdout);
+
+    // Reads the whole script; false (with Error) at the first line it cannot read.
+    bool Load(const std::string& scriptText);
+    // Puts the commands on the backend's action queue.
+    void Queue();
+
+    bool Failed() const { return !error.empty(); }
+    const std::string& Error() const { return error; }
+
+private:
+    struct Token {
+        std::string text;
+        bool quoted;
+    };
+    struct Command {
+        int line;
+        std::string source;
+        std::string name;
+        std::vector<Token> args;
+        std::vector<InputEvent> input;  // key and type: the presses, ready made
+        int x = 0;
+        int y = 0;
+    };
+
+    bool ParseLine(int line, const std::string& source);
+    bool Tokenize(const std::string& source, std::vector<Token>& tokens, std::string& problem) const;
+    bool Check(Command& command, std::string& problem) const;
+    void Execute(const Command& command);
+    void Click(const Command& command);
+    void Shot(const Command& command);
+    void Tree();
+    void Quit();
+    void Fail(const Command& command, const std::string& problem);
+    std::string Where(int line, const std::string& source) const;
+
+    CHeadlessBackend& backend;
+    std::string scriptName;
+    std::string shotsDir;
+    std::FILE* out;
+    std::vector<Command> commands;
+    std::string error;
+};
+
+// The headless run of the program: installs the headless backend, queues the
+// script, runs the application and prints `exit CODE`. Returns the process's
+// exit code (2 when the script stopped at a line it could not carry out).
+int RunHeadless(const std::string& scriptText, const std::string& scriptName, const std::string& shotsDir);
