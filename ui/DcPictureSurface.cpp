@@ -1,0 +1,23 @@
+#include "ui/DcPictureSurface.h"
+
+#include "platform/Bitmap.h"
+#include "platform/DC.h"
+
+void CDcPictureSurface::DrawPicture(int32_t id, int32_t x, int32_t y)
+{
+    CopyPicture(target, id, x, y);
+}
+
+void CDcPictureSurface::CopyPicture(CDC& target, int32_t id, int32_t x, int32_t y)
+{
+    CBitmap picture;
+    if (!picture.LoadBitmap(id))
+        return;
+    CDC memory;
+    memory.CreateCompatibleDC(&target);
+    CBitmap* previous = memory.SelectObject(&picture);
+    target.BitBlt(x, y, picture.Width(), picture.Height(), &memory, 0, 0, SrcCopy);
+    memory.SelectObject(previous);
+    memory.DeleteDC();
+    picture.DeleteObject();
+}

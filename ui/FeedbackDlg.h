@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/Dialog.h"
+#include "platform/Static.h"
+
+// The small pop-up of Count practice that shows a check mark or a cross for
+// about 400 ms and closes itself.
+class CFeedbackDlg : public CDialog {
+public:
+    static constexpr int TemplateId = 183;
+    static constexpr int PictureId = 1037;
+    static constexpr int CloseTimerId = 2;
+
+    explicit CFeedbackDlg(CWnd* parent = nullptr);
+    ~CFeedbackDlg() override;
+
+    int32_t feedbackPicture;  // set by the caller before the pop-up runs
+    int32_t tickCount = 0;
+    CStatic m_picture;
+
+protected:
+    void DoDataExchange(CDataExchange* exchange) override;
+    bool OnInitDialog() override;
+    void OnTimer(int timerId) override;
+};

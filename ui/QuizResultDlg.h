@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/QuizRecord.h"
+#include "platform/Dialog.h"
+#include "platform/ListBox.h"
+
+// Shows how a quiz went: its settings, the tallies, the time used, a score
+// and one line per answered question in answering order. It only reads the
+// record and the items, which stay with the board.
+class CQuizResultDlg : public CDialog {
+public:
+    static constexpr int TemplateId = 176;
+
+    explicit CQuizResultDlg(CWnd* parent = nullptr);
+    ~CQuizResultDlg() override;
+
+    // The share of the planned questions answered right, truncated; 0 for a
+    // record that plans no questions.
+    static int32_t Score(const QuizRecord& record);
+    std::string FormatItemLine(const QuizItem& item) const;
+
+    CListBox m_itemList;
+    QuizRecord m_record{};
+
+protected:
+    void DoDataExchange(CDataExchange* exchange) override;
+    bool OnInitDialog() override;
+
+private:
+    void SetItemText(int id, const std::string& text);
+};
