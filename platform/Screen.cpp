@@ -17,4 +17,10 @@ Screen& Screen::Instance()
     return screen;
 }
 
+const CWnd* Screen::OwnerAt(int x, int y) const
+{
+    WindowManager::Instance().Sync();
+    return owners[y * Width + x];
+}
+
 void Screen::SetOwnerMap(const CWnd* const* map) { std::copy(map, map + Width * Height, owners); }

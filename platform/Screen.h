@@ -23,7 +23,7 @@ public:
 
     // The window that shows at each pixel (the top-most visible window, child
     // windows over their parents), kept up to date by the window manager.
-    const CWnd* OwnerAt(int x, int y) const { return owners[y * Width + x]; }
+    const CWnd* OwnerAt(int x, int y) const;
     void SetOwnerMap(const CWnd* const* map);
 
 private:
