@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include "platform/MessageBox.h"
+#include "platform/Sound.h"
+#include "platform/WinApp.h"
+#include "platform/automation/ScriptInterpreter.h"
+#include "tests/platform/HeadlessTest.h"
+
+namespace {
+constexpr int doneId = 1011;
+constexpr int rightSound = 157;
+constexpr int wrongSound = 156;
+
+// A key that tells its parent when it is tapped.
+class CTinyKey : public CWnd {
+protected:
+    void OnLButtonUp(CPoint point) override
+    {
+        (void)point;
+        GetParent()->SendMessage(Msg::Command, static_cast<uintptr_t>(GetDlgCtrlID()), reinterpret_cast<intptr_t>(this));
+    }
+};
+
+// A screen that asks a question on the M key and plays a sound for the answer
+// Yes and another for its Done key.
+class CTinyScreen : public CWnd {
+protected:
+    int OnCreate() override
+    {
+        done.Create("BUTTON", "Done", Style::Child | Style::Visible, {192, 165, 239, 194}, this, doneId);
+        return 0;
+    }
+    bool OnKeyDown(int key, KeyModifiers modifiers) override
+    {
+        (void)modifiers;
+        if (key != 'M')
+            return false;
+        if (MessageBox(this, "Exit quiz now?", "Sumbee", MessageBoxType::YesNo | MessageBoxType::IconQuestion) ==
+            DialogResult::Yes)
+            PlaySoundResource(rightSound);
+        return true;
+    }
+    bool OnCommand(int id, int code, CWnd* sender) override
+    {
+        (void)code;
+        (void)sender;
+        return id == doneId && PlaySoundResource(wrongSound);
+    }
+
+private:
+    CTinyKey done;
+};
+
+class CTinyApp : public CWinApp {
+public:
+    bool StartUp() override
+    {
+        screen.Create("SCREEN", "Tiny", Style::Popup | Style::Visible, {0, 0, 240, 320}, nullptr, 0);
+        SetMainWindow(&screen);
+        return true;
+    }
+    int ShutDown() override
+    {
+        shutDown = true;
+        return CWinApp::ShutDown();
+    }
+    CTinyScreen screen;
+    bool shutDown = false;
+};
+
+struct ScriptRun {
+    int code;
+    std::string out;
+    std::string err;
+};
+
+ScriptRun RunScript(const std::string& script)
+{
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    const int code = RunHeadless(script, "script", ::testing::TempDir());
+    return {code, ::testing::internal::GetCapturedStdout(), ::testing::internal::GetCapturedStderr()};
+}
+}  // namespace
+
+TEST(ScriptInterpreterTest, AnswersAMessageBoxAndPrintsTheTranscript)
+{
+    CTinyApp app;
+    const ScriptRun run = RunScript("# opens the question\n"
+                              "key m\n"
+                              "click \"Yes\"   # answers it\n"
+                              "click \"Done\"\n"
+                              "tree\n");
+    EXPECT_EQ(run.code, 0);
+    EXPECT_EQ(run.out, "messagebox \"Sumbee\" \"Exit quiz now?\" YESNO QUESTION\n"
+                       "sound 157\n"
+                       "sound 156\n"
+                       "window \"Tiny\" [0,0,240,320]\n"
+                       "  window 1011 \"Done\" [192,165,239,194]\n"
+                       "exit 0\n");
+    EXPECT_EQ(run.err, "");
+    EXPECT_TRUE(app.shutDown);
+}
+
+TEST(ScriptInterpreterTest, TheScriptGoesOnInsideTheMessageBoxUntilItIsAnswered)
+{
+    CTinyApp app;
+    const ScriptRun run = RunScript("key m\nwait 500\nkey Escape\nkey m\nkey Enter\nquit\nkey m\n");
+    EXPECT_EQ(run.out, "messagebox \"Sumbee\" \"Exit quiz now?\" YESNO QUESTION\n"
+                       "messagebox \"Sumbee\" \"Exit quiz now?\" YESNO QUESTION\n"
+                       "sound 157\n"
+                       "exit 0\n");
+    EXPECT_FALSE(app.screen.HasWindow());
+}
+
+TEST(ScriptInterpreterTest, StopsAtALineItCannotCarryOut)
+{
+    struct Case {
+        const char* script;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"key m\nclick \"Maybe\"\nkey Enter\n", "script:2: click \"Maybe\": no control \"Maybe\" to click\n"},
+        {"tap 10 10\njump 3\n", "script:2: jump 3: unknown command\n"},
+        {"tap 10 400\n", "script:1: tap 10 400: bad number: the point must lie on the 240 x 320 screen\n"},
+        {"wait soon\n", "script:1: wait soon: bad number \"soon\"\n"},
+        {"key Hyper\n", "script:1: key Hyper: unknown key \"Hyper\"\n"},
+        {"type \"open\n", "script:1: type \"open: unterminated text\n"},
+    };
+    for (const Case& c : cases) {
+        CTinyApp app;
+        const ScriptRun run = RunScript(c.script);
+        EXPECT_EQ(run.code, 2) << c.script;
+        EXPECT_EQ(run.err, c.message);
+        EXPECT_EQ(run.out.substr(run.out.rfind("exit")), "exit 2\n");
+        EXPECT_EQ(run.out.find("sound"), std::string::npos);
+    }
+}
+
+TEST(ScriptInterpreterTest, ShotWritesTheScreenAsPng)
+{
+    CTinyApp app;
+    const std::string path = ::testing::TempDir() + "/first.png";
+    std::remove(path.c_str());
+    const ScriptRun run = RunScript("shot first\n");
+    EXPECT_EQ(run.code, 0);
+    FILE* file = std::fopen(path.c_str(), "rb");
+    ASSERT_NE(file, nullptr);
+    std::fclose(file);
+    std::remove(path.c_str());
+}
