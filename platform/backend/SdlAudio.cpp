@@ -1,7 +1,10 @@
 #include "platform/backend/SdlAudio.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <vector>
 
 namespace {
@@ -15,12 +18,43 @@ constexpr uint16_t DeviceSamples = 512;
 // The device still holds its buffer when the queue runs dry.
 constexpr uint32_t DrainMilliseconds = 150;
 
+// Sound libraries report a missing sound card on standard error while SDL
+// probes them (ALSA prints several lines); the program goes on silently
+// either way, so the report is kept from the user's terminal.
+class CQuietStandardError {
+public:
+    CQuietStandardError()
+    {
+        std::fflush(stderr);
+        saved = dup(STDERR_FILENO);
+        int null = open("/dev/null", O_WRONLY);
+        if (saved >= 0 && null >= 0)
+            dup2(null, STDERR_FILENO);
+        if (null >= 0)
+            close(null);
+    }
+    ~CQuietStandardError()
+    {
+        if (saved < 0)
+            return;
+        std::fflush(stderr);
+        dup2(saved, STDERR_FILENO);
+        close(saved);
+    }
+    CQuietStandardError(const CQuietStandardError&) = delete;
+    CQuietStandardError& operator=(const CQuietStandardError&) = delete;
+
+private:
+    int saved = -1;
+};
+
 }  // namespace
 
 CSdlAudio::~CSdlAudio() { Close(); }
 
 bool CSdlAudio::Open()
 {
+    CQuietStandardError quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && OpenDevice())
         return true;
     // No usable sound card (ALSA initialises and then fails to open a

@@ -17,8 +17,8 @@ public:
     CSdlAudio(const CSdlAudio&) = delete;
     CSdlAudio& operator=(const CSdlAudio&) = delete;
 
-    // Initialises SDL's audio and opens the device; returns false when only
-    // the silent dummy device (or none) could be opened.
+    // Initialises SDL's audio and opens the device; returns false when it
+    // fell back to the silent dummy driver (or none opened at all).
     bool Open();
     void Close();
     // Plays a RIFF WAVE file held in memory; a file SDL cannot read is skipped.

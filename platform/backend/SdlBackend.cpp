@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/backend/SdlIcon.h"
@@ -85,6 +86,11 @@ CSdlBackend::OpenResult CSdlBackend::Open()
     // load an OpenGL stack for a 240 x 320 picture.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    // Without a Wayland session, probing for one only prints complaints;
+    // the console's KMSDRM stays for handhelds without a window system. The
+    // SDL_VIDEODRIVER variable, when set, still decides.
+    if (!std::getenv("WAYLAND_DISPLAY"))
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         error = SDL_GetError();
         return OpenResult::NoDisplay;
@@ -115,9 +121,17 @@ bool CSdlBackend::CreateWindow()
     SDL_GetDisplayUsableBounds(0, &usable);
     zoom = options.zoom > 0 ? options.zoom
                             : CSdlViewport::FitZoom(usable.w - DecorationWidth, usable.h - DecorationHeight);
-    Uint32 flags = options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
-    window = SDL_CreateWindow(WindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Screen::Width * zoom,
-                              Screen::Height * zoom, flags);
+    if (options.fullscreen) {
+        // Made the display's size from the start, so that it fills the
+        // display also where no window manager carries out the request.
+        SDL_Rect display{0, 0, Screen::Width, Screen::Height};
+        SDL_GetDisplayBounds(0, &display);
+        window = SDL_CreateWindow(WindowTitle, display.x, display.y, display.w, display.h,
+                                  SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS);
+    } else {
+        window = SDL_CreateWindow(WindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Screen::Width * zoom,
+                                  Screen::Height * zoom, 0);
+    }
     if (!window)
         return false;
     picture = SDL_CreateRGBSurfaceWithFormatFrom(shown.data(), Screen::Width, Screen::Height, 32,

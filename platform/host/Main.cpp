@@ -1,0 +1,123 @@
+// The host program: reads the runtime's options, picks the backend (a
+// desktop window, or the headless runtime for scripts and the tour) and runs
+// the application object.
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "platform/WinApp.h"
+#include "platform/automation/ScriptInterpreter.h"
+#include "platform/backend/SdlBackend.h"
+#include "platform/host/HostOptions.h"
+#include "platform/host/TourScript.h"
+
+namespace {
+
+constexpr const char* VersionText = "Sumbee 1.0";
+constexpr int ExitFailure = 1;
+constexpr int ExitUsage = 2;
+// The run script tells "no display" from other failures by this code.
+constexpr int ExitNoDisplay = 3;
+
+int RunDesktop(const HostOptions& options)
+{
+    CSdlBackend::Options backendOptions;
+    backendOptions.zoom = options.zoom;
+    backendOptions.fullscreen = options.fullscreen;
+    backendOptions.traceInput = options.traceInput;
+    CSdlBackend backend(backendOptions);
+    switch (backend.Open()) {
+    case CSdlBackend::OpenResult::Opened:
+        break;
+    case CSdlBackend::OpenResult::NoDisplay:
+        std::fprintf(stderr, "No display could be opened, so Sumbee cannot show its window; "
+                             "run \"sumbee --tour\" to save pictures of its screens instead.\n");
+        return ExitNoDisplay;
+    case CSdlBackend::OpenResult::Failed:
+        std::fprintf(stderr, "Sumbee could not open its window: %s\n", backend.Error().c_str());
+        return ExitFailure;
+    }
+    SetBackend(&backend);
+    int exitCode = CWinApp::Current()->Run();
+    SetBackend(nullptr);
+    return exitCode;
+}
+
+bool ReadScript(const std::string& path, std::string& text)
+{
+    if (path == "-") {
+        text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+        return true;
+    }
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        return false;
+    text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    return !file.bad();
+}
+
+bool MakeShotsDir(const std::string& dir)
+{
+    std::error_code error;
+    std::filesystem::create_directories(dir, error);
+    if (error)
+        std::fprintf(stderr, "sumbee: cannot make the folder %s: %s\n", dir.c_str(), error.message().c_str());
+    return !error;
+}
+
+int RunScript(const HostOptions& options)
+{
+    std::string text;
+    if (!ReadScript(options.scriptPath, text)) {
+        std::fprintf(stderr, "sumbee: cannot read the script %s\n", options.scriptPath.c_str());
+        return ExitUsage;
+    }
+    if (!MakeShotsDir(options.shotsDir))
+        return ExitFailure;
+    std::string name = options.scriptPath == "-" ? "standard input" : options.scriptPath;
+    return RunHeadless(text, name, options.shotsDir);
+}
+
+int RunTour(const HostOptions& options)
+{
+    if (!MakeShotsDir(options.shotsDir))
+        return ExitFailure;
+    return RunHeadless(TourScript, "tour", options.shotsDir);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    HostOptions options;
+    std::string error;
+    if (!ParseHostOptions(std::vector<std::string>(argv + 1, argv + argc), options, error)) {
+        std::fprintf(stderr, "sumbee: %s\nTry \"sumbee --help\" for the options.\n", error.c_str());
+        return ExitUsage;
+    }
+    if (!CWinApp::Current() && options.mode != HostOptions::Mode::Version &&
+        options.mode != HostOptions::Mode::Help) {
+        std::fprintf(stderr, "sumbee: no application to run\n");
+        return ExitFailure;
+    }
+    switch (options.mode) {
+    case HostOptions::Mode::Help:
+        std::fputs(HostHelpText().c_str(), stdout);
+        return 0;
+    case HostOptions::Mode::Version:
+        std::printf("%s\n", VersionText);
+        return 0;
+    case HostOptions::Mode::Headless:
+        return RunScript(options);
+    case HostOptions::Mode::Tour:
+        return RunTour(options);
+    case HostOptions::Mode::Desktop:
+        break;
+    }
+    return RunDesktop(options);
+}
