@@ -292,6 +292,13 @@ int CMessageLoop::RunModal(CWnd& window, int cancelResult)
     if (!run.done)
         run.result = cancelResult;
     modalRuns.erase(std::find(modalRuns.begin(), modalRuns.end(), &run));
+    if (modalRuns.empty() && !outerRunning) {
+        // A modal run without an outer loop (tests): an ending asked for
+        // inside it ends with it.
+        quitRequested = false;
+        hostQuitting = false;
+        hostQuits = 0;
+    }
     if (disableOwner && manager.Exists(owner))
         owner->EnableWindow(true);
     if (manager.Exists(&window) && window.HasWindow() && !window.IsChildWindow())

@@ -282,3 +282,11 @@ TEST_F(MessageLoopTest, WaitingForTheTickCounterToMoveEndsAndSleepPresentsFirst)
     EXPECT_GE(GetTickCount() - before, 500u);
     EXPECT_EQ(backend.PresentCount(), presents + 1);
 }
+
+TEST_F(MessageLoopTest, AnEndingAskedForInsideAModalRunWithoutAnOuterLoopEndsWithIt)
+{
+    // The queue runs dry inside the first box: the host ends it as cancelled.
+    EXPECT_EQ(MessageBox(nullptr, "Exit quiz now?", "Sumbee", MessageBoxType::YesNo), DialogResult::No);
+    backend.PushKey(Key::Enter);
+    EXPECT_EQ(MessageBox(nullptr, "Exit quiz now?", "Sumbee", MessageBoxType::YesNo), DialogResult::Yes);
+}
