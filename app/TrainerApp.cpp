@@ -48,6 +48,9 @@ int CTrainerApp::ShutDown()
         delete board;
         board = nullptr;
     }
+    // The frame object was made by StartUp; its window is gone by now.
+    delete MainWindow();
+    SetMainWindow(nullptr);
     return CWinApp::ShutDown();
 }
 

@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/TrainerApp.h"
+#include "frame/MainFrame.h"
+#include "platform/MenuBar.h"
+#include "platform/system/File.h"
+#include "tests/support/AppSession.h"
+#include "ui/BoardDlg.h"
+
+namespace {
+
+constexpr int DigitKey3 = 1003;
+constexpr int ViewKey = 1029;
+
+// The board reads the settings while it initialises and paints, so what it
+// shows tells whether the settings were in place before it was made.
+struct BoardView {
+    bool exists = false;
+    bool visible = false;
+    bool digitKeysShown = false;
+    bool viewKeyShown = false;
+    bool quizClockRuns = false;
+    int32_t problemMode = -1;
+    int32_t quizActive = -1;
+    bool menuBarShown = false;
+};
+
+BoardView LookAtBoard()
+{
+    BoardView view;
+    CBoardDlg* board = AppSession::Board();
+    view.exists = board != nullptr && board->HasWindow();
+    if (!view.exists)
+        return view;
+    view.visible = board->IsWindowVisible();
+    view.digitKeysShown = board->GetDlgItem(DigitKey3)->IsShown();
+    view.viewKeyShown = board->GetDlgItem(ViewKey)->IsShown();
+    view.quizClockRuns = AppSession::HasTimer(board, CBoardDlg::QuizTimerId);
+    view.problemMode = board->problem.settings.mode;
+    view.quizActive = AppSession::App().settings.quizActive;
+    CMenuBar* menuBar = AppSession::MenuBar();
+    view.menuBarShown = menuBar != nullptr && menuBar->IsWindowVisible();
+    return view;
+}
+
+TEST(TrainerAppTest, FirstRunCreatesTheFileAndOpensACountBoard)
+{
+    AppSession session;
+    BoardView seen;
+    AppSettings settings{};
+    session.Then([&] {
+        seen = LookAtBoard();
+        settings = AppSession::App().settings;
+    });
+    EXPECT_EQ(session.Run(), 0);
+
+    EXPECT_TRUE(seen.exists);
+    EXPECT_TRUE(seen.visible);
+    EXPECT_FALSE(seen.digitKeysShown);
+    EXPECT_EQ(seen.problemMode, ModeCount);
+    EXPECT_TRUE(seen.menuBarShown);
+    EXPECT_EQ(settings.mode, ModeCount);
+    EXPECT_EQ(settings.level, 0);
+    EXPECT_EQ(settings.countLevel, 0);
+    EXPECT_EQ(settings.soundOn, 1);
+    EXPECT_EQ(settings.backward, 1);
+    EXPECT_EQ(session.SettingsFileBytes(), HexBytes("00 31 31 31 31 31 00 00"));
+}
+
+TEST(TrainerAppTest, TheFirstBoardIsMadeFromTheLoadedSettings)
+{
+    AppSession session;
+    session.WriteSettingsFile(HexBytes("00 33 36 32 32 31 00 00"));  // Sub, Level6, Level2, sound off
+    BoardView seen;
+    session.Then([&] { seen = LookAtBoard(); });
+    session.Run();
+
+    EXPECT_EQ(seen.problemMode, ModeSub);
+    EXPECT_TRUE(seen.digitKeysShown);
+    EXPECT_EQ(AppSession::App().settings.level, 5);
+    EXPECT_EQ(AppSession::App().settings.countLevel, 1);
+}
+
+// A quiz board at the moment the program ends: the flag lives only in memory,
+// so the next start clears it before the board starts (or not) its quiz clock
+// and opens a practice board in the saved mode.
+TEST(TrainerAppTest, ARunEndedDuringAQuizRestartsInPractice)
+{
+    AppSession session;
+    session.WriteSettingsFile(HexBytes("00 32 33 31 31 31 00 00"));  // Add, Level3
+    BoardView quizBoard;
+    session.Then([] {
+        CTrainerApp& app = AppSession::App();
+        app.quizSettings = {ModeSub, 1, 5, 10};
+        app.settings.quizActive = 1;
+        AppSession::Frame()->RecreateBoard();
+    });
+    session.Then([&] { quizBoard = LookAtBoard(); });
+    session.PressExit();
+    session.Run();
+    ASSERT_TRUE(quizBoard.exists);
+    EXPECT_TRUE(quizBoard.viewKeyShown);
+    EXPECT_TRUE(quizBoard.quizClockRuns);
+    EXPECT_FALSE(quizBoard.menuBarShown);
+    EXPECT_EQ(session.SettingsFileBytes(), HexBytes("00 32 33 31 31 31 00 00"));
+    ASSERT_EQ(AppSession::App().settings.quizActive, 1);  // shut-down leaves the record as it was
+
+    BoardView restarted;
+    session.Then([&] { restarted = LookAtBoard(); });
+    session.Run();
+    EXPECT_EQ(restarted.quizActive, 0);
+    EXPECT_FALSE(restarted.viewKeyShown);
+    EXPECT_FALSE(restarted.quizClockRuns);
+    EXPECT_EQ(restarted.problemMode, ModeAdd);
+    EXPECT_TRUE(restarted.menuBarShown);
+}
+
+// Mix at Level6 with Count at Level1, sound and backward entry off, chosen in
+// the dialogs and written when the program ends.
+TEST(TrainerAppTest, ShutDownWritesTheSettingsChosenDuringTheRun)
+{
+    AppSession session;
+    session.Click("Add");
+    session.Click("Setting");
+    session.Click("MIX");
+    session.Click("Level6");
+    session.Click("Sound Enable");
+    session.Click("Input answers backward");
+    session.Click("OK");
+    session.PressExit();
+    EXPECT_EQ(session.Run(), 0);
+
+    EXPECT_EQ(session.SettingsFileBytes(), HexBytes("00 34 36 31 32 32 00 00"));
+    EXPECT_EQ(AppSession::App().board, nullptr);
+    EXPECT_EQ(AppSession::BoardWindowCount(), 0);
+}
+
+TEST(TrainerAppTest, ShutDownWithoutAFileLeavesNoFile)
+{
+    AppSession session;
+    session.Then([&] { std::filesystem::remove(session.SettingsPath()); });
+    session.Run();
+    EXPECT_FALSE(std::filesystem::exists(session.SettingsPath()));
+}
+
+TEST(TrainerAppTest, SettingsLiveBesideTheExecutableUnlessAFolderIsChosen)
+{
+    CTrainerApp& app = AppSession::App();
+    const std::filesystem::path executable = ModuleFileName();
+    EXPECT_EQ(app.ModuleDirectory(), executable.parent_path().string());
+    EXPECT_NE(app.ModuleDirectory().back(), '/');
+
+    app.SetSettingsDirectory("");
+    EXPECT_EQ(app.SettingsDirectory(), app.ModuleDirectory());
+    app.SetSettingsDirectory("/elsewhere");
+    EXPECT_EQ(app.SettingsDirectory(), "/elsewhere");
+}
+
+}  // namespace
