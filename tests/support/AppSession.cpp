@@ -18,6 +18,7 @@
 #include "platform/Screen.h"
 #include "platform/WindowManager.h"
 #include "platform/automation/ScriptInterpreter.h"
+#include "res/Catalogue.h"
 #include "ui/BoardDlg.h"
 
 namespace fs = std::filesystem;
@@ -110,6 +111,28 @@ void AppSession::Command(int id)
     Then([id] {
         ASSERT_NE(Frame(), nullptr);
         Frame()->SendMessage(Msg::Command, static_cast<uintptr_t>(id));
+    });
+}
+
+void AppSession::TypeDigit(int digit)
+{
+    Then([this, digit] {
+        CBoardDlg* board = Board();
+        ASSERT_NE(board, nullptr);
+        CWnd* key = board->GetDlgItem(1000 + digit);
+        CPoint at;
+        if (key != nullptr && key->IsWindowVisible()) {
+            at = key->GetWindowRect().Center();
+        } else {
+            const CatalogueRect& rect = CountKeypadRects[digit];
+            at = {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+        }
+        InputEvent down;
+        down.kind = InputEvent::Kind::StylusDown;
+        down.point = at;
+        InputEvent up = down;
+        up.kind = InputEvent::Kind::StylusUp;
+        backend.PushInputFront({down, up});
     });
 }
 

@@ -52,6 +52,9 @@ public:
     void Shot(const std::string& name);
     // The command `id` sent to the main frame, as the menu, bar or keys would.
     void Command(int id);
+    // Types `digit` on the board as a child would: on the keypad picture in
+    // Count practice, on the digit keys otherwise.
+    void TypeDigit(int digit);
     // Exit by its key, Ctrl+Q.
     void PressExit();
 
