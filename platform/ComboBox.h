@@ -85,6 +85,7 @@ private:
     int selection = Error;
     bool sorted = false;
     int droppedHeight = 0;
+    bool dropping = false;  // painting the drop button down just before the list opens
     CEditField edit;
     std::unique_ptr<CComboDropList> dropList;  // made when first dropped
 };

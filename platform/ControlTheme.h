@@ -21,7 +21,9 @@ constexpr Color HighlightText = Rgb(255, 255, 255);
 constexpr Color ButtonFace = Rgb(236, 236, 236);
 constexpr Color ButtonPressed = Rgb(0, 60, 150);
 constexpr Color GroupLine = Rgb(110, 110, 110);
-constexpr Color BarFace = Rgb(222, 222, 222);      // menu bar, scroll bar track
+constexpr Color BarFace = Rgb(222, 222, 222);      // menu bar
+constexpr Color ScrollTrack = Rgb(238, 238, 238);
+constexpr Color ScrollThumb = Rgb(176, 180, 190);
 constexpr Color BarLine = Rgb(120, 120, 120);
 constexpr Color NavigationFace = Rgb(0, 32, 96);
 constexpr Color NavigationText = Rgb(255, 255, 255);
@@ -36,7 +38,7 @@ CFont& ShellFont();
 CFont& ShellBoldFont();
 
 // A dotted frame one pixel wide: the keyboard focus.
-void DrawFocusFrame(CDC& dc, const CRect& rect);
+void DrawFocusFrame(CDC& dc, const CRect& rect, Color color = Accent);
 // A frame whose corner pixels are left out, so that it looks rounded.
 void DrawRoundedFrame(CDC& dc, const CRect& rect, Color color, int thickness);
 }  // namespace Theme

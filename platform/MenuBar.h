@@ -29,6 +29,7 @@ class CMenuBar : public CWnd {
 public:
     static constexpr int ToolButtonWidth = 28;
 
+    CMenuBar();
     bool CreateForOwner(CWnd* owner, bool visible);
 
     void AddMenuButton(const std::string& text, int command, const PopupMenuTemplate& popup, int position);
@@ -72,8 +73,10 @@ private:
     int imageWidth = 16;
     int imageHeight = 15;
     bool toolTipsEnabled = true;
-    int pressedIndex = -1;
-    int hoverIndex = -1;
+    int pressedIndex = -1;  // toolbar button held down
+    int hoverIndex = -1;    // button under the pointer, in the desktop window
+    int openIndex = -1;     // menu button whose menu was opened last
+    bool opening = false;   // painting the menu button down just before its menu opens
     CPopupMenu menu;
     CToolTip toolTip;
 };

@@ -8,13 +8,19 @@
 // other window. It shows the title of the active window (the top-most visible
 // dialog or frame of the normal or modal band: its caption, or the
 // application's title when it has none) and, when that window is a dialog, an
-// "ok" button that sends it command 1.
+// "ok" button that sends it command 1 (not while a message box or another
+// modal window runs above it).
 class CNavigationBar : public CWnd {
 public:
+    ~CNavigationBar() override;
+
     // Creates the bar on first use; later calls return the same bar.
     static CNavigationBar& Ensure();
-    // Asks the bar to look at the windows again soon (a dialog opened, closed
-    // or changed its caption). Does nothing while there is no bar.
+    // The bar, or null while there is none.
+    static CNavigationBar* Instance();
+    // Looks at the windows again (a window opened, closed, or changed its
+    // caption) and repaints when the title or the "ok" changed. The window
+    // tree calls it whenever a top-level window changes.
     static void Refresh();
 
     static CWnd* ActiveWindow();
@@ -25,7 +31,6 @@ public:
     const char* KindName() const override { return "navigationbar"; }
     std::string AutomationDescription() const override;
     void CollectAutomationItems(std::vector<AutomationItem>& out) const override;
-    intptr_t WindowProc(unsigned message, uintptr_t wParam, intptr_t lParam) override;
 
 protected:
     void PreCreateWindow(CreateParams& params) override;
@@ -39,5 +44,4 @@ private:
     std::string title;
     bool showOk = false;
     bool okPressed = false;
-    bool refreshPosted = false;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,9 @@ public:
     // its bottom-left corner at `bottomLeft` (screen coordinates).
     void Open(const PopupMenuTemplate& menu, CWnd* target, CPoint bottomLeft);
     const std::vector<Item>& Items() const { return items; }
+    // Told of a tap outside the menu (which closed it): the menu bar opens
+    // the menu of another menu button tapped there.
+    void SetOutsideTapHandler(std::function<void(CPoint)> handler) { outsideTap = std::move(handler); }
     static int ItemHeight();
 
     const char* KindName() const override { return "popupmenu"; }
@@ -34,6 +38,7 @@ protected:
     void OnBoxMove(CPoint screenPoint) override;
     void OnBoxRelease(CPoint screenPoint) override;
     bool OnBoxKey(int key) override;
+    void OnTapOutside(CPoint screenPoint) override;
 
 private:
     CRect ItemRect(int index) const;  // screen coordinates
@@ -44,4 +49,5 @@ private:
     std::vector<Item> items;
     CWnd* target = nullptr;
     int hot = -1;
+    std::function<void(CPoint)> outsideTap;
 };

@@ -14,6 +14,8 @@ public:
     // Shows the pop-up with its box at `box` (screen coordinates), takes the
     // focus and remembers where it was.
     bool OpenAt(CWnd* owner, const CRect& box);
+    // Hides the pop-up; what it covered is repainted at once, so that the
+    // screen is right even when another pop-up opens straight away.
     void Close();
     bool IsOpen() const { return HasWindow() && IsShown(); }
     const CRect& Box() const { return box; }
@@ -28,6 +30,8 @@ protected:
     virtual bool OnBoxKey(int key) { (void)key; return false; }
     virtual void OnBoxMove(CPoint screenPoint) { (void)screenPoint; }
     virtual void OnBoxRelease(CPoint screenPoint) { (void)screenPoint; }
+    // A tap outside the box, after it closed the pop-up.
+    virtual void OnTapOutside(CPoint screenPoint) { (void)screenPoint; }
 
     void PreCreateWindow(CreateParams& params) override;
     void OnEraseBackground(CDC& dc) override;

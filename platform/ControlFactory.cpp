@@ -1,0 +1,19 @@
+#include "platform/ControlFactory.h"
+
+#include "platform/Button.h"
+#include "platform/ComboBox.h"
+#include "platform/ListBox.h"
+#include "platform/Static.h"
+
+std::unique_ptr<CWnd> CreateControlObject(const std::string& className)
+{
+    if (className == "BUTTON")
+        return std::make_unique<CButton>();
+    if (className == "STATIC")
+        return std::make_unique<CStatic>();
+    if (className == "COMBOBOX")
+        return std::make_unique<CComboBox>();
+    if (className == "LISTBOX")
+        return std::make_unique<CListBox>();
+    return std::make_unique<CWnd>();
+}

@@ -1,0 +1,222 @@
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "platform/Button.h"
+#include "platform/ControlOrder.h"
+#include "platform/Resources.h"
+#include "platform/Screen.h"
+#include "platform/Static.h"
+#include "tests/platform/DialogTestSupport.h"
+
+namespace {
+
+std::vector<int> CheckedIds(const CDialog& dialog)
+{
+    std::vector<int> checked;
+    for (CWnd* control : ControlsInOrder(dialog)) {
+        auto* button = dynamic_cast<CButton*>(control);
+        if (button && button->GetCheck() == 1)
+            checked.push_back(button->GetDlgCtrlID());
+    }
+    return checked;
+}
+
+int FocusedId()
+{
+    CWnd* focus = CWnd::GetFocus();
+    return focus ? focus->GetDlgCtrlID() : 0;
+}
+
+}  // namespace
+
+TEST(DialogTemplates, EveryTemplateFitsTheScreenBelowTheNavigationBar)
+{
+    for (int id : {100, 130, 159, 176, 178, 183, 1100}) {
+        const DialogTemplate* dialogTemplate = FindDialogTemplate(id);
+        ASSERT_NE(dialogTemplate, nullptr) << id;
+        const bool captioned = (dialogTemplate->style & Style::Caption) == Style::Caption;
+        const CRect client = captioned ? CRect{0, 0, Screen::Width, Screen::Height - Screen::NavigationBarHeight}
+                                       : CRect{0, 0, Screen::Width, Screen::Height};
+        for (const DialogControlTemplate& control : dialogTemplate->controls) {
+            const CRect rect = CDialog::UnitsToPixels(control.x, control.y, control.width, control.height);
+            EXPECT_EQ(rect.Intersect(client), rect) << "template " << id << " control " << control.id;
+        }
+    }
+}
+
+struct RadioCase {
+    int templateId;
+    std::vector<int> initiallyChecked;
+    std::vector<int> taps;
+    std::vector<int> expectChecked;
+};
+
+class DialogRadioTest : public DialogTest, public ::testing::WithParamInterface<RadioCase> {};
+
+TEST_P(DialogRadioTest, TapsCheckOneRadioButtonPerTemplateGroup)
+{
+    const RadioCase& c = GetParam();
+    CTestDialog dialog(c.templateId);
+    dialog.init = [&] {
+        for (int id : c.initiallyChecked)
+            dialog.CheckDlgButton(id, 1);
+        return true;
+    };
+    for (int id : c.taps)
+        TapControl(dialog, id);
+    std::vector<int> checked;
+    Then([&] { checked = CheckedIds(dialog); });
+    dialog.DoModal();
+    EXPECT_EQ(checked, c.expectChecked);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Templates, DialogRadioTest,
+    ::testing::Values(
+        // Math Setting: the mode and level groups end at their group boxes.
+        RadioCase{159, {1012, 1015, 1021}, {1013, 1020}, {1013, 1020, 1021}},
+        RadioCase{159, {}, {1014, 1012, 1017}, {1012, 1017}},
+        // Count Setting: the group runs from OK through the six levels.
+        RadioCase{178, {1016, 1021}, {1018, 1020}, {1020, 1021}},
+        // Quiz Setting: mode and level radio buttons sit in separate groups
+        // with push buttons, statics and combo boxes between them.
+        RadioCase{1100, {1012, 1015}, {1014, 1019}, {1014, 1019}},
+        // A check box toggles and leaves the radio buttons alone.
+        RadioCase{178, {1015}, {1021, 1021, 1021}, {1015, 1021}}));
+
+struct CloseCase {
+    int templateId;
+    const char* how;
+    int expected;
+};
+
+class DialogCloseTest : public DialogTest, public ::testing::WithParamInterface<CloseCase> {};
+
+TEST_P(DialogCloseTest, EndsWithTheResultOfTheWayItWasClosed)
+{
+    const CloseCase& c = GetParam();
+    CTestDialog dialog(c.templateId);
+    const std::string how = c.how;
+    if (how == "enter")
+        backend.PushKey(Key::Enter);
+    else if (how == "escape")
+        backend.PushKey(Key::Escape);
+    else
+        backend.PushTap(OkPoint());
+    backend.PushKey(Key::Escape);  // not reached when the first action closed it
+    backend.PushWait(1);
+    EXPECT_EQ(dialog.DoModal(), c.expected);
+    EXPECT_FALSE(dialog.HasWindow());
+    const std::string caption = FindDialogTemplate(c.templateId)->caption;
+    const std::vector<std::string> expectedLines = {"dialog \"" + caption + "\" open",
+                                                    "dialog \"" + caption + "\" closed " + std::to_string(c.expected)};
+    EXPECT_EQ(backend.TranscriptLines(), expectedLines);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, DialogCloseTest,
+                         ::testing::Values(CloseCase{178, "enter", 1}, CloseCase{178, "escape", 2},
+                                           CloseCase{178, "ok", 1}, CloseCase{159, "ok", 1},
+                                           // No default button and no control 1: Enter still accepts.
+                                           CloseCase{1100, "enter", 1}, CloseCase{1100, "escape", 2},
+                                           CloseCase{1100, "ok", 1}));
+
+TEST_F(DialogTest, TabShiftTabAndArrowsFollowTheTemplateOrder)
+{
+    CTestDialog dialog(159);
+    std::vector<int> focus;
+    auto note = [&] { Then([&] { focus.push_back(FocusedId()); }); };
+    note();  // the first tab stop after initialisation
+    for (int i = 0; i < 4; ++i) {
+        backend.PushKey(Key::Tab);
+        note();
+    }
+    backend.PushKey(Key::Tab, {false, true});
+    note();
+    backend.PushKey(Key::Escape);
+    EXPECT_EQ(dialog.DoModal(), 2);
+    EXPECT_EQ(focus, (std::vector<int>{1, 2, 1021, 1022, 1, 1022}));
+
+    // Arrows go round the focused control's group, checking radio buttons.
+    CTestDialog again(159);
+    std::vector<std::vector<int>> checks;
+    focus.clear();
+    for (int i = 0; i < 5; ++i) {
+        backend.PushKey(Key::Down);
+        Then([&] {
+            focus.push_back(FocusedId());
+            checks.push_back(CheckedIds(again));
+        });
+    }
+    backend.PushKey(Key::Up);
+    note();
+    again.DoModal();
+    EXPECT_EQ(focus, (std::vector<int>{2, 1012, 1013, 1014, 1, 1014}));
+    ASSERT_EQ(checks.size(), 5u);
+    EXPECT_EQ(checks[1], (std::vector<int>{1012}));
+    EXPECT_EQ(checks[2], (std::vector<int>{1013}));
+    EXPECT_EQ(checks[3], (std::vector<int>{1014}));
+}
+
+TEST_F(DialogTest, SpacePressesTheFocusedButton)
+{
+    CTestDialog dialog(178);
+    backend.PushKey(Key::Tab);
+    backend.PushKey(Key::Tab);  // to "Sound Enable"
+    backend.PushKey(Key::Space);
+    std::vector<int> checked;
+    Then([&] { checked = CheckedIds(dialog); });
+    backend.PushKey(Key::Tab);  // back to OK
+    backend.PushKey(Key::Space);
+    EXPECT_EQ(dialog.DoModal(), 1);
+    EXPECT_EQ(checked, (std::vector<int>{1021}));
+}
+
+TEST_F(DialogTest, DataExchangeMakesTheMemberObjectTheTemplateControl)
+{
+    CTestDialog dialog(183);
+    CStatic picture;
+    dialog.exchange = [&](CDataExchange& dx) { DDX_Control(dx, 1037, picture); };
+    ASSERT_TRUE(dialog.CreateModeless());
+    EXPECT_EQ(dialog.GetDlgItem(1037), &picture);
+    ASSERT_NE(picture.GetBitmap(), nullptr);  // the template's picture, at its own size
+    EXPECT_EQ(picture.GetClientRect().Width(), picture.GetBitmap()->Width());
+    EXPECT_EQ(picture.GetClientRect().Height(), picture.GetBitmap()->Height());
+    // Borderless pop-ups take the template's place and size; not shown until asked.
+    EXPECT_EQ(dialog.GetWindowRect(), CDialog::UnitsToPixels(0, 0, 149, 28));
+    EXPECT_FALSE(dialog.IsWindowVisible());
+
+    CBitmap cross;
+    ASSERT_TRUE(cross.LoadBitmap(186));
+    picture.SetBitmap(&cross);
+    EXPECT_EQ(picture.GetClientRect().Width(), cross.Width());
+}
+
+TEST_F(DialogTest, CaptionedDialogsFillTheScreenBelowTheNavigationBar)
+{
+    CTestDialog dialog(176);
+    CRect place;
+    std::string title;
+    bool ok = false;
+    Then([&] {
+        place = dialog.GetWindowRect();
+        title = CNavigationBar::Ensure().Title();
+        ok = CNavigationBar::Ensure().ShowsOk();
+    });
+    dialog.DoModal();
+    EXPECT_EQ(place, (CRect{0, Screen::NavigationBarHeight, Screen::Width, Screen::Height}));
+    EXPECT_EQ(title, "Quiz Result");
+    EXPECT_TRUE(ok);
+    EXPECT_FALSE(CNavigationBar::Ensure().ShowsOk());
+}
+
+TEST_F(DialogTest, EndDialogDuringInitialisationEndsTheRunAtOnce)
+{
+    CTestDialog dialog(178);
+    dialog.init = [&] {
+        dialog.EndDialog(7);
+        return true;
+    };
+    EXPECT_EQ(dialog.DoModal(), 7);
+    EXPECT_EQ(CTestDialog(4242).DoModal(), -1);
+}
