@@ -62,8 +62,8 @@ TEST(BoardFeedbackTest, AWrongAnswerBreaksARunOfRightOnes)
     AppSession session;
     std::vector<int32_t> streaks;
     StartBoard(session, Practice(ModeAdd, 1));
-    for (int32_t offset : {0, 0, 1, 0}) {
-        Answer(session, offset);
+    for (int wrong : {0, 0, 1, 0}) {
+        Answer(session, wrong);
         session.Then([&] { streaks.push_back(Board().streak); });
     }
     session.Run();
@@ -164,11 +164,11 @@ TEST(BoardFeedbackTest, WithoutSoundAFaceShowsAt190By60ForHalfASecond)
     uint32_t before = 0;
     std::vector<uint32_t> pauses;
     StartBoard(session, Practice(ModeAdd, 0, 0));
-    for (int32_t offset : {1, 0}) {
+    for (int wrong : {1, 0}) {
         session.Then([&] { before = session.Backend().Now(); });
-        Answer(session, offset);
+        Answer(session, wrong);
         session.Then([&] { pauses.push_back(session.Backend().Now() - before); });
-        if (offset != 0)
+        if (wrong != 0)
             session.Then([] { EXPECT_TRUE(ShowsPicture(Picture::FrowningFace, FaceAt.x, FaceAt.y)); });
     }
     // The right answer's repaint takes the face away with the old problem.
@@ -190,8 +190,8 @@ TEST(BoardFeedbackTest, CountFeedbackPopUpClosesItselfAfterTwoTicks)
     AppSession session;
     std::vector<int32_t> pictures;
     StartBoard(session, Practice(ModeCount, 0, 0, 0, 1));
-    for (int32_t offset : {1, 0}) {
-        Answer(session, offset);
+    for (int wrong : {1, 0}) {
+        Answer(session, wrong);
         session.Then([&] {
             auto* popup = dynamic_cast<CFeedbackDlg*>(AppSession::ModalDialog());
             ASSERT_NE(popup, nullptr);

@@ -117,16 +117,28 @@ inline void TapKeypad(AppSession& session, std::vector<int> entries)
     });
 }
 
-// Types the problem's answer plus `offset` on the digit keys (or the keypad in
-// Count practice) and presses Done (or OK).
-inline void Answer(AppSession& session, int32_t offset = 0, bool done = true)
+// The `k`-th wrong value for `answer` (k >= 1) that has as many digits as
+// the answer, so that it can always be typed in full.
+inline int32_t WrongValue(int32_t answer, int k)
 {
-    session.Then([&session, offset, done] {
+    int32_t high = 9;
+    while (high < answer)
+        high = high * 10 + 9;
+    return answer + k <= high ? answer + k : answer - k;
+}
+
+// Types the problem's answer (wrong = 0) or its `wrong`-th wrong value on the
+// digit keys (or the keypad in Count practice) and presses Done (or OK).
+inline void Answer(AppSession& session, int wrong = 0, bool done = true)
+{
+    session.Then([&session, wrong, done] {
         CBoardDlg& board = Board();
         const AppSettings settings = AppSession::App().settings;
         const bool count = settings.mode == ModeCount && settings.quizActive == 0;
+        const int32_t answer = board.problem.answer;
+        const int32_t value = wrong == 0 ? answer : WrongValue(answer, wrong);
         std::vector<InputEvent> events;
-        for (int digit : TypingOrder(board.problem.answer + offset, !count && settings.backward != 0))
+        for (int digit : TypingOrder(value, !count && settings.backward != 0))
             AddTap(events, count ? KeypadCentre(digit) : KeyCentre(DigitKey + digit));
         if (done)
             AddTap(events, count ? KeypadCentre(CountKeyOk) : KeyCentre(DoneKey));
