@@ -52,6 +52,9 @@ CFontCatalog::~CFontCatalog()
         TTF_CloseFont(static_cast<TTF_Font*>(entry.second));
     if (ready)
         TTF_Quit();
+    // Releases fontconfig's configuration, so that leak checkers see a clean exit.
+    if (!files.empty())
+        FcFini();
 }
 
 std::string CFontCatalog::FamilyFor(const std::string& face, int pitchAndFamily)
