@@ -37,6 +37,17 @@ void WindowManager::RemoveTopLevel(CWnd* window)
 
 void WindowManager::ReplaceTopLevel(CWnd* from, CWnd* to) { std::replace(topLevel.begin(), topLevel.end(), from, to); }
 
+void WindowManager::PlaceTopLevelBehind(CWnd* window, CWnd* sibling)
+{
+    topLevel.erase(std::remove(topLevel.begin(), topLevel.end(), window), topLevel.end());
+    auto at = std::find(topLevel.begin(), topLevel.end(), sibling);
+    if (!sibling || at == topLevel.end() || (*at)->band != window->band)
+        at = std::find_if(topLevel.begin(), topLevel.end(),
+                          [window](const CWnd* other) { return other->band >= window->band; });
+    topLevel.insert(at, window);
+    layoutDirty = true;
+}
+
 bool WindowManager::IsAbove(const CWnd* upper, const CWnd* lower) const
 {
     auto upperAt = std::find(topLevel.begin(), topLevel.end(), upper);

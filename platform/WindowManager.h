@@ -47,6 +47,9 @@ public:
     void InsertTopLevel(CWnd* window);  // on top of its band
     void RemoveTopLevel(CWnd* window);
     void ReplaceTopLevel(CWnd* from, CWnd* to);
+    // Directly below `sibling`, or at the bottom of the window's band when
+    // `sibling` is null or in another band.
+    void PlaceTopLevelBehind(CWnd* window, CWnd* sibling);
     bool IsAbove(const CWnd* upper, const CWnd* lower) const;
 
     // Which window shows at each pixel. Geometry and visibility changes mark

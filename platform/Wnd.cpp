@@ -173,23 +173,13 @@ void CWnd::PlaceBehind(CWnd* sibling)
     if (parent) {
         auto& list = parent->children;
         list.erase(std::remove(list.begin(), list.end(), this), list.end());
-        auto at = sibling ? std::find(list.begin(), list.end(), sibling) : list.begin();
-        list.insert(at, this);
+        auto at = std::find(list.begin(), list.end(), sibling);
+        list.insert(at == list.end() ? list.begin() : at, this);
         Manager().LayoutChanged();
         return;
     }
-    WindowManager& manager = Manager();
-    manager.RemoveTopLevel(this);
-    std::vector<CWnd*> order = manager.TopLevel();
-    for (CWnd* window : order)
-        manager.RemoveTopLevel(window);
-    auto at = std::find(order.begin(), order.end(), sibling);
-    if (!sibling || at == order.end())
-        at = std::find_if(order.begin(), order.end(), [this](const CWnd* w) { return w->band >= band; });
-    order.insert(at, this);
-    for (CWnd* window : order)
-        manager.InsertTopLevel(window);
-    manager.NotifyTopLevelChanged();
+    Manager().PlaceTopLevelBehind(this, sibling);
+    Manager().NotifyTopLevelChanged();
 }
 
 void CWnd::BringToTop()

@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "platform/MessageLoop.h"
-#include "platform/PngWriter.h"
 #include "platform/Screen.h"
 #include "platform/WinApp.h"
 #include "platform/Wnd.h"
@@ -373,7 +372,7 @@ void CScriptInterpreter::Shot(const Command& command)
 {
     const std::string dir = shotsDir.empty() ? "." : shotsDir;
     const std::string path = dir + "/" + command.args[0].text + ".png";
-    if (!WritePng(path, Screen::Instance().Pixels(), Screen::Width, Screen::Height))
+    if (!backend.SaveScreenshot(path))
         Fail(command, "cannot write " + path);
 }
 

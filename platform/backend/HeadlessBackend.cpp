@@ -2,6 +2,9 @@
 
 #include <utility>
 
+#include "platform/PngWriter.h"
+#include "platform/Screen.h"
+
 Backend::WaitResult CHeadlessBackend::WaitForInput(InputEvent& event, int timeoutMs)
 {
     while (!actions.empty()) {
@@ -38,6 +41,11 @@ void CHeadlessBackend::Present(const Screen& screen)
 {
     (void)screen;
     ++presents;
+}
+
+bool CHeadlessBackend::SaveScreenshot(const std::string& path) const
+{
+    return WritePng(path, Screen::Instance().Pixels(), Screen::Width, Screen::Height);
 }
 
 void CHeadlessBackend::PlayWave(int id, const uint8_t* data, size_t size)

@@ -51,6 +51,8 @@ public:
     const std::vector<MessageBoxRecord>& MessageBoxes() const { return messageBoxes; }
     const std::vector<std::string>& TranscriptLines() const { return transcript; }
     int PresentCount() const { return presents; }
+    // Writes the screen as it is now as a PNG file.
+    bool SaveScreenshot(const std::string& path) const;
     // Transcript lines are also written to `stream` as they happen (null: not).
     void EchoTranscriptTo(std::FILE* stream) { echo = stream; }
 

@@ -3,7 +3,6 @@
 #include <cstdlib>
 
 #include "platform/MessageBox.h"
-#include "platform/PngWriter.h"
 #include "platform/Screen.h"
 #include "tests/platform/HeadlessTest.h"
 
@@ -62,8 +61,7 @@ TEST_P(MessageBoxTest, ShowsItselfModallyAndReturnsTheKeyedChoice)
         buttons = Buttons(box);
         // SUMBEE_TEST_SHOTS names a folder for pictures of each kind of box.
         if (const char* dir = std::getenv("SUMBEE_TEST_SHOTS"))
-            WritePng(std::string(dir) + "/messagebox_" + c.name + ".png", Screen::Instance().Pixels(), Screen::Width,
-                     Screen::Height);
+            backend.SaveScreenshot(std::string(dir) + "/messagebox_" + c.name + ".png");
     });
     backend.PushKey(c.key);
     EXPECT_EQ(MessageBox(&owner, c.text, c.caption, c.type), c.expected);

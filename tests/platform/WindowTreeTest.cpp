@@ -122,6 +122,19 @@ TEST_F(WindowTreeTest, PlaceBehindReordersSiblingsWithoutMovingThem)
     EXPECT_EQ(Screen::Instance().OwnerAt(5, 5), &second);
 }
 
+TEST_F(WindowTreeTest, ATopLevelWindowPlacedBehindAnotherIsCoveredByIt)
+{
+    CProbeWnd bar;
+    bar.SetBand(WindowBand::ShellBar);
+    ASSERT_TRUE(bar.CreateTopLevel({0, 294, 240, 320}));
+    board.PlaceBehind(&bar);  // another band: the bottom of its own
+    EXPECT_EQ(CWnd::TopLevelWindows(), (std::vector<CWnd*>{&board, &popup, &bar}));
+    popup.PlaceBehind(&board);
+    EXPECT_EQ(CWnd::TopLevelWindows(), (std::vector<CWnd*>{&popup, &board, &bar}));
+    EXPECT_EQ(Screen::Instance().OwnerAt(100, 150), &board);
+    EXPECT_EQ(PaintsOf(board), (std::vector<CRect>{{40, 100, 200, 180}}));
+}
+
 TEST_F(WindowTreeTest, AnAdoptingObjectTakesOverTheWindow)
 {
     CProbeWnd original;
