@@ -140,7 +140,7 @@ bool ParseHostOptions(const std::vector<std::string>& arguments, HostOptions& op
         return true;
     if (options.mode == HostOptions::Mode::Tour) {
         if (options.shotsDir.empty())
-            options.shotsDir = HostOptions::DefaultTourDir;
+            options.shotsDir = std::string(HostOptions::DefaultTourDir);
         return true;
     }
     if (headless) {
@@ -150,7 +150,7 @@ bool ParseHostOptions(const std::vector<std::string>& arguments, HostOptions& op
             return false;
         }
         if (options.shotsDir.empty())
-            options.shotsDir = ".";
+            options.shotsDir = std::string(HostOptions::DefaultScriptDir);
         return true;
     }
     if (!options.scriptPath.empty() || !options.shotsDir.empty()) {

@@ -17,6 +17,7 @@ struct HostOptions {
 
     static constexpr int MaxZoom = 16;
     static constexpr const char* DefaultTourDir = "shots";
+    static constexpr const char* DefaultScriptDir = ".";
 };
 
 // Reads the command line (without the program name). Returns false with a
