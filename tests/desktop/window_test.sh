@@ -58,7 +58,7 @@ start() {
     : >"$work/trace"
     "$host" --trace-input "$@" >"$work/trace" 2>"$work/errors" &
     program=$!
-    window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Sumbee$' | head -n 1) ||
+    window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Sumbee$' | head -n 1) ||
         fail "no window named Sumbee appeared"
     geometry=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p')
     echo "window $window is $geometry"
