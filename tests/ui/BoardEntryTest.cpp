@@ -20,6 +20,17 @@ CRect SlotRect(int i)
     return CRect::FromSize(slot.x, slot.y, SlotWidth, SlotHeight);
 }
 
+CRect AnswerBox() { return {CountAnswerBox.left, CountAnswerBox.top, CountAnswerBox.right, CountAnswerBox.bottom}; }
+
+bool ShowsBlueText(const CRect& rect)
+{
+    for (uint32_t pixel : AppSession::Pixels(rect)) {
+        if (pixel == Rgb(0, 0, 255))
+            return true;
+    }
+    return false;
+}
+
 TEST(BoardEntryTest, ADigitBeyondTheAnswerLengthIsRefusedWithTheInputErrorMessage)
 {
     AppSession session;
@@ -109,6 +120,85 @@ TEST(BoardEntryTest, RepaintKeepsTheProblemAndTheTypedDigitsInTheirSlots)
     session.Run();
 }
 
+struct TwoDigitsCase {
+    const char* shot;
+    AppSettings settings;
+    std::vector<int> keys;
+    int32_t value;
+};
+
+// Two digits typed stand in the first two slots of the entry order, under a
+// problem laid out at the level's origin: 456 + 321 forward from the
+// highest place, and a two-digit difference backward from the units.
+TEST(BoardEntryTest, TwoTypedDigitsStandInTheirSlotsInBothOrders)
+{
+    const TwoDigitsCase cases[] = {{"add-level3-two-forward", Practice(ModeAdd, 2, 1, 0), {7, 7}, 770},
+                                   {"sub-level5-two-backward", Practice(ModeSub, 4, 1, 1), {8, 3}, 38}};
+    for (const TwoDigitsCase& c : cases) {
+        SCOPED_TRACE(c.shot);
+        AppSession session;
+        StartBoard(session, c.settings);
+        session.Then([] {
+            CProblem& problem = Board().problem;
+            if (problem.operation == OpAdd) {
+                problem.operand1 = 456;
+                problem.operand2 = 321;
+                problem.answer = 777;
+            } else {
+                problem.operand1 = 87;
+                problem.operand2 = 40;
+                problem.operand3 = 9;
+                problem.answer = 38;
+            }
+            Board().Invalidate(true);
+        });
+        TapKeys(session, {DigitKey + c.keys[0], DigitKey + c.keys[1]});
+        session.Then([c] {
+            CBoardDlg& board = Board();
+            const CataloguePoint origin = LevelOrigins[c.settings.level];
+            EXPECT_TRUE(ShowsPicture(OperandDigitPictures[board.problem.operand1 % 10], origin.x, origin.y));
+            const int n = board.problem.AnswerDigitCount();
+            for (int i = 0; i < 2; ++i) {
+                const int x = c.settings.backward != 0 ? origin.x - 31 * i : origin.x - 31 * (n - 1 - i);
+                EXPECT_EQ(board.problem.SlotPosition(i).x, x);
+                EXPECT_TRUE(ShowsPicture(AnswerDigitPictures[c.keys[i]], x, SlotRect(i).top)) << i;
+            }
+            EXPECT_EQ(board.typedValue, c.value);
+        });
+        session.Shot(c.shot);
+        session.Run();
+    }
+}
+
+class CountLevelTest : public ::testing::TestWithParam<int32_t> {};
+
+// Count practice shows its groups above the keypad picture and an empty
+// answer box, with no key of the board in sight.
+TEST_P(CountLevelTest, CountPracticeShowsTheGroupsAndTheKeypad)
+{
+    const int32_t level = GetParam();
+    AppSession session;
+    StartBoard(session, Practice(ModeCount, 0, 1, 0, level));
+    Answer(session);
+    Answer(session);
+    session.Then([] {
+        const CProblem& problem = Board().problem;
+        // The menu bar covers the keypad's last row.
+        EXPECT_TRUE(ShowsPicture(Picture::CountKeypad, 1, 215, AppSession::MenuBar()->GetWindowRect().top));
+        EXPECT_TRUE(ShowsPicture(problem.countPicture, 8, 30));
+        EXPECT_EQ(problem.answer % problem.groupCount, 0);
+        EXPECT_TRUE(AllWhite(AnswerBox()));
+        for (int id = DigitKey; id <= DoneKey; ++id)
+            EXPECT_FALSE(Board().GetDlgItem(id)->IsWindowVisible());
+    });
+    TapKeypad(session, {1});
+    session.Then([] { EXPECT_TRUE(ShowsBlueText(AnswerBox())); });
+    session.Shot("count-level" + std::to_string(level + 1));
+    session.Run();
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, CountLevelTest, ::testing::Range(0, 6));
+
 TEST(BoardEntryTest, DeleteWithNothingTypedIsIgnored)
 {
     AppSession session;
@@ -120,17 +210,6 @@ TEST(BoardEntryTest, DeleteWithNothingTypedIsIgnored)
     });
     session.Run();
     EXPECT_TRUE(session.Backend().MessageBoxes().empty());
-}
-
-CRect AnswerBox() { return {CountAnswerBox.left, CountAnswerBox.top, CountAnswerBox.right, CountAnswerBox.bottom}; }
-
-bool ShowsBlueText(const CRect& rect)
-{
-    for (uint32_t pixel : AppSession::Pixels(rect)) {
-        if (pixel == Rgb(0, 0, 255))
-            return true;
-    }
-    return false;
 }
 
 struct KeypadStep {

@@ -168,8 +168,10 @@ TEST(BoardFeedbackTest, WithoutSoundAFaceShowsAt190By60ForHalfASecond)
         session.Then([&] { before = session.Backend().Now(); });
         Answer(session, wrong);
         session.Then([&] { pauses.push_back(session.Backend().Now() - before); });
-        if (wrong != 0)
+        if (wrong != 0) {
             session.Then([] { EXPECT_TRUE(ShowsPicture(Picture::FrowningFace, FaceAt.x, FaceAt.y)); });
+            session.Shot("frowning-face");
+        }
     }
     // The right answer's repaint takes the face away with the old problem.
     session.Then([] { EXPECT_TRUE(AllWhite(CRect::FromSize(FaceAt.x, FaceAt.y, 27, 27))); });

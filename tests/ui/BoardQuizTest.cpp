@@ -166,8 +166,8 @@ TEST(BoardQuizTest, ViewShowsTheProgressWhileTheClockRunsOn)
     TapKeys(session, {ViewKey});
     session.Wait(3000);
     session.Then([] { EXPECT_EQ(Board().quizRecord.elapsedSeconds, 8); });
-    session.Key(Key::Enter);
     session.Shot("quiz-view-message");
+    session.Key(Key::Enter);
     session.Run();
 
     ASSERT_EQ(session.Backend().MessageBoxes().size(), 1u);

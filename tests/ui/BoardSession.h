@@ -153,11 +153,13 @@ inline CBitmap Picture(int id)
     return bitmap;
 }
 
-// Whether the screen shows picture `id` with its top-left corner at (x, y).
-inline bool ShowsPicture(int id, int x, int y)
+// Whether the screen shows picture `id` with its top-left corner at (x, y),
+// in the rows above `visibleBottom`.
+inline bool ShowsPicture(int id, int x, int y, int visibleBottom = 320)
 {
     const CBitmap bitmap = Picture(id);
-    const std::vector<uint32_t> shown = AppSession::Pixels(CRect::FromSize(x, y, bitmap.Width(), bitmap.Height()));
+    const int rows = std::min(bitmap.Height(), visibleBottom - y);
+    const std::vector<uint32_t> shown = AppSession::Pixels(CRect::FromSize(x, y, bitmap.Width(), rows));
     return std::equal(shown.begin(), shown.end(), bitmap.Pixels());
 }
 

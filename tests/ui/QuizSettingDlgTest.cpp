@@ -76,6 +76,7 @@ TEST(QuizSettingDlgTest, OpensWithDefaultsAndUnsortedListsInTheirOwnPlaces)
             EXPECT_EQ(c.combo->GetCurSel(), 0);
         }
     });
+    session.Shot("quiz-setting");
     session.Key(Key::Escape);
     session.Run();
 }
