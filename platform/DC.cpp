@@ -112,6 +112,24 @@ void CDC::Prepare()
     }
 }
 
+template <typename Visit>
+void CDC::ForEachPixel(const CRect& area, Visit visit)
+{
+    if (!target)
+        return;
+    const CRect targetArea = CRect{0, 0, targetWidth, targetHeight}.Offset(-origin.x, -origin.y);
+    const CRect visible = area.Intersect(clip).Intersect(targetArea);
+    for (int y = visible.top; y < visible.bottom; ++y) {
+        const int ty = y + origin.y;
+        Color* row = target + ty * targetWidth + origin.x;
+        const CWnd* const* owners = window ? WindowManager::Instance().OwnerRow(ty) + origin.x : nullptr;
+        for (int x = visible.left; x < visible.right; ++x) {
+            if (!owners || owners[x] == window)
+                visit(row[x], x, y);
+        }
+    }
+}
+
 bool CDC::PixelAllowed(int x, int y) const
 {
     if (!target || !clip.Contains({x, y}))
@@ -157,26 +175,18 @@ bool CDC::BitBlt(int x, int y, int width, int height, CDC* source, int sx, int s
         return false;
     Prepare();
     source->Prepare();
-    for (int row = 0; row < height; ++row) {
-        for (int column = 0; column < width; ++column) {
-            Color color;
-            if (PixelAllowed(x + column, y + row) && source->ReadPixel(sx + column, sy + row, color))
-                *PixelAddress(x + column, y + row) = color;
-        }
-    }
+    ForEachPixel(CRect::FromSize(x, y, width, height), [&](Color& pixel, int px, int py) {
+        Color color;
+        if (source->ReadPixel(sx + px - x, sy + py - y, color))
+            pixel = color;
+    });
     return true;
 }
 
 void CDC::FillSolidRect(const CRect& rect, Color color)
 {
     Prepare();
-    const CRect area = rect.Intersect(clip);
-    for (int y = area.top; y < area.bottom; ++y) {
-        for (int x = area.left; x < area.right; ++x) {
-            if (PixelAllowed(x, y))
-                *PixelAddress(x, y) = color;
-        }
-    }
+    ForEachPixel(rect, [color](Color& pixel, int, int) { pixel = color; });
 }
 
 void CDC::FrameRect(const CRect& rect, Color color, int thickness)

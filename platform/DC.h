@@ -82,6 +82,10 @@ private:
     bool ReadPixel(int x, int y, Color& color);
     void* CurrentFont() const;
     void Blend(int x, int y, Color color, unsigned alpha);
+    // Calls visit(pixel, x, y) for every pixel of `area` (surface
+    // coordinates) that this surface may draw.
+    template <typename Visit>
+    void ForEachPixel(const CRect& area, Visit visit);
 
     Color* target = nullptr;
     int targetWidth = 0;

@@ -60,47 +60,52 @@ void WindowManager::Sync()
     if (!layoutDirty)
         return;
     layoutDirty = false;
-    std::vector<CWnd*> fresh(owners.size(), nullptr);
+    fresh.assign(owners.size(), nullptr);
     const CRect screen{0, 0, Screen::Width, Screen::Height};
     for (CWnd* window : topLevel)
-        MapWindow(fresh, window, screen);
-    InvalidateGained(fresh);
+        MapWindow(window, screen);
+    InvalidateGained();
     Screen::Instance().SetOwnerMap(owners.data());
 }
 
-void WindowManager::MapWindow(std::vector<CWnd*>& map, CWnd* window, const CRect& clip) const
+void WindowManager::MapWindow(CWnd* window, const CRect& clip)
 {
     if (!window->created || !window->IsShown())
         return;
     const CRect area = window->GetWindowRect().Intersect(clip);
-    for (int y = area.top; y < area.bottom; ++y)
-        std::fill_n(map.begin() + y * Screen::Width + area.left, area.Width(), window);
+    for (int y = area.top; y < area.bottom; ++y) {
+        CWnd** row = fresh.data() + y * Screen::Width;
+        for (int x = area.left; x < area.right; ++x)
+            row[x] = window;
+    }
     const CRect inner = window->ClientRectOnScreen().Intersect(clip);
     if (inner.IsEmpty())
         return;
     for (CWnd* child : window->children)
-        MapWindow(map, child, inner);
+        MapWindow(child, inner);
 }
 
 // Every pixel that now shows a different window than before must be drawn by
 // its new owner, which repaints it from its own state.
-void WindowManager::InvalidateGained(const std::vector<CWnd*>& fresh)
+void WindowManager::InvalidateGained()
 {
     struct Gain {
         CWnd* window;
         CRect area;
     };
     std::vector<Gain> gains;
+    CWnd* const* now = fresh.data();
+    CWnd* const* before = owners.data();
     for (int y = 0; y < Screen::Height; ++y) {
         const int row = y * Screen::Width;
         for (int x = 0; x < Screen::Width;) {
-            CWnd* gainer = fresh[row + x];
-            if (!gainer || gainer == owners[row + x]) {
+            CWnd* gainer = now[row + x];
+            if (!gainer || gainer == before[row + x]) {
                 ++x;
                 continue;
             }
             const int start = x;
-            while (x < Screen::Width && fresh[row + x] == gainer && owners[row + x] != gainer)
+            while (x < Screen::Width && now[row + x] == gainer && before[row + x] != gainer)
                 ++x;
             const CRect run{start, y, x, y + 1};
             auto gain = std::find_if(gains.begin(), gains.end(), [gainer](const Gain& g) { return g.window == gainer; });
@@ -110,7 +115,7 @@ void WindowManager::InvalidateGained(const std::vector<CWnd*>& fresh)
                 gain->area = gain->area.Union(run);
         }
     }
-    owners = fresh;
+    owners.swap(fresh);
     for (const Gain& gain : gains) {
         const CRect client = gain.window->GetClientRect();
         if (client.IsEmpty())
@@ -222,7 +227,9 @@ void WindowManager::ForgetWindow(CWnd* window)
     timers.erase(std::remove_if(timers.begin(), timers.end(),
                                 [window](const WindowTimer& t) { return t.window == window; }),
                  timers.end());
-    std::replace(owners.begin(), owners.end(), window, static_cast<CWnd*>(nullptr));
+    // The map may still name the window until the next Sync; it is only
+    // compared there, and the pixels it showed count as gained by their new
+    // owners.
     layoutDirty = true;
 }
 
@@ -240,13 +247,22 @@ void WindowManager::MoveReferences(CWnd* from, CWnd* to)
         if (timer.window == from)
             timer.window = to;
     }
-    std::replace(owners.begin(), owners.end(), from, to);
+    ReplaceOwner(from, to);
     for (CWnd* other : live) {
         if (other->owner == from)
             other->owner = to;
     }
     ReplaceTopLevel(from, to);
     Screen::Instance().SetOwnerMap(owners.data());
+}
+
+void WindowManager::ReplaceOwner(const CWnd* from, CWnd* to)
+{
+    CWnd** pixel = owners.data();
+    for (size_t i = 0, count = owners.size(); i < count; ++i) {
+        if (pixel[i] == from)
+            pixel[i] = to;
+    }
 }
 
 void WindowManager::NotifyTopLevelChanged()

@@ -58,6 +58,7 @@ public:
     void LayoutChanged() { layoutDirty = true; }
     void Sync();
     const CWnd* OwnerAt(int x, int y) const { return owners[y * Screen::Width + x]; }
+    const CWnd* const* OwnerRow(int y) const { return owners.data() + y * Screen::Width; }
     // The deepest visible window at a screen point whose chain is enabled, or null.
     CWnd* HitTest(CPoint point);
 
@@ -88,14 +89,16 @@ public:
 
 private:
     WindowManager();
-    void MapWindow(std::vector<CWnd*>& map, CWnd* window, const CRect& clip) const;
-    void InvalidateGained(const std::vector<CWnd*>& fresh);
+    void MapWindow(CWnd* window, const CRect& clip);
+    void InvalidateGained();
+    void ReplaceOwner(const CWnd* from, CWnd* to);
     void DrawFrame(CWnd* window);
     CWnd* FindPaintIn(CWnd* window);
 
     std::unordered_set<CWnd*> live;
     std::vector<CWnd*> topLevel;
     std::vector<CWnd*> owners;
+    std::vector<CWnd*> fresh;  // the map being built by Sync
     bool layoutDirty = false;
     CWnd* focus = nullptr;
     CWnd* capture = nullptr;
