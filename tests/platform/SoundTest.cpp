@@ -1,0 +1,15 @@
+#include <gtest/gtest.h>
+
+#include "platform/Sound.h"
+#include "tests/platform/HeadlessTest.h"
+
+using SoundTest = HeadlessTest;
+
+TEST_F(SoundTest, PlaysWaveResourcesByNumberAndWritesTheTranscript)
+{
+    EXPECT_TRUE(PlaySoundResource(157));
+    EXPECT_TRUE(PlaySoundResource(156));
+    EXPECT_FALSE(PlaySoundResource(9999));
+    EXPECT_EQ(backend.SoundsPlayed(), (std::vector<int>{157, 156}));
+    EXPECT_EQ(backend.TranscriptLines(), (std::vector<std::string>{"sound 157", "sound 156"}));
+}
