@@ -59,8 +59,9 @@ InputEvent StylusEvent(InputEvent::Kind kind, CPoint point)
 
 // The presses of one character: letters, digits and the blank have key codes
 // of their own and a character; other characters arrive as characters only,
-// as from a keyboard whose punctuation keys the device does not know.
-void PressCharacter(char32_t ch, KeyModifiers modifiers, std::vector<InputEvent>& events)
+// as from a keyboard whose punctuation keys the device does not know. Typed
+// capitals come with Shift; a key named by its letter does not.
+void PressCharacter(char32_t ch, KeyModifiers modifiers, std::vector<InputEvent>& events, bool typed = true)
 {
     if (ch == '\n') {
         events.push_back(KeyEvent(Key::Enter, modifiers));
@@ -71,7 +72,7 @@ void PressCharacter(char32_t ch, KeyModifiers modifiers, std::vector<InputEvent>
         key = static_cast<int>(ch - 'a' + 'A');
     else if ((ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || ch == ' ')
         key = static_cast<int>(ch);
-    if (ch >= 'A' && ch <= 'Z')
+    if (typed && ch >= 'A' && ch <= 'Z')
         modifiers.shift = true;
     if (key)
         events.push_back(KeyEvent(key, modifiers));
@@ -119,7 +120,7 @@ bool ParseKeyName(std::string name, std::vector<InputEvent>& events)
     const std::vector<char32_t> characters = DecodeUtf8(name);
     if (characters.size() != 1 || characters[0] < ' ')
         return false;
-    PressCharacter(characters[0], modifiers, events);
+    PressCharacter(characters[0], modifiers, events, false);
     return true;
 }
 

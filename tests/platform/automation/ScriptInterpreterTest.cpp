@@ -30,6 +30,14 @@ protected:
         done.Create("BUTTON", "Done", Style::Child | Style::Visible, {192, 165, 239, 194}, this, doneId);
         return 0;
     }
+    bool TranslateAccelerator(int key, KeyModifiers modifiers) override
+    {
+        // Ctrl+Q: Exit, as a frame's accelerator table gives it.
+        if (key != 'Q' || !modifiers.ctrl || modifiers.shift)
+            return false;
+        SendMessage(Msg::Close);
+        return true;
+    }
     bool OnKeyDown(int key, KeyModifiers modifiers) override
     {
         (void)modifiers;
@@ -105,12 +113,21 @@ TEST(ScriptInterpreterTest, AnswersAMessageBoxAndPrintsTheTranscript)
 TEST(ScriptInterpreterTest, TheScriptGoesOnInsideTheMessageBoxUntilItIsAnswered)
 {
     CTinyApp app;
-    const ScriptRun run = RunScript("key m\nwait 500\nkey Escape\nkey m\nkey Enter\nquit\nkey m\n");
+    const ScriptRun run = RunScript("key m\nwait 500\nkey Escape\nkey M\nkey Enter\nkey Ctrl+Q\nkey m\n");
     EXPECT_EQ(run.out, "messagebox \"Sumbee\" \"Exit quiz now?\" YESNO QUESTION\n"
                        "messagebox \"Sumbee\" \"Exit quiz now?\" YESNO QUESTION\n"
                        "sound 157\n"
                        "exit 0\n");
     EXPECT_FALSE(app.screen.HasWindow());
+}
+
+TEST(ScriptInterpreterTest, QuitClosesTheMainWindowAsExitDoes)
+{
+    CTinyApp app;
+    const ScriptRun run = RunScript("quit\nkey m\n");
+    EXPECT_EQ(run.out, "exit 0\n");
+    EXPECT_FALSE(app.screen.HasWindow());
+    EXPECT_TRUE(app.shutDown);
 }
 
 TEST(ScriptInterpreterTest, StopsAtALineItCannotCarryOut)
