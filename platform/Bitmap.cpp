@@ -11,6 +11,7 @@ uint16_t Read16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] <<
 constexpr size_t fileHeaderSize = 14;
 constexpr size_t infoHeaderSize = 40;
 constexpr uint32_t uncompressed = 0;
+constexpr int32_t largestSide = 1 << 14;
 }  // namespace
 
 bool CBitmap::LoadBitmap(int resourceId)
@@ -55,13 +56,15 @@ bool CBitmap::LoadFromBmp(const uint8_t* data, size_t size)
         return false;
     if (bits != 1 && bits != 4 && bits != 8 && bits != 24 && bits != 32)
         return false;
-    if (bits <= 8 && paletteSize == 0)
+    if (bits <= 8 && (paletteSize == 0 || paletteSize > (1u << bits)))
         paletteSize = 1u << bits;
     const bool topDown = fileHeight < 0;
     const int rows = topDown ? -fileHeight : fileHeight;
+    if (fileWidth > largestSide || rows > largestSide)
+        return false;
     const size_t stride = ((static_cast<size_t>(fileWidth) * bits + 31) / 32) * 4;
     const size_t paletteOffset = fileHeaderSize + headerSize;
-    if (paletteOffset + (bits <= 8 ? paletteSize * 4 : 0) > size || pixelOffset + stride * rows > size)
+    if (paletteOffset + (bits <= 8 ? size_t{paletteSize} * 4 : 0) > size || pixelOffset + stride * rows > size)
         return false;
     std::vector<Color> palette;
     for (uint32_t i = 0; bits <= 8 && i < paletteSize; ++i) {

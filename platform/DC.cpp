@@ -263,6 +263,8 @@ void CDC::FillPolygon(const CPoint* points, int count, Color color)
         top = std::min(top, points[i].y);
         bottom = std::max(bottom, points[i].y);
     }
+    top = std::max(top, clip.top);
+    bottom = std::min(bottom, clip.bottom);
     std::vector<double> crossings;
     for (int y = top; y < bottom; ++y) {
         const double sampleY = y + 0.5;
@@ -275,8 +277,11 @@ void CDC::FillPolygon(const CPoint* points, int count, Color color)
         }
         std::sort(crossings.begin(), crossings.end());
         for (size_t i = 0; i + 1 < crossings.size(); i += 2) {
-            const int first = static_cast<int>(std::ceil(crossings[i] - 0.5));
-            const int last = static_cast<int>(std::ceil(crossings[i + 1] - 0.5));
+            auto column = [this](double at) {
+                return static_cast<int>(std::clamp(std::ceil(at - 0.5), double(clip.left), double(clip.right)));
+            };
+            const int first = column(crossings[i]);
+            const int last = column(crossings[i + 1]);
             for (int x = first; x < last; ++x)
                 Blend(x, y, color, 255);
         }
