@@ -126,6 +126,7 @@ void CButton::OnLButtonUp(CPoint point)
 
 bool CButton::OnKeyDown(int key, KeyModifiers modifiers)
 {
+    Theme::ShowKeyboardCues();
     if (key == Key::Space && !IsGroupBox()) {
         Click();
         return true;
@@ -164,7 +165,7 @@ void CButton::PaintPushButton(CDC& dc, const CRect& client)
     Theme::DrawRoundedFrame(dc, client, Theme::Frame, IsDefaultButton() ? 2 : 1);
     dc.SetTextColor(down ? Theme::HighlightText : (IsWindowEnabled() ? Theme::Text : Theme::DisabledText));
     dc.DrawText(GetWindowText(), client, TextFormat::Center | TextFormat::VCenter | TextFormat::SingleLine);
-    if (GetFocus() == this && !down)
+    if (GetFocus() == this && Theme::KeyboardCues() && !down)
         Theme::DrawFocusFrame(dc, client.Inflate(-4, -4));
 }
 
@@ -193,7 +194,7 @@ void CButton::PaintMark(CDC& dc, const CRect& client)
     CRect textRect{mark.right + MarkGap, client.top, client.right, client.bottom};
     dc.SetTextColor(IsWindowEnabled() ? Theme::Text : Theme::DisabledText);
     dc.DrawText(GetWindowText(), textRect, TextFormat::Left | TextFormat::VCenter | TextFormat::SingleLine);
-    if (GetFocus() == this) {
+    if (GetFocus() == this && Theme::KeyboardCues()) {
         const CSize extent = dc.GetTextExtent(GetWindowText());
         const int textTop = client.top + (client.Height() - extent.cy) / 2;
         CRect focus = CRect::FromSize(textRect.left - 1, textTop - 1, extent.cx + 3, extent.cy + 2);

@@ -45,6 +45,21 @@ CFont& ShellBoldFont()
 
 }  // namespace Theme
 
+namespace {
+bool keyboardCues = false;
+}
+
+bool Theme::KeyboardCues() { return keyboardCues; }
+
+void Theme::ShowKeyboardCues()
+{
+    if (keyboardCues)
+        return;
+    keyboardCues = true;
+    if (CWnd* focus = CWnd::GetFocus())
+        focus->Invalidate(false);
+}
+
 void Theme::DrawFocusFrame(CDC& dc, const CRect& rect, Color color)
 {
     for (int x = rect.left; x < rect.right; x += 2) {

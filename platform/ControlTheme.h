@@ -37,6 +37,11 @@ CFont& DialogFont();
 CFont& ShellFont();
 CFont& ShellBoldFont();
 
+// Focus frames show only once the keyboard has been used, as on a handheld
+// worked with a stylus a dotted frame on a tapped button is only noise.
+bool KeyboardCues();
+void ShowKeyboardCues();
+
 // A dotted frame one pixel wide: the keyboard focus.
 void DrawFocusFrame(CDC& dc, const CRect& rect, Color color = Accent);
 // A frame whose corner pixels are left out, so that it looks rounded.

@@ -232,6 +232,7 @@ void CDialog::PressDefaultButton()
 
 bool CDialog::OnKeyDown(int key, KeyModifiers modifiers)
 {
+    Theme::ShowKeyboardCues();
     CWnd* focused = FocusedControl();
     switch (key) {
     case Key::Tab:

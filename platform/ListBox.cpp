@@ -165,7 +165,7 @@ void CListBox::OnPaint()
         dc.SetTextColor(selected ? Theme::HighlightText : Theme::Text);
         dc.DrawText(lines[index], {row.left + 3, row.top, row.right - 2, row.bottom},
                     TextFormat::Left | TextFormat::VCenter | TextFormat::SingleLine);
-        if (selected && GetFocus() == this)
+        if (selected && GetFocus() == this && Theme::KeyboardCues())
             Theme::DrawFocusFrame(dc, row, Theme::HighlightText);
     }
     dc.SelectObject(oldFont);
@@ -219,6 +219,7 @@ void CListBox::OnLButtonUp(CPoint point)
 
 bool CListBox::OnKeyDown(int key, KeyModifiers modifiers)
 {
+    Theme::ShowKeyboardCues();
     if (key != Key::Up && key != Key::Down)
         return CWnd::OnKeyDown(key, modifiers);
     const int next = selection < 0 ? 0 : selection + (key == Key::Up ? -1 : 1);

@@ -298,7 +298,11 @@ void CMenuBar::CollectAutomationItems(std::vector<AutomationItem>& out) const
         if (text.empty() || (menu.IsOpen() && !button.isMenu))
             continue;
         const CRect onScreen = button.rect.Offset(GetWindowRect().left, GetWindowRect().top);
-        out.push_back({text, onScreen, onScreen.Center(), true});
+        const CPoint center = onScreen.Center();
+        const CWnd* shown = Screen::Instance().OwnerAt(center.x, center.y);
+        if (shown != this && !dynamic_cast<const CPopupWnd*>(shown))
+            continue;  // under a dialog that covers the bar
+        out.push_back({text, onScreen, center, true});
     }
 }
 
