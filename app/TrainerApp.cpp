@@ -48,9 +48,9 @@ int CTrainerApp::ShutDown()
         delete board;
         board = nullptr;
     }
-    // The frame object was made by StartUp; its window is gone by now.
-    delete MainWindow();
-    SetMainWindow(nullptr);
+    // Normally the frame's window is gone by now, and the frame with it.
+    if (CWnd* frame = MainWindow())
+        frame->DestroyWindow();
     return CWinApp::ShutDown();
 }
 

@@ -1,5 +1,6 @@
 #include "frame/ChildView.h"
 
+#include "platform/ControlTheme.h"
 #include "platform/DC.h"
 
 namespace {
@@ -22,7 +23,7 @@ void CChildView::PreCreateWindow(CreateParams& params)
     params.className = "SumbeeView";
     params.classStyle = ViewClassStyle;
     params.eraseBackground = true;
-    params.background = White;
+    params.background = Theme::Window;
 }
 
 void CChildView::OnPaint()

@@ -121,6 +121,10 @@ bool CMainFrame::CreateCommandBar()
 
 void CMainFrame::FitViewToClient() { view.MoveWindow(GetClientRect()); }
 
+// Nothing else holds the frame: the application only knows it as its main
+// window, which the platform forgets when the window goes.
+void CMainFrame::PostNcDestroy() { delete this; }
+
 void CMainFrame::OnSetFocus()
 {
     if (view.HasWindow())

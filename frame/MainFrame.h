@@ -8,7 +8,8 @@ class CTrainerApp;
 
 // The main window: a blank view under the exercise board, and the command bar
 // with the Action and Option menus and five toolbar buttons. Every command
-// changes the settings first and then replaces the board.
+// changes the settings first and then replaces the board. The frame is made on
+// the heap and deletes itself once its window is gone.
 class CMainFrame : public CFrameWnd {
 public:
     static constexpr int ToolTipCount = 7;
@@ -42,6 +43,7 @@ protected:
     void PreCreateWindow(CreateParams& params) override;
     int OnCreate() override;
     void OnSetFocus() override;
+    void PostNcDestroy() override;
     bool OnFrameCommand(int id) override;
     bool OnUpdateFrameCommand(CCmdUI& ui) override;
 

@@ -178,8 +178,23 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(InfoCase{"count", {ModeCount, 4, 2, 1, 1, 0}, "Mode: count \nLevel: 3"},
                       InfoCase{"add", {ModeAdd, 0, 5, 1, 1, 0}, "Mode: add \nLevel: 1"},
                       InfoCase{"sub", {ModeSub, 3, 0, 0, 0, 0}, "Mode: sub \nLevel: 4"},
-                      InfoCase{"mix", {ModeMix, 5, 0, 0, 0, 0}, "Mode: mix \nLevel: 6"},
-                      InfoCase{"unknown", {9, 1, 0, 1, 1, 0}, "Mode:  \nLevel: 2"}),
+                      InfoCase{"mix", {ModeMix, 5, 0, 0, 0, 0}, "Mode: mix \nLevel: 6"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// No file or dialog gives such a mode, so the record is put right again
+// before the box closes and the board paints.
+TEST(InfoUnknownModeTest, AnUnknownModeHasAnEmptyWord)
+{
+    AppSession session;
+    session.Then([] {
+        AppSession::App().settings = {9, 1, 0, 1, 1, 0};
+        AppSession::Frame()->OnInfo();
+    });
+    session.Then([] { AppSession::App().settings.mode = ModeAdd; });
+    session.Key(Key::Enter);
+    session.Run();
+    ASSERT_EQ(session.Backend().MessageBoxes().size(), 1u);
+    EXPECT_EQ(session.Backend().MessageBoxes()[0].text, "Mode:  \nLevel: 2");
+}
 
 }  // namespace

@@ -22,12 +22,31 @@ std::string Describe(const AppSettings& s)
            std::to_string(s.backward) + " quiz " + std::to_string(s.quizActive);
 }
 
-// The practice settings `settings` on a board made from them.
+bool InRange(const AppSettings& s)
+{
+    return s.mode >= ModeCount && s.mode <= ModeMix && s.level >= 0 && s.level <= 5 && s.countLevel >= 0 &&
+           s.countLevel <= 5;
+}
+
+// The practice settings `settings`, on a board made from them. Values that no
+// file or dialog can give are only put into the record: the board on show
+// keeps its problem, and the dialog that opens next covers it.
 void StartWith(AppSession& session, const AppSettings& settings)
 {
     session.Then([settings] {
         AppSession::App().settings = settings;
-        AppSession::Frame()->RecreateBoard();
+        if (InRange(settings))
+            AppSession::Frame()->RecreateBoard();
+    });
+}
+
+// Settings a board can be painted with again, before the dialog closes.
+void RestoreValidSettings(AppSession& session)
+{
+    session.Then([] {
+        AppSettings& settings = AppSession::App().settings;
+        if (!InRange(settings))
+            settings = {ModeAdd, 0, 0, 1, 1, 0};
     });
 }
 
@@ -106,6 +125,7 @@ TEST_P(SettingInitTest, ControlsShowTheSettings)
     StartWith(session, c.settings);
     session.Click("Setting");
     session.Then([&] { checked = CheckedButtons(); });
+    RestoreValidSettings(session);
     session.Click("Cancel");
     session.Run();
     EXPECT_EQ(checked, c.checked);
