@@ -37,8 +37,9 @@ TEST_P(LevelRaiseTest, EightRightAnswersPlay157SevenTimesThen158AndRaiseTheLevel
     Answer(session);
     session.Then([&] {
         EXPECT_EQ(Board().streak, 1);
-        if (c.start.mode != ModeCount)
+        if (c.start.mode != ModeCount) {
             EXPECT_EQ(Board().problem.activeSettings.level, c.raisedTo);
+        }
     });
     session.Run();
 

@@ -205,6 +205,25 @@ TEST(BoardQuizTest, OkThenYesLeavesTheQuizWithoutAResult)
     EXPECT_EQ(box.type, MessageBoxType::YesNo | MessageBoxType::IconQuestion);
 }
 
+// Outside a quiz the board's OK hides the board and closes the program.
+TEST(BoardQuizTest, OkOutsideAQuizClosesTheProgram)
+{
+    AppSession session;
+    bool boardHidden = false;
+    bool ranOn = false;
+    StartBoard(session, Practice(ModeAdd, 3));
+    session.Then([&] {
+        Board().SendMessage(Msg::Command, CommandId::Ok);
+        boardHidden = !Board().IsWindowVisible();
+    });
+    session.Then([&] { ranOn = true; });
+    session.Run();
+    EXPECT_TRUE(boardHidden);
+    EXPECT_FALSE(ranOn);
+    EXPECT_TRUE(session.Backend().MessageBoxes().empty());
+    EXPECT_EQ(session.SettingsFileBytes().size(), 8u);
+}
+
 TEST(BoardQuizTest, OkThenNoKeepsTheQuestionAndTheTypedDigits)
 {
     AppSession session;
