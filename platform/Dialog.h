@@ -45,6 +45,7 @@ public:
     bool HasCaption() const;
     const char* KindName() const override { return "dialog"; }
     std::string AutomationDescription() const override;
+    intptr_t WindowProc(unsigned message, uintptr_t wParam, intptr_t lParam) override;  // adds InitDialog
 
     // The one mapping from dialog units to pixels, for every dialog.
     static int UnitsToPixelsX(int units) { return units * 8 / 5; }
@@ -62,9 +63,6 @@ protected:
     bool OnKeyDown(int key, KeyModifiers modifiers) override;
     void OnClose() override;  // the cancel action
     void PreCreateWindow(CreateParams& params) override;
-
-public:
-    intptr_t WindowProc(unsigned message, uintptr_t wParam, intptr_t lParam) override;
 
 private:
     bool CreateFromTemplate(CWnd* owner, bool modal);
