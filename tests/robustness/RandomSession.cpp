@@ -476,6 +476,6 @@ std::string CRandomSession::Fail(const std::string& rule) const
                        std::to_string(runsStarted) + ": " + rule + "\nlast events:\n";
     for (const std::string& line : recent)
         text += "  " + line + "\n";
-    text += "replay with SUMBEE_SEED=" + std::to_string(seed);
+    text += "replay: SUMBEE_SEED=" + std::to_string(seed);
     return text;
 }

@@ -35,7 +35,7 @@ int EnvironmentNumber(const char* name, int fallback)
 #ifdef SUMBEE_SANITIZED
 void ReportStreamOnDeath()
 {
-    std::fprintf(stderr, "random session: seed %u, event %d; replay with SUMBEE_SEED=%u\n",
+    std::fprintf(stderr, "random session: seed %u, event %d; replay: SUMBEE_SEED=%u test_robustness\n",
                  CRandomSession::CurrentSeed(), CRandomSession::CurrentEvent(), CRandomSession::CurrentSeed());
 }
 #endif
@@ -62,7 +62,7 @@ void RunStreams(const RandomEventMix& mix, uint32_t firstSeed)
         std::printf("seed %u: %d events, %d runs, %d quizzes\n", seed, stream.EventsRun(), stream.RunsStarted(),
                     stream.QuizzesStarted());
         if (!failure.empty()) {
-            ADD_FAILURE() << failure << " --gtest_filter=*." << test;
+            ADD_FAILURE() << failure << " test_robustness --gtest_filter=RandomSessionTest." << test;
             return;
         }
     }
