@@ -20,10 +20,16 @@ public:
 
     // The directory of the running executable, without a trailing separator.
     std::string ModuleDirectory() const;
-    // Where the settings file lives: the module directory unless the host or
-    // a test chose another folder.
+    // Where the settings file lives: the folder a test or the host chose, else
+    // the one SettingsDirectoryFor gives for this copy.
     std::string SettingsDirectory() const;
     void SetSettingsDirectory(const std::string& directory) { settingsDirectory = directory; }
+    // The settings folder of a copy whose executable is in `moduleDirectory`:
+    // beside it, unless it is an installed copy (see TrainerApp.cpp), which
+    // keeps the file in the user's configuration folder `configHome`.
+    static std::string SettingsDirectoryFor(const std::string& moduleDirectory, const std::string& installBinDirectory,
+                                            const std::string& configHome);
+    static bool IsInstalledDirectory(const std::string& moduleDirectory, const std::string& installBinDirectory);
 
     bool OnCommand(int id) override;
     void OnAppAbout();

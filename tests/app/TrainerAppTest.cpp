@@ -6,6 +6,7 @@
 #include "frame/MainFrame.h"
 #include "platform/MenuBar.h"
 #include "platform/system/File.h"
+#include "platform/system/UserFolders.h"
 #include "tests/support/AppSession.h"
 #include "ui/BoardDlg.h"
 
@@ -145,7 +146,7 @@ TEST(TrainerAppTest, ShutDownWithoutAFileLeavesNoFile)
     EXPECT_FALSE(std::filesystem::exists(session.SettingsPath()));
 }
 
-TEST(TrainerAppTest, SettingsLiveBesideTheExecutableUnlessAFolderIsChosen)
+TEST(TrainerAppTest, SettingsLiveBesideTheExecutableUnlessATestOrTheHostChoseAFolder)
 {
     CTrainerApp& app = AppSession::App();
     const std::filesystem::path executable = ModuleFileName();
@@ -154,8 +155,41 @@ TEST(TrainerAppTest, SettingsLiveBesideTheExecutableUnlessAFolderIsChosen)
 
     app.SetSettingsDirectory("");
     EXPECT_EQ(app.SettingsDirectory(), app.ModuleDirectory());
+    SetScratchFolder("/scratch");
+    EXPECT_EQ(app.SettingsDirectory(), "/scratch");
     app.SetSettingsDirectory("/elsewhere");
     EXPECT_EQ(app.SettingsDirectory(), "/elsewhere");
+    SetScratchFolder("");
+}
+
+struct SettingsFolderCase {
+    const char* moduleDirectory;
+    const char* installBinDirectory;
+    const char* configHome;
+    const char* expected;
+};
+
+// Installed copies (in the build's install bin folder, or anywhere in /usr)
+// keep the file in the user's folder; every other copy keeps it beside itself.
+TEST(TrainerAppTest, AnInstalledCopyKeepsItsSettingsPerUser)
+{
+    const SettingsFolderCase cases[] = {
+        {"/home/ann/sumbee/build", "/usr/local/bin", "/home/ann/.config", "/home/ann/sumbee/build"},
+        {"/home/ann/sumbee-1.0", "/usr/local/bin", "/home/ann/.config", "/home/ann/sumbee-1.0"},
+        {"/usr/bin", "/usr/local/bin", "/home/ann/.config", "/home/ann/.config/sumbee"},
+        {"/usr/local/bin", "/usr/local/bin", "/home/ann/.config", "/home/ann/.config/sumbee"},
+        {"/usr/games", "", "/home/ann/.config", "/home/ann/.config/sumbee"},
+        {"/opt/sumbee/bin", "/opt/sumbee/bin/", "/tmp/cfg", "/tmp/cfg/sumbee"},
+        {"/opt/sumbee/bin/old", "/opt/sumbee/bin", "/tmp/cfg", "/opt/sumbee/bin/old"},
+        {"/opt/sumbee/bin", "", "/tmp/cfg", "/opt/sumbee/bin"},
+        {"/usrlocal/bin", "/usr/local/bin", "/tmp/cfg", "/usrlocal/bin"},
+        {"/usr/bin", "/usr/bin", "", "/usr/bin"},  // no configuration folder known
+    };
+    for (const SettingsFolderCase& c : cases) {
+        SCOPED_TRACE(std::string(c.moduleDirectory) + " with install folder \"" + c.installBinDirectory + "\"");
+        EXPECT_EQ(CTrainerApp::SettingsDirectoryFor(c.moduleDirectory, c.installBinDirectory, c.configHome),
+                  c.expected);
+    }
 }
 
 }  // namespace

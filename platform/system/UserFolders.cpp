@@ -1,0 +1,90 @@
+#include "platform/system/UserFolders.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+constexpr mode_t PrivateFolderMode = 0700;
+
+std::string scratchFolder;
+
+bool IsSet(const char* value) { return value != nullptr && value[0] != '\0'; }
+
+// A relative $XDG_CONFIG_HOME is invalid by the convention and is ignored.
+bool IsAbsolute(const char* path) { return IsSet(path) && path[0] == '/'; }
+
+std::string WithoutTrailingSlashes(std::string path)
+{
+    while (path.size() > 1 && path.back() == '/')
+        path.pop_back();
+    return path;
+}
+
+// The home folder recorded for the account, for a run without $HOME (a
+// service, or `env -i`); empty when the account has no entry.
+std::string AccountHome()
+{
+    long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buffer(size > 0 ? static_cast<size_t>(size) : 16384);
+    passwd entry{};
+    passwd* found = nullptr;
+    if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || found == nullptr ||
+        found->pw_dir == nullptr)
+        return {};
+    return found->pw_dir;
+}
+
+bool IsFolder(const std::string& path)
+{
+    struct stat status {};
+    return ::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+}  // namespace
+
+std::string ConfigHomeFrom(const char* xdgConfigHome, const char* home, const char* accountHome)
+{
+    if (IsAbsolute(xdgConfigHome))
+        return WithoutTrailingSlashes(xdgConfigHome);
+    for (const char* base : {home, accountHome}) {
+        if (!IsSet(base))
+            continue;
+        const std::string folder = WithoutTrailingSlashes(base);
+        return (folder == "/" ? "" : folder) + "/.config";
+    }
+    return {};
+}
+
+std::string UserConfigHome()
+{
+    const char* xdgConfigHome = std::getenv("XDG_CONFIG_HOME");
+    const char* home = std::getenv("HOME");
+    std::string accountHome;
+    if (!IsAbsolute(xdgConfigHome) && !IsSet(home))
+        accountHome = AccountHome();
+    return ConfigHomeFrom(xdgConfigHome, home, accountHome.c_str());
+}
+
+bool MakeUserFolder(const std::string& path)
+{
+    if (path.empty())
+        return false;
+    // Each folder on the way, from the root down; existing ones are kept as they are.
+    for (size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1)) {
+        const std::string parent = path.substr(0, slash);
+        if (::mkdir(parent.c_str(), PrivateFolderMode) != 0 && errno != EEXIST)
+            return false;
+    }
+    if (::mkdir(path.c_str(), PrivateFolderMode) != 0 && errno != EEXIST)
+        return false;
+    return IsFolder(path);
+}
+
+const std::string& ScratchFolder() { return scratchFolder; }
+
+void SetScratchFolder(const std::string& folder) { scratchFolder = folder; }

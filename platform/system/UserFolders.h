@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+// Folders that belong to the user running the program, named as the desktop's
+// conventions name them, and a folder the host may choose for one run.
+
+// The user's configuration folder, without a trailing '/': $XDG_CONFIG_HOME
+// when it holds an absolute path, else .config in $HOME, else .config in the
+// home folder of the account in the user database; empty when none is known.
+std::string UserConfigHome();
+
+// The same rule on given values (null or empty: not set).
+std::string ConfigHomeFrom(const char* xdgConfigHome, const char* home, const char* accountHome);
+
+// Makes the folder `path` and any missing parents, each new one private to the
+// user (mode 0700). True when `path` is a folder afterwards.
+bool MakeUserFolder(const std::string& path);
+
+// A throw-away folder the host chose for the program's files during this run,
+// in place of the usual ones; empty when it chose none.
+const std::string& ScratchFolder();
+void SetScratchFolder(const std::string& folder);
