@@ -316,7 +316,7 @@ std::string CComboBox::AutomationDescription() const
 {
     std::string line = CWnd::AutomationDescription() + " items [";
     for (int i = 0; i < GetCount(); ++i)
-        line += (i ? "," : "") + TranscriptQuote(items[i].text);
+        line.append(i ? "," : "").append(TranscriptQuote(items[i].text));
     line += "] sel " + std::to_string(selection);
     if (sorted)
         line += " sorted";

@@ -234,7 +234,7 @@ std::string CListBox::AutomationDescription() const
 {
     std::string line = CWnd::AutomationDescription() + " lines [";
     for (int i = 0; i < GetCount(); ++i)
-        line += (i ? "," : "") + TranscriptQuote(lines[i]);
+        line.append(i ? "," : "").append(TranscriptQuote(lines[i]));
     line += "] sel " + std::to_string(selection) + " top " + std::to_string(topIndex);
     if (GetStyle() & ListStyle::Sort)
         line += " sorted";

@@ -202,8 +202,9 @@ void CMessageBoxWnd::CollectAutomationItems(std::vector<AutomationItem>& out) co
 
 std::string CMessageBoxWnd::AutomationDescription() const
 {
-    std::string line = CWnd::AutomationDescription() + " text " + TranscriptQuote(message) + " buttons";
+    std::string line = CWnd::AutomationDescription();
+    line.append(" text ").append(TranscriptQuote(message)).append(" buttons");
     for (const Button& button : buttons)
-        line += " " + TranscriptQuote(button.text);
+        line.append(" ").append(TranscriptQuote(button.text));
     return line;
 }

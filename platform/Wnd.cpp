@@ -463,8 +463,8 @@ std::string CWnd::AutomationDescription() const
     std::snprintf(place, sizeof place, " [%d,%d,%d,%d]", r.left, r.top, r.right, r.bottom);
     std::string line = KindName();
     if (IsChildWindow())
-        line += " " + std::to_string(id);
-    line += " " + TranscriptQuote(text) + place;
+        line.append(" ").append(std::to_string(id));
+    line.append(" ").append(TranscriptQuote(text)).append(place);
     if (!IsWindowEnabled())
         line += " disabled";
     return line;
