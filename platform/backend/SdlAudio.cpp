@@ -96,13 +96,13 @@ void CSdlAudio::Play(const uint8_t* data, size_t size)
 {
     if (device == 0 || !data)
         return;
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec waveFormat{};
     Uint8* samples = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(data, int(size)), 1, &spec, &samples, &length))
+    if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(data, int(size)), 1, &waveFormat, &samples, &length))
         return;
     SDL_AudioCVT cvt{};
-    int conversion = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, format, channels, frequency);
+    int conversion = SDL_BuildAudioCVT(&cvt, waveFormat.format, waveFormat.channels, waveFormat.freq, format, channels, frequency);
     std::vector<Uint8> buffer;
     if (conversion >= 0) {
         buffer.assign(samples, samples + length);
