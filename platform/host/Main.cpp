@@ -87,7 +87,7 @@ int RunTour(const HostOptions& options)
 {
     if (!MakeShotsDir(options.shotsDir))
         return ExitFailure;
-    return RunHeadless(TourScript, "tour", options.shotsDir);
+    return RunTourOnFreshSettings(options.shotsDir);
 }
 
 }  // namespace

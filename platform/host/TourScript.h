@@ -1,5 +1,12 @@
 #pragma once
 
-// The built-in tour: a script for the headless runtime that walks through
-// the program's screens and writes a picture of each (`sumbee --tour`).
+#include <string>
+
+// The built-in tour: a script for the headless runtime that plays through
+// the program as a child and a parent would and writes a picture of each
+// screen worth showing (`sumbee --tour`).
 extern const char* const TourScript;
+
+// Runs the tour on settings of its own, writing its pictures into `shotsDir`;
+// returns the exit code of the run.
+int RunTourOnFreshSettings(const std::string& shotsDir);

@@ -38,11 +38,40 @@ grep -qF "sumbee --tour" <<<"$message" || fail "without a display it did not tel
 
 is_png() { [ "$(head -c 8 "$1" | od -An -tx1 | tr -d ' \n')" = "89504e470d0a1a0a" ]; }
 
+# The tour types the answers to the problems it meets, which the virtual clock
+# makes the same in every run: its transcript shows they were right (sound 157)
+# and that the problems were the expected ones (the answer 41 at the end).
+tour_transcript='sound 157
+dialog "Math Setting" open
+dialog "Math Setting" closed 1
+sound 157
+dialog "Quiz Setting" open
+dialog "Quiz Setting" closed 1
+messagebox "Quiz View" "Finish Items:2\nLeft Items :3\nLeft time  :90(s)" OK NONE
+dialog "Quiz Result" open
+dialog "Quiz Result" closed 1
+sound 156
+sound 156
+messagebox "Answer Info" "Wrong three times!\nThe answer is 41" OK NONE
+exit 0'
+tour_shots="01-count 02-action-menu 03-math-setting 04-add 05-quiz-setting 06-quiz-view 07-quiz-result 08-answer-info"
 (cd "$work" && ./sumbee --tour >tour.out) || fail "the tour ended with exit code $?: $(cat "$work/tour.out")"
-for shot in 01-start 02-action-menu; do
+[ "$(cat "$work/tour.out")" = "$tour_transcript" ] || fail "the tour's transcript differs: $(cat "$work/tour.out")"
+for shot in $tour_shots; do
     is_png "$work/shots/$shot.png" || fail "the tour did not write shots/$shot.png"
 done
-[ "$(tail -n 1 "$work/tour.out")" = "exit 0" ] || fail "the tour's transcript ends: $(tail -n 1 "$work/tour.out")"
+[ ! -e "$work/Sconf.dat" ] || fail "the tour left a settings file beside the program"
+
+# Settings beside the program (Sub, Level6, sound and backward entry off) change
+# nothing in the tour, which keeps its own, and stay as they were.
+printf '\000%s\000\000' 36222 >"$work/Sconf.dat"
+settings=$(od -An -tx1 "$work/Sconf.dat")
+(cd "$work" && ./sumbee --tour again >again.out) || fail "the tour beside a settings file ended with exit code $?"
+cmp -s "$work/tour.out" "$work/again.out" || fail "beside a settings file the tour went otherwise: $(cat "$work/again.out")"
+for shot in $tour_shots; do
+    cmp -s "$work/shots/$shot.png" "$work/again/$shot.png" || fail "beside a settings file the tour's $shot differs"
+done
+[ "$(od -An -tx1 "$work/Sconf.dat")" = "$settings" ] || fail "the tour changed the settings file beside the program"
 
 printf 'shot first\nquit\n' | "$host" --headless --script - --shots "$work/script" >/dev/null ||
     fail "a script from standard input ended with exit code $?"
