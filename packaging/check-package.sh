@@ -1,8 +1,10 @@
 #!/bin/sh
 # Builds the Debian package in a fresh build folder and checks what it holds.
 # Run as root, it also installs the package into this machine with apt-get,
-# checks that the program is on the PATH and its desktop entry is valid, and
-# removes the package again.
+# checks that the program is on the PATH and its desktop entry is valid, runs
+# the installed copy twice as a new ordinary user to check that the settings
+# chosen in the first run are kept in that user's configuration folder (and
+# nothing is written under /usr), and removes the user and the package again.
 #
 #   packaging/check-package.sh [build-folder]     (default: build-package)
 #
@@ -79,8 +81,17 @@ if dpkg -s sumbee >/dev/null 2>&1; then
   fail "sumbee is already installed; remove it first (apt-get remove sumbee)"
 fi
 
+user=sumbee-check
+if id "$user" >/dev/null 2>&1; then
+  fail "the user $user exists; remove it first (userdel -r $user)"
+fi
+
+cleanup() {
+  userdel -r "$user" >/dev/null 2>&1 || true
+  apt-get remove -y sumbee >/dev/null 2>&1 || true
+}
 step "installing the package"
-trap 'apt-get remove -y sumbee >/dev/null 2>&1 || true' EXIT
+trap cleanup EXIT
 apt-get install -y -q "$(cd "$(dirname "$deb")" && pwd)/$(basename "$deb")"
 
 [ "$(command -v sumbee)" = /usr/bin/sumbee ] || fail "sumbee is not on the PATH as /usr/bin/sumbee"
@@ -94,6 +105,53 @@ if command -v appstreamcli >/dev/null; then
   appstreamcli validate --no-net "/usr/share/metainfo/$metainfo" || fail "installed metainfo does not validate"
 fi
 step "installed: $(command -v sumbee), desktop entry valid"
+
+# Runs the installed copy headless as the user, in a login shell (so with the
+# user's own HOME and no XDG_CONFIG_HOME), with the script on standard input.
+run_as_user() {
+  runuser -l "$user" -c "${1:-} sumbee --headless --script -"
+}
+bytes() { od -An -tx1 "$1" | tr -s ' \n' ' ' | sed 's/^ //; s/ $//'; }
+
+step "two runs of the installed copy as the ordinary user $user"
+useradd -m "$user"
+home=$(getent passwd "$user" | cut -d: -f6)
+[ -d "$home" ] || fail "useradd made no home folder for $user"
+before=$build/before-runs
+touch "$before"
+sleep 1
+
+# First run: Sub practice, and in its Math Setting dialog Level3 with sound off.
+printf '%s\n' 'click "Action"' 'click "Sub"' 'click "Option"' 'click "Setting..."' \
+  'click "Level3"' 'click "Sound Enable"' 'click "OK"' 'quit' | run_as_user >"$build/run1.out" ||
+  fail "the first run as $user failed: $(cat "$build/run1.out")"
+settings=$home/.config/sumbee/Sconf.dat
+[ -f "$settings" ] || fail "no settings file in $home/.config/sumbee after the first run"
+[ "$(stat -c %U "$settings")" = "$user" ] || fail "$settings belongs to $(stat -c %U "$settings"), not $user"
+[ "$(stat -c %a "$home/.config/sumbee")" = 700 ] ||
+  fail "$home/.config/sumbee has mode $(stat -c %a "$home/.config/sumbee"), not 700"
+# Sub ("3"), Level3 ("3"), Count Level1 ("1"), sound off ("2"), backward entry on ("1").
+[ "$(bytes "$settings")" = "00 33 33 31 32 31 00 00" ] || fail "the first run saved $(bytes "$settings")"
+
+# Second run: Info tells the mode and level it started with.
+printf '%s\n' 'click "Option"' 'click "Info"' 'click "OK"' 'quit' | run_as_user >"$build/run2.out" ||
+  fail "the second run as $user failed: $(cat "$build/run2.out")"
+grep -qF 'messagebox "Current Information" "Mode: sub \nLevel: 3"' "$build/run2.out" ||
+  fail "the second run did not start in Sub at Level3: $(cat "$build/run2.out")"
+[ "$(bytes "$settings")" = "00 33 33 31 32 31 00 00" ] || fail "the second run left $(bytes "$settings")"
+step "settings kept between runs in $settings"
+
+# A configuration folder named by XDG_CONFIG_HOME takes the place of ~/.config.
+printf '%s\n' 'quit' | run_as_user 'XDG_CONFIG_HOME=$HOME/elsewhere' >"$build/run3.out" ||
+  fail "the run with XDG_CONFIG_HOME failed: $(cat "$build/run3.out")"
+[ "$(bytes "$home/elsewhere/sumbee/Sconf.dat")" = "00 31 31 31 31 31 00 00" ] ||
+  fail "with XDG_CONFIG_HOME the settings did not start afresh in \$XDG_CONFIG_HOME/sumbee"
+
+written=$(find /usr -xdev -newer "$before" -print)
+[ -z "$written" ] || fail "the runs wrote under /usr: $written"
+[ ! -e /usr/bin/Sconf.dat ] || fail "a settings file was left beside the installed program"
+userdel -r "$user" >/dev/null 2>&1 || fail "could not remove the user $user"
+step "nothing written under /usr; user $user removed"
 
 step "removing the package"
 apt-get remove -y -q sumbee
