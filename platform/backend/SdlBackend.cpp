@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 
 #include "platform/backend/SdlIcon.h"
 #include "platform/backend/SdlKeyMap.h"
@@ -66,6 +67,21 @@ char32_t NextCodePoint(const char*& text)
     }
     text += length;
     return code;
+}
+
+// With SUMBEE_BENCH_FIRST_FRAME set, the first frame on the display prints
+// the monotonic clock's time, so a benchmark can measure start-up from
+// outside the process.
+void ReportFirstFrame()
+{
+    static bool reported = false;
+    if (reported || !std::getenv("SUMBEE_BENCH_FIRST_FRAME"))
+        return;
+    reported = true;
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    std::printf("first frame %lld.%09ld\n", static_cast<long long>(now.tv_sec), now.tv_nsec);
+    std::fflush(stdout);
 }
 
 }  // namespace
@@ -373,6 +389,7 @@ void CSdlBackend::Show()
     SDL_Rect rect{target.left, target.top, target.Width(), target.Height()};
     SDL_BlitScaled(picture, nullptr, surface, &rect);
     SDL_UpdateWindowSurface(window);
+    ReportFirstFrame();
     needsFullRedraw = false;
 }
 

@@ -1,0 +1,270 @@
+// Measures the program on the headless backend: start-up to the first frame
+// on the screen, the paint of each kind of board, a whole 100-question quiz
+// in processor time, and the process's peak memory. Run by bench/run.sh on
+// a Release build; the figures go to the README.
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "app/TrainerApp.h"
+#include "frame/MainFrame.h"
+#include "platform/MessageLoop.h"
+#include "platform/NavigationBar.h"
+#include "platform/backend/HeadlessBackend.h"
+#include "res/Catalogue.h"
+#include "ui/BoardDlg.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int StartRuns = 30;
+constexpr int PaintSamples = 2000;
+constexpr int QuizRuns = 7;
+constexpr int QuizQuestions = 100;
+constexpr int QuizResultTemplate = 176;
+
+double Milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+double ProcessMilliseconds() { return 1000.0 * static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
+
+// The headless backend, noting when the first frame reached the screen.
+class CBenchBackend : public CHeadlessBackend {
+public:
+    void Present(const Screen& screen) override
+    {
+        CHeadlessBackend::Present(screen);
+        if (!firstFrame)
+            firstFrame = Clock::now();
+    }
+    std::optional<Clock::time_point> firstFrame;
+};
+
+struct Summary {
+    double median;
+    double mean;
+    double p99;
+    double max;
+};
+
+Summary Summarise(std::vector<double> samples)
+{
+    std::sort(samples.begin(), samples.end());
+    double sum = 0;
+    for (double sample : samples)
+        sum += sample;
+    const size_t n = samples.size();
+    return {samples[n / 2], sum / static_cast<double>(n), samples[std::min(n - 1, n * 99 / 100)], samples.back()};
+}
+
+void Print(const char* name, const Summary& s, const char* unit)
+{
+    std::printf("%-34s median %8.3f  mean %8.3f  p99 %8.3f  max %8.3f %s\n", name, s.median, s.mean, s.p99, s.max,
+                unit);
+}
+
+const std::string& Folder()
+{
+    static const std::string folder = [] {
+        std::random_device random;
+        const fs::path path = fs::temp_directory_path() / ("sumbee-bench-" + std::to_string(random()));
+        fs::create_directories(path);
+        return path.string();
+    }();
+    return folder;
+}
+
+// One run of the whole program, start-up to shut-down, on `backend`.
+void RunProgram(CBenchBackend& backend)
+{
+    CTrainerApp& app = *TrainerApp();
+    app.SetSettingsDirectory(Folder());
+    app.quizSettings = {};
+    SetBackend(&backend);
+    app.Run();
+    if (CNavigationBar* bar = CNavigationBar::Instance())
+        bar->DestroyWindow();
+    SetBackend(nullptr);
+}
+
+void MeasureStartUp()
+{
+    std::vector<double> warm;
+    double cold = 0;
+    for (int i = 0; i < StartRuns; ++i) {
+        CBenchBackend backend;
+        const Clock::time_point start = Clock::now();
+        RunProgram(backend);
+        const double ms = backend.firstFrame ? Milliseconds(*backend.firstFrame - start) : -1;
+        if (i == 0)
+            cold = ms;
+        else
+            warm.push_back(ms);
+    }
+    std::printf("%-34s %8.3f ms (fonts opened, tables built)\n", "start-up to first frame, first", cold);
+    Print("start-up to first frame, again", Summarise(warm), "ms");
+}
+
+struct BoardKind {
+    const char* name;
+    AppSettings settings;
+    std::optional<QuizSettings> quiz;
+};
+
+AppSettings Practice(int32_t mode, int32_t level, int32_t countLevel = 0)
+{
+    AppSettings settings;
+    settings.mode = mode;
+    settings.level = level;
+    settings.countLevel = countLevel;
+    settings.soundOn = 1;
+    settings.backward = 0;
+    return settings;
+}
+
+// Paints the board the way the loop does after an invalidation: the board,
+// then whatever its paint left to repaint, then the screen is shown.
+// Processor time, so that other work on the machine does not count.
+double TimedPaint(CBoardDlg& board, bool newProblem)
+{
+    const double start = ProcessMilliseconds();
+    if (newProblem)
+        board.problem.needsNew = 1;
+    board.Invalidate(true);
+    CMessageLoop::PumpPending();
+    return ProcessMilliseconds() - start;
+}
+
+void MeasurePaints()
+{
+    const BoardKind kinds[] = {
+        {"Count, Level6", Practice(ModeCount, 0, 5), std::nullopt},
+        {"two operands, Add Level3", Practice(ModeAdd, 2), std::nullopt},
+        {"three operands, Mix Level6", Practice(ModeMix, 5), std::nullopt},
+        {"quiz, Mix Level6", Practice(ModeAdd, 0), QuizSettings{ModeMix, 5, 20, 100}},
+    };
+    CBenchBackend backend;
+    backend.PushCallback([&] {
+        CTrainerApp& app = *TrainerApp();
+        for (const BoardKind& kind : kinds) {
+            app.settings = kind.settings;
+            if (kind.quiz) {
+                app.quizSettings = *kind.quiz;
+                app.settings.quizActive = 1;
+            }
+            static_cast<CMainFrame*>(app.MainWindow())->RecreateBoard();
+            CMessageLoop::PumpPending();
+            for (bool newProblem : {false, true}) {
+                std::vector<double> samples;
+                for (int i = 0; i < PaintSamples; ++i)
+                    samples.push_back(TimedPaint(*app.board, newProblem));
+                const std::string name = std::string("paint ") + kind.name + (newProblem ? ", new problem" : "");
+                Print(name.c_str(), Summarise(samples), "ms");
+            }
+            // The quiz clock must not run out between kinds.
+            backend.SetNow(0);
+        }
+    });
+    RunProgram(backend);
+}
+
+void TapKey(CHeadlessBackend& backend, CBoardDlg& board, int id, std::vector<InputEvent>& events)
+{
+    InputEvent down;
+    down.kind = InputEvent::Kind::StylusDown;
+    down.point = board.GetDlgItem(id)->GetWindowRect().Center();
+    InputEvent up = down;
+    up.kind = InputEvent::Kind::StylusUp;
+    events.push_back(down);
+    events.push_back(up);
+    (void)backend;
+}
+
+// Types the right answer on the digit keys, as a child would, and presses Done.
+void Answer(CHeadlessBackend& backend)
+{
+    CBoardDlg& board = *TrainerApp()->board;
+    const bool backward = TrainerApp()->settings.backward != 0;
+    std::vector<int> digits;
+    int32_t value = board.problem.answer;
+    do {
+        digits.insert(backward ? digits.end() : digits.begin(), value % 10);
+        value /= 10;
+    } while (value != 0);
+    std::vector<InputEvent> events;
+    for (int digit : digits)
+        TapKey(backend, board, 1000 + digit, events);
+    TapKey(backend, board, 1011, events);
+    backend.PushInputFront(events);
+}
+
+// A 100-question quiz from the new board to its result on the screen, in
+// processor time: problems made and drawn, digits typed, answers logged.
+void MeasureQuiz()
+{
+    std::vector<double> samples;
+    int failures = 0;
+    for (int run = 0; run < QuizRuns; ++run) {
+        CBenchBackend backend;
+        double started = 0;
+        backend.PushCallback([&] {
+            started = ProcessMilliseconds();
+            CTrainerApp& app = *TrainerApp();
+            app.quizSettings = {ModeMix, 5, 20, QuizQuestions};
+            app.settings.quizActive = 1;
+            static_cast<CMainFrame*>(app.MainWindow())->RecreateBoard();
+        });
+        for (int q = 0; q < QuizQuestions; ++q)
+            backend.PushCallback([&] { Answer(backend); });
+        backend.PushCallback([&] {
+            samples.push_back(ProcessMilliseconds() - started);
+            CWnd* top = CMessageLoop::TopModalWindow();
+            auto* dialog = dynamic_cast<CDialog*>(top);
+            if (dialog == nullptr || dialog->TemplateId() != QuizResultTemplate)
+                ++failures;
+        });
+        backend.PushKey(Key::Enter);
+        RunProgram(backend);
+    }
+    Print("100-question quiz, processor time", Summarise(samples), "ms");
+    if (failures != 0)
+        std::printf("  (%d runs did not end with the result dialog)\n", failures);
+}
+
+void PrintPeakMemory()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("%-34s %8.1f MiB\n", "peak resident memory (headless)", static_cast<double>(usage.ru_maxrss) / 1024.0);
+}
+
+}  // namespace
+
+// Without arguments all parts run; "startup", "paint" or "quiz" runs one
+// (for a profiler).
+int main(int argc, char** argv)
+{
+    const std::string only = argc > 1 ? argv[1] : "";
+    if (only.empty() || only == "startup")
+        MeasureStartUp();
+    if (only.empty() || only == "paint")
+        MeasurePaints();
+    if (only.empty() || only == "quiz")
+        MeasureQuiz();
+    PrintPeakMemory();
+    std::error_code ignored;
+    fs::remove_all(Folder(), ignored);
+    return 0;
+}

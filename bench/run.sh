@@ -1,0 +1,16 @@
+#!/bin/bash
+# Builds Sumbee in Release with its benchmarks in build-bench/ and runs them:
+# the headless measurements, then the desktop window beside a bare SDL
+# program under Xvfb. On demand only; never part of the tests.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/install-packages.sh build-essential cmake pkg-config libsdl2-dev libsdl2-ttf-dev libfontconfig-dev \
+    fonts-liberation2 fonts-dejavu-core libpng-dev xvfb python3
+cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DSUMBEE_TESTS=OFF -DSUMBEE_BENCH=ON
+cmake --build build-bench --target sumbee bench_headless bench_bare_sdl -j "$(nproc)"
+
+echo "Machine: $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ //'), $(nproc) cores," \
+    "$(awk '/MemTotal/ {printf "%.1f GiB", $2 / 1048576}' /proc/meminfo) memory; load $(cut -d' ' -f1-3 /proc/loadavg)"
+build-bench/bench/bench_headless
+python3 bench/desktop_bench.py build-bench/sumbee build-bench/bench/bench_bare_sdl "${BENCH_ROUNDS:-10}"
