@@ -127,7 +127,6 @@ CSdlBackend::OpenResult CSdlBackend::Open()
             return OpenResult::Failed;
         }
     }
-    audio.Open();
     return OpenResult::Opened;
 }
 
@@ -204,6 +203,8 @@ Backend::WaitResult CSdlBackend::WaitForInput(InputEvent& event, int timeoutMs)
             quitRequested = false;
             return WaitResult::Quit;
         }
+        // The loop waits only after it has shown the screen.
+        OpenAudioOnce();
         audio.PauseIfDone();
         int bound = WaitBound(start, timeoutMs);
         SDL_Event sdlEvent;
@@ -396,5 +397,14 @@ void CSdlBackend::Show()
 void CSdlBackend::PlayWave(int id, const uint8_t* data, size_t size)
 {
     (void)id;
+    OpenAudioOnce();
     audio.Play(data, size);
+}
+
+void CSdlBackend::OpenAudioOnce()
+{
+    if (audioOpened)
+        return;
+    audioOpened = true;
+    audio.Open();
 }

@@ -37,7 +37,8 @@ public:
     CSdlBackend(const CSdlBackend&) = delete;
     CSdlBackend& operator=(const CSdlBackend&) = delete;
 
-    // Opens the window (and the sound device). NoDisplay: there is nothing
+    // Opens the window; the sound device follows once the first frame is
+    // shown, so probing for it does not delay the window. NoDisplay: there is nothing
     // to show a window on; Failed: the window could not be made. Error()
     // tells SDL's reason.
     OpenResult Open();
@@ -63,6 +64,7 @@ private:
     void Queue(const InputEvent& event);
     void Trace(const InputEvent& event) const;
     void Show();
+    void OpenAudioOnce();
 
     Options options;
     std::string error;
@@ -73,6 +75,7 @@ private:
     SDL_Surface* picture = nullptr;   // a view of `shown`
     bool needsFullRedraw = true;
     CSdlAudio audio;
+    bool audioOpened = false;
     std::deque<InputEvent> pending;   // one SDL event can give several
     bool quitRequested = false;
     bool mouseDown = false;
