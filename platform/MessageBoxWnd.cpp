@@ -53,7 +53,9 @@ bool CMessageBoxWnd::CreateBox(CWnd* owner)
     Layout();
     const int top = Screen::NavigationBarHeight;
     const int x = (Screen::Width - size.cx) / 2;
-    const int y = top + std::max(0, (Screen::Height - top - size.cy) / 2);
+    // Low on the screen, just above the menu bar, so the problem the message
+    // speaks of stays in view above it.
+    const int y = std::max(top, Screen::Height - Screen::MenuBarHeight - size.cy - 4);
     SetBand(WindowBand::Modal);
     return Create("MESSAGEBOX", caption, Style::Popup | Style::Visible, CRect::FromSize(x, y, size.cx, size.cy),
                   owner, 0);

@@ -24,6 +24,9 @@ constexpr CPoint DoneKeyAt = {192, 165};
 constexpr CPoint DeleteKeyAt = {192, 200};
 constexpr CPoint ViewKeyAt = {192, 30};
 
+constexpr int DigitKeyFontHeight = 24;
+constexpr int WordKeyFontHeight = 16;
+
 constexpr Color TypedValueColor = Rgb(0, 0, 255);
 constexpr int TypedValueFontHeight = 32;
 
@@ -44,10 +47,27 @@ bool CBoardDlg::OnInitDialog() { return InitBoard(); }
 bool CBoardDlg::InitBoard()
 {
     CDialog::OnInitDialog();
+    UseLargeKeyCaptions();
     if (TrainerApp()->settings.quizActive != 0)
         StartQuizClock();
     menuBar = ShowMenuBar(ShowCommand::Show);
     return true;
+}
+
+void CBoardDlg::UseLargeKeyCaptions()
+{
+    digitKeyFont.CreateFont(DigitKeyFontHeight, 0, 0, 0, FontWeight::Bold, false, false, false, 0, 0, 0, 0,
+                            PitchFamilySwiss, "Arial");
+    wordKeyFont.CreateFont(WordKeyFontHeight, 0, 0, 0, FontWeight::Bold, false, false, false, 0, 0, 0, 0,
+                           PitchFamilySwiss, "Arial");
+    for (int digit = 0; digit <= 9; ++digit) {
+        if (CWnd* key = GetDlgItem(KeyDigitFirst + digit))
+            key->SetFont(&digitKeyFont, false);
+    }
+    for (int id : {KeyDelete, KeyDone, KeyView}) {
+        if (CWnd* key = GetDlgItem(id))
+            key->SetFont(&wordKeyFont, false);
+    }
 }
 
 void CBoardDlg::OnPaint() { PaintBoard(); }

@@ -6,6 +6,7 @@
 #include "engine/Problem.h"
 #include "engine/QuizRecord.h"
 #include "platform/Dialog.h"
+#include "platform/Font.h"
 
 // The exercise board: a full-screen modeless dialog that shows the problem,
 // takes the typed answer, judges it and runs the timed quiz. One board lives
@@ -68,6 +69,7 @@ protected:
 
 private:
     static CRect ScreenRect(const CatalogueRect& r);
+    void UseLargeKeyCaptions();
     bool IsCountPractice() const;
     bool HasLaidOutProblem() const;
     void ClearTyped();
@@ -77,4 +79,8 @@ private:
     void CheckQuizAnswer();
     void LogAnswer();
     void TapCountKey(int keyIndex);
+
+    // Key captions large enough for a young child to read at a glance.
+    CFont digitKeyFont;
+    CFont wordKeyFont;
 };
