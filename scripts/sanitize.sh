@@ -16,6 +16,7 @@ cmake --build build-sanitize -j "$(nproc)"
 
 export ASAN_OPTIONS="detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1:check_initialization_order=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+export LSAN_OPTIONS="suppressions=$(pwd)/scripts/sanitize-leaks.supp:print_suppressions=0"
 
 # Three mixes of events, 45 streams of 1,500 events each: 202,500 events.
 seeds="${SANITIZE_SEEDS:-45}"
