@@ -1,5 +1,6 @@
 #include "tests/robustness/RandomSession.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -57,7 +58,8 @@ std::vector<const CWnd*> InputWindows(bool modalOnly)
     if (modalOnly)
         return order;
     for (auto at = topLevel.rbegin(); at != topLevel.rend(); ++at) {
-        if ((*at)->Band() != WindowBand::Normal && (*at)->IsWindowVisible() && (*at) != order.front())
+        if ((*at)->Band() != WindowBand::Normal && (*at)->IsWindowVisible() &&
+            std::find(order.begin(), order.end(), *at) == order.end())
             order.push_back(*at);
     }
     return order;
@@ -378,7 +380,7 @@ bool CRandomSession::QueueStartQuiz()
 
 void CRandomSession::QueueExit()
 {
-    if (Below(2) == 0 || CMessageLoop::TopModalWindow() != nullptr) {
+    if (Below(2) == 0 || CMessageLoop::TopModalWindow() != nullptr || AppSession::Frame() == nullptr) {
         Note("key ctrl+Q");
         session.PressExit();
     } else {
