@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/install-packages.sh clang libclang-rt-14-dev cmake pkg-config libsdl2-dev libsdl2-ttf-dev \
+scripts/install-packages.sh build-essential clang libclang-rt-14-dev cmake pkg-config libsdl2-dev libsdl2-ttf-dev \
     libfontconfig-dev fonts-liberation2 fonts-dejavu-core libpng-dev
 
 flags="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
