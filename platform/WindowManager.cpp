@@ -60,12 +60,33 @@ void WindowManager::Sync()
     if (!layoutDirty)
         return;
     layoutDirty = false;
-    fresh.assign(owners.size(), nullptr);
     const CRect screen{0, 0, Screen::Width, Screen::Height};
+    // A hide followed by a show, or a move back, leaves the layout as it was:
+    // then the map stands and nothing was gained, so the pixel work is skipped.
+    std::vector<LayoutEntry> layout;
+    for (const CWnd* window : topLevel)
+        DescribeLayout(window, screen, layout);
+    if (layout == mappedLayout)
+        return;
+    mappedLayout = std::move(layout);
+    fresh.assign(owners.size(), nullptr);
     for (CWnd* window : topLevel)
         MapWindow(window, screen);
     InvalidateGained();
     Screen::Instance().SetOwnerMap(owners.data());
+}
+
+void WindowManager::DescribeLayout(const CWnd* window, const CRect& clip, std::vector<LayoutEntry>& out) const
+{
+    if (!window->created || !window->IsShown())
+        return;
+    const CRect area = window->GetWindowRect().Intersect(clip);
+    const CRect inner = window->ClientRectOnScreen().Intersect(clip);
+    out.push_back({window, area, inner});
+    if (inner.IsEmpty())
+        return;
+    for (const CWnd* child : window->children)
+        DescribeLayout(child, inner, out);
 }
 
 void WindowManager::MapWindow(CWnd* window, const CRect& clip)
@@ -231,6 +252,7 @@ void WindowManager::ForgetWindow(CWnd* window)
     // compared there, and the pixels it showed count as gained by their new
     // owners.
     layoutDirty = true;
+    mappedLayout.clear();
 }
 
 void WindowManager::MoveReferences(CWnd* from, CWnd* to)
@@ -248,6 +270,7 @@ void WindowManager::MoveReferences(CWnd* from, CWnd* to)
             timer.window = to;
     }
     ReplaceOwner(from, to);
+    mappedLayout.clear();
     for (CWnd* other : live) {
         if (other->owner == from)
             other->owner = to;

@@ -88,7 +88,16 @@ public:
     void NotifyTopLevelChanged();
 
 private:
+    // Where one visible window lies, as the owner map sees it.
+    struct LayoutEntry {
+        const CWnd* window;
+        CRect area;
+        CRect inner;
+        bool operator==(const LayoutEntry&) const = default;
+    };
+
     WindowManager();
+    void DescribeLayout(const CWnd* window, const CRect& clip, std::vector<LayoutEntry>& out) const;
     void MapWindow(CWnd* window, const CRect& clip);
     void InvalidateGained();
     void ReplaceOwner(const CWnd* from, CWnd* to);
@@ -99,6 +108,7 @@ private:
     std::vector<CWnd*> topLevel;
     std::vector<CWnd*> owners;
     std::vector<CWnd*> fresh;  // the map being built by Sync
+    std::vector<LayoutEntry> mappedLayout;  // the layout the owner map was built from
     bool layoutDirty = false;
     CWnd* focus = nullptr;
     CWnd* capture = nullptr;
