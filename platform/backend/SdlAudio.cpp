@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <vector>
 
 namespace {
 
@@ -55,15 +54,18 @@ CSdlAudio::~CSdlAudio() { Close(); }
 bool CSdlAudio::Open()
 {
     CQuietStandardError quiet;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && OpenDevice())
-        return true;
-    // No usable sound card (ALSA initialises and then fails to open a
-    // device): go on silently with the dummy driver.
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0)
-        OpenDevice();
-    return false;
+    bool opened = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && OpenDevice();
+    if (!opened) {
+        // No usable sound card (ALSA initialises and then fails to open a
+        // device): go on silently with the dummy driver.
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0)
+            OpenDevice();
+    }
+    // Play opens the device again when there is something to play.
+    Close();
+    return opened;
 }
 
 bool CSdlAudio::OpenDevice()
@@ -86,47 +88,59 @@ bool CSdlAudio::OpenDevice()
 
 void CSdlAudio::Close()
 {
+    // Waits for the device's thread to end.
     if (device != 0)
         SDL_CloseAudioDevice(device);
     device = 0;
-    playing = false;
 }
 
 void CSdlAudio::Play(const uint8_t* data, size_t size)
 {
-    if (device == 0 || !data)
+    // Without a format no device ever opened, and none will.
+    std::vector<Uint8> samples;
+    if (frequency == 0 || !ConvertWave(data, size, samples))
         return;
-    SDL_AudioSpec waveFormat{};
-    Uint8* samples = nullptr;
-    Uint32 length = 0;
-    if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(data, int(size)), 1, &waveFormat, &samples, &length))
-        return;
-    SDL_AudioCVT cvt{};
-    int conversion = SDL_BuildAudioCVT(&cvt, waveFormat.format, waveFormat.channels, waveFormat.freq, format, channels, frequency);
-    std::vector<Uint8> buffer;
-    if (conversion >= 0) {
-        buffer.assign(samples, samples + length);
-        if (conversion > 0) {
-            buffer.resize(size_t(length) * cvt.len_mult);
-            cvt.buf = buffer.data();
-            cvt.len = int(length);
-            conversion = SDL_ConvertAudio(&cvt);
-            buffer.resize(size_t(cvt.len_cvt));
-        }
+    if (device == 0) {
+        // The device may have gone since Open; then the sound is skipped.
+        CQuietStandardError quiet;
+        if (!OpenDevice())
+            return;
     }
-    SDL_FreeWAV(samples);
-    if (conversion < 0 || buffer.empty())
-        return;
     SDL_ClearQueuedAudio(device);
-    SDL_QueueAudio(device, buffer.data(), Uint32(buffer.size()));
+    SDL_QueueAudio(device, samples.data(), Uint32(samples.size()));
     SDL_PauseAudioDevice(device, 0);
-    playing = true;
-    endTick = SDL_GetTicks() + PlayingTime(Uint32(buffer.size()));
+    endTick = SDL_GetTicks() + PlayingTime(Uint32(samples.size()));
 }
 
-void CSdlAudio::PauseIfDone()
+// Reads a RIFF WAVE and converts its samples to the device's format.
+bool CSdlAudio::ConvertWave(const uint8_t* data, size_t size, std::vector<uint8_t>& samples) const
 {
-    if (!playing || MillisecondsLeft() > 0)
+    if (!data)
+        return false;
+    SDL_AudioSpec waveFormat{};
+    Uint8* wave = nullptr;
+    Uint32 length = 0;
+    if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(data, int(size)), 1, &waveFormat, &wave, &length))
+        return false;
+    SDL_AudioCVT cvt{};
+    int conversion = SDL_BuildAudioCVT(&cvt, waveFormat.format, waveFormat.channels, waveFormat.freq, format, channels, frequency);
+    if (conversion >= 0) {
+        samples.assign(wave, wave + length);
+        if (conversion > 0) {
+            samples.resize(size_t(length) * cvt.len_mult);
+            cvt.buf = samples.data();
+            cvt.len = int(length);
+            conversion = SDL_ConvertAudio(&cvt);
+            samples.resize(size_t(cvt.len_cvt));
+        }
+    }
+    SDL_FreeWAV(wave);
+    return conversion >= 0 && !samples.empty();
+}
+
+void CSdlAudio::CloseIfDone()
+{
+    if (device == 0 || MillisecondsLeft() > 0)
         return;
     Uint32 queued = SDL_GetQueuedAudioSize(device);
     if (queued > 0) {
@@ -134,8 +148,7 @@ void CSdlAudio::PauseIfDone()
         endTick = SDL_GetTicks() + PlayingTime(queued);
         return;
     }
-    SDL_PauseAudioDevice(device, 1);
-    playing = false;
+    Close();
 }
 
 uint32_t CSdlAudio::PlayingTime(uint32_t bytes) const
@@ -145,7 +158,7 @@ uint32_t CSdlAudio::PlayingTime(uint32_t bytes) const
 
 int CSdlAudio::MillisecondsLeft() const
 {
-    if (!playing)
+    if (device == 0)
         return -1;
     int32_t left = int32_t(endTick - SDL_GetTicks());
     return left > 0 ? int(left) : 0;

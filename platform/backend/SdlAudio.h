@@ -2,14 +2,17 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 // Sound output of the desktop backend: one WAVE at a time, a new one
 // replacing one still playing. Without a usable sound device it plays
 // silently through SDL's dummy driver and the program goes on.
 //
-// The device is paused whenever nothing plays, so no audio thread works
-// while the program is idle; the event loop bounds its waits by
-// MillisecondsLeft so that it can pause the device when a sound ends.
+// The device is open only while a sound plays: SDL runs a thread for an
+// open device, paused or not, so it is opened by Play and closed again
+// once the sound has ended, and no audio thread runs while the program is
+// idle. The event loop bounds its waits by MillisecondsLeft so that it can
+// close the device when a sound ends.
 class CSdlAudio {
 public:
     CSdlAudio() = default;
@@ -17,24 +20,28 @@ public:
     CSdlAudio(const CSdlAudio&) = delete;
     CSdlAudio& operator=(const CSdlAudio&) = delete;
 
-    // Initialises SDL's audio and opens the device; returns false when it
-    // fell back to the silent dummy driver (or none opened at all).
+    // Initialises SDL's audio and checks that a device opens, closing it
+    // again; returns false when it fell back to the silent dummy driver (or
+    // none opened at all).
     bool Open();
+    // Closes the device, ending a sound still playing.
     void Close();
-    // Plays a RIFF WAVE file held in memory; a file SDL cannot read is skipped.
+    // Plays a RIFF WAVE file held in memory, opening the device for it; a
+    // file SDL cannot read, or a device that no longer opens, is skipped.
     void Play(const uint8_t* data, size_t size);
-    // Pauses the device once the sound playing has ended.
-    void PauseIfDone();
+    // Closes the device once the sound playing has ended.
+    void CloseIfDone();
     // How long the current sound still plays, or -1 when none plays.
     int MillisecondsLeft() const;
 
 private:
     bool OpenDevice();
+    bool ConvertWave(const uint8_t* data, size_t size, std::vector<uint8_t>& samples) const;
     uint32_t PlayingTime(uint32_t bytes) const;  // with the device's own buffer
 
-    uint32_t device = 0;  // SDL_AudioDeviceID; 0: none
-    bool playing = false;
+    uint32_t device = 0;  // SDL_AudioDeviceID, open while a sound plays; 0: none
     uint32_t endTick = 0;
+    // The format the device took when it last opened; 0: never opened.
     int frequency = 0;
     int bytesPerSecond = 0;
     uint16_t format = 0;

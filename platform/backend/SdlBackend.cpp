@@ -205,7 +205,7 @@ Backend::WaitResult CSdlBackend::WaitForInput(InputEvent& event, int timeoutMs)
         }
         // The loop waits only after it has shown the screen.
         OpenAudioOnce();
-        audio.PauseIfDone();
+        audio.CloseIfDone();
         int bound = WaitBound(start, timeoutMs);
         SDL_Event sdlEvent;
         if (SDL_WaitEventTimeout(&sdlEvent, bound)) {
@@ -218,7 +218,7 @@ Backend::WaitResult CSdlBackend::WaitForInput(InputEvent& event, int timeoutMs)
 }
 
 // How long the next wait for an SDL event may block: until the caller's
-// timeout, and no longer than the sound playing, so the device can be paused
+// timeout, and no longer than the sound playing, so the device can be closed
 // when it ends. -1: without limit.
 int CSdlBackend::WaitBound(uint32_t start, int timeoutMs) const
 {

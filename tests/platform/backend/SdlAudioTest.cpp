@@ -3,16 +3,32 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "res/EmbeddedResources.h"
 
 namespace {
 
-// SDL's dummy driver plays silently at the real rate, on any machine.
+constexpr int ShortSound = 156;  // 123 ms
+constexpr int LongSound = 158;   // 400 ms
+
+// The threads of this process; SDL runs one for each open audio device.
+int ThreadCount()
+{
+    int count = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/task"))
+        ++count;
+    return count;
+}
+
+// SDL's dummy driver plays silently at the real rate, on any machine, and
+// runs a thread for an open device as the real drivers do.
 class SdlAudioTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+        idleThreads = ThreadCount();
         ASSERT_TRUE(audio.Open());
     }
     void TearDown() override
@@ -26,38 +42,79 @@ protected:
         ASSERT_NE(wave, nullptr);
         audio.Play(wave->data, wave->size);
     }
+    // Lets the sound play out the way the event loop does; the bound only
+    // keeps a device that never finishes from hanging the test.
+    void WaitUntilDone()
+    {
+        for (int waited = 0; audio.MillisecondsLeft() >= 0 && waited < 3000; waited += 10) {
+            SDL_Delay(10);
+            audio.CloseIfDone();
+        }
+    }
 
     CSdlAudio audio;
+    int idleThreads = 0;
 };
 
 }  // namespace
 
+TEST_F(SdlAudioTest, AudioThreadRunsOnlyWhileASoundPlays)
+{
+    EXPECT_EQ(ThreadCount(), idleThreads) << "Open left the device open";
+    EXPECT_EQ(audio.MillisecondsLeft(), -1);
+
+    // Twice: the device closed after the first sound opens again.
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        Play(ShortSound);
+        audio.CloseIfDone();
+        ASSERT_GT(audio.MillisecondsLeft(), 0);  // not closed before its end
+        EXPECT_GT(ThreadCount(), idleThreads);
+
+        WaitUntilDone();
+        EXPECT_EQ(audio.MillisecondsLeft(), -1);
+        EXPECT_EQ(ThreadCount(), idleThreads);
+    }
+}
+
 TEST_F(SdlAudioTest, ANewSoundReplacesOneStillPlaying)
 {
-    EXPECT_EQ(audio.MillisecondsLeft(), -1);
-    Play(158);  // 400 ms
+    Play(LongSound);
     EXPECT_GT(audio.MillisecondsLeft(), 300);
-    Play(156);  // 123 ms: the rest of the first is dropped
+    const int playingThreads = ThreadCount();
+    EXPECT_GT(playingThreads, idleThreads);
+
+    Play(ShortSound);  // the rest of the first is dropped, on the same device
     EXPECT_GT(audio.MillisecondsLeft(), 0);
     EXPECT_LT(audio.MillisecondsLeft(), 300);
+    EXPECT_EQ(ThreadCount(), playingThreads);
+
+    WaitUntilDone();
+    EXPECT_EQ(ThreadCount(), idleThreads);
 }
 
-TEST_F(SdlAudioTest, PausesOnceTheSoundHasPlayed)
+TEST_F(SdlAudioTest, CloseEndsASoundStillPlaying)
 {
-    Play(156);
-    audio.PauseIfDone();
-    ASSERT_GT(audio.MillisecondsLeft(), 0);  // still playing
-    for (int waited = 0; audio.MillisecondsLeft() >= 0 && waited < 3000; waited += 10) {
-        SDL_Delay(10);
-        audio.PauseIfDone();
-    }
+    Play(LongSound);
+    audio.Close();
     EXPECT_EQ(audio.MillisecondsLeft(), -1);
+    EXPECT_EQ(ThreadCount(), idleThreads);
 }
 
-TEST_F(SdlAudioTest, SkipsWhatIsNotAWave)
+TEST_F(SdlAudioTest, SkipsWhatIsNotAWaveWithoutOpeningTheDevice)
 {
     const uint8_t notWave[] = "RIFF\x04\0\0\0JUNK";
     audio.Play(notWave, sizeof notWave);
     audio.Play(nullptr, 0);
+    EXPECT_EQ(audio.MillisecondsLeft(), -1);
+    EXPECT_EQ(ThreadCount(), idleThreads);
+}
+
+TEST_F(SdlAudioTest, SkipsASoundWhenTheDeviceNoLongerOpens)
+{
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);  // every device now fails to open
+    Play(ShortSound);
+    EXPECT_EQ(audio.MillisecondsLeft(), -1);
+    audio.CloseIfDone();
     EXPECT_EQ(audio.MillisecondsLeft(), -1);
 }
