@@ -3,6 +3,8 @@
 #include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
 
@@ -28,6 +30,33 @@ constexpr FaceAlias faceAliases[] = {
     {"courier", "Liberation Mono"},
 };
 
+// Where the font packages the program depends on install the families above.
+struct PackagedFamily {
+    const char* family;
+    const char* folders[2];
+    const char* styles[4];  // regular, bold, italic, bold italic
+};
+
+constexpr PackagedFamily packagedFamilies[] = {
+    {"Liberation Sans",
+     {"/usr/share/fonts/truetype/liberation2", "/usr/share/fonts/truetype/liberation"},
+     {"LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf", "LiberationSans-Italic.ttf",
+      "LiberationSans-BoldItalic.ttf"}},
+    {"Liberation Serif",
+     {"/usr/share/fonts/truetype/liberation2", "/usr/share/fonts/truetype/liberation"},
+     {"LiberationSerif-Regular.ttf", "LiberationSerif-Bold.ttf", "LiberationSerif-Italic.ttf",
+      "LiberationSerif-BoldItalic.ttf"}},
+    {"Liberation Mono",
+     {"/usr/share/fonts/truetype/liberation2", "/usr/share/fonts/truetype/liberation"},
+     {"LiberationMono-Regular.ttf", "LiberationMono-Bold.ttf", "LiberationMono-Italic.ttf",
+      "LiberationMono-BoldItalic.ttf"}},
+    {"DejaVu Sans",
+     {"/usr/share/fonts/truetype/dejavu", nullptr},
+     {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf", "DejaVuSans-Oblique.ttf", "DejaVuSans-BoldOblique.ttf"}},
+};
+
+bool fontconfigUsed = false;
+
 constexpr int familyMask = 0xF0;
 constexpr int familyRoman = 0x10;
 constexpr int familyModern = 0x30;
@@ -50,10 +79,12 @@ CFontCatalog::~CFontCatalog()
 {
     for (auto& entry : opened)
         TTF_CloseFont(static_cast<TTF_Font*>(entry.second));
+    for (auto& entry : probes)
+        TTF_CloseFont(static_cast<TTF_Font*>(entry.second));
     if (ready)
         TTF_Quit();
     // Releases fontconfig's configuration, so that leak checkers see a clean exit.
-    if (!files.empty())
+    if (fontconfigUsed)
         FcFini();
 }
 
@@ -79,6 +110,33 @@ std::string CFontCatalog::FindFile(const std::string& family, bool bold, bool it
     const std::string key = family + (bold ? ":bold" : "") + (italic ? ":italic" : "");
     if (auto found = files.find(key); found != files.end())
         return found->second;
+    std::string path = PackagedFile(family, bold, italic);
+    if (path.empty())
+        path = MatchedFile(family, bold, italic);
+    files[key] = path;
+    return path;
+}
+
+std::string CFontCatalog::PackagedFile(const std::string& family, bool bold, bool italic)
+{
+    for (const PackagedFamily& packaged : packagedFamilies) {
+        if (family != packaged.family)
+            continue;
+        const char* style = packaged.styles[(bold ? 1 : 0) + (italic ? 2 : 0)];
+        for (const char* folder : packaged.folders) {
+            if (folder == nullptr)
+                continue;
+            const std::string path = std::string(folder) + "/" + style;
+            if (access(path.c_str(), R_OK) == 0)
+                return path;
+        }
+    }
+    return "";
+}
+
+std::string CFontCatalog::MatchedFile(const std::string& family, bool bold, bool italic)
+{
+    fontconfigUsed = true;
     std::string path;
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
@@ -95,7 +153,6 @@ std::string CFontCatalog::FindFile(const std::string& family, bool bold, bool it
         FcPatternDestroy(match);
     }
     FcPatternDestroy(pattern);
-    files[key] = path;
     return path;
 }
 
@@ -109,6 +166,25 @@ void* CFontCatalog::OpenFile(const std::string& path, int size)
     return font;
 }
 
+// SDL_ttf sizes are em heights and a cell is taller: the largest em size
+// whose line height fits the cell. Measured on one font per file, resized,
+// since opening a font reads and parses its file.
+int CFontCatalog::FittingSize(const std::string& path, int cellHeight)
+{
+    const auto key = std::make_pair(path, cellHeight);
+    if (auto found = fitted.find(key); found != fitted.end())
+        return found->second;
+    void*& probe = probes[path];
+    if (!probe)
+        probe = TTF_OpenFont(path.c_str(), cellHeight);
+    auto* font = static_cast<TTF_Font*>(probe);
+    int size = cellHeight;
+    while (font && size > 1 && (TTF_SetFontSize(font, size) != 0 || TTF_FontHeight(font) > cellHeight))
+        --size;
+    fitted[key] = size;
+    return size;
+}
+
 void* CFontCatalog::Open(const std::string& face, int pitchAndFamily, bool bold, bool italic, int height,
                          int& cellHeight)
 {
@@ -120,17 +196,8 @@ void* CFontCatalog::Open(const std::string& face, int pitchAndFamily, bool bold,
     const std::string path = FindFile(FamilyFor(face, pitchAndFamily), bold, italic);
     if (path.empty())
         return nullptr;
-    TTF_Font* font = nullptr;
-    if (height > 0) {
-        // SDL_ttf sizes are em heights; the cell is taller, so step down.
-        for (int size = height; size >= 1; --size) {
-            font = static_cast<TTF_Font*>(OpenFile(path, size));
-            if (font && TTF_FontHeight(font) <= height)
-                break;
-        }
-    } else {
-        font = static_cast<TTF_Font*>(OpenFile(path, height < 0 ? -height : defaultEmHeight));
-    }
+    const int size = height > 0 ? FittingSize(path, height) : height < 0 ? -height : defaultEmHeight;
+    TTF_Font* font = static_cast<TTF_Font*>(OpenFile(path, size));
     cellHeight = font ? TTF_FontHeight(font) : 0;
     return font;
 }

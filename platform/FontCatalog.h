@@ -4,8 +4,9 @@
 #include <string>
 #include <utility>
 
-// Finds font files through fontconfig and opens them with SDL_ttf at the
-// sizes asked for. Opened fonts stay open for the whole run: fonts are few,
+// Finds font files (in the folders of the font packages the program depends
+// on, else through fontconfig) and opens them with SDL_ttf at the sizes
+// asked for. Opened fonts stay open for the whole run: fonts are few,
 // and a drawing surface may still hold one after its CFont was deleted.
 class CFontCatalog {
 public:
@@ -22,13 +23,24 @@ public:
     // cell height.
     void* Open(const std::string& face, int pitchAndFamily, bool bold, bool italic, int height, int& cellHeight);
 
+    // The file of a family's style where its Debian font package puts it,
+    // or "" when that family is not one of them or the file is missing.
+    // Reading fontconfig's whole configuration takes longer than the rest
+    // of start-up, so it is only asked about other families.
+    static std::string PackagedFile(const std::string& family, bool bold, bool italic);
+    // The file fontconfig matches to a family's style, or "".
+    static std::string MatchedFile(const std::string& family, bool bold, bool italic);
+
 private:
     CFontCatalog() = default;
     ~CFontCatalog();
     std::string FindFile(const std::string& family, bool bold, bool italic);
     void* OpenFile(const std::string& path, int size);
+    int FittingSize(const std::string& path, int cellHeight);
 
     bool ready = false;
     std::map<std::string, std::string> files;              // family and style -> file
     std::map<std::pair<std::string, int>, void*> opened;   // file and em size -> font
+    std::map<std::string, void*> probes;                   // file -> font resized to measure
+    std::map<std::pair<std::string, int>, int> fitted;     // file and cell height -> em size
 };

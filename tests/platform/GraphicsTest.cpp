@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
 
 #include "platform/Bitmap.h"
 #include "platform/Font.h"
@@ -191,6 +192,23 @@ TEST_F(DrawingTest, FacesResolveToTheInstalledFamiliesAndCellHeightsFit)
         EXPECT_LE(font.CellHeight(), height);
         EXPECT_GE(font.CellHeight(), height - 2);
     }
+}
+
+// The packaged files are a shortcut past fontconfig: they must be the files
+// fontconfig itself would choose for every family and style.
+TEST(FontCatalogTest, PackagedFilesAreTheOnesFontconfigMatches)
+{
+    for (const char* family : {"Liberation Sans", "Liberation Serif", "Liberation Mono", "DejaVu Sans"}) {
+        for (int style = 0; style < 4; ++style) {
+            const bool bold = style & 1;
+            const bool italic = style & 2;
+            SCOPED_TRACE(std::string(family) + (bold ? " bold" : "") + (italic ? " italic" : ""));
+            const std::string packaged = CFontCatalog::PackagedFile(family, bold, italic);
+            ASSERT_FALSE(packaged.empty());
+            EXPECT_EQ(packaged, CFontCatalog::MatchedFile(family, bold, italic));
+        }
+    }
+    EXPECT_EQ(CFontCatalog::PackagedFile("No Such Family", false, false), "");
 }
 
 TEST_F(DrawingTest, TextGoesRightAndVerticallyCentredInItsColour)
