@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "platform/Bitmap.h"
@@ -113,7 +114,7 @@ void CDC::Prepare()
 }
 
 template <typename Visit>
-void CDC::ForEachPixel(const CRect& area, Visit visit)
+void CDC::ForEachRun(const CRect& area, Visit visit)
 {
     if (!target)
         return;
@@ -122,10 +123,17 @@ void CDC::ForEachPixel(const CRect& area, Visit visit)
     for (int y = visible.top; y < visible.bottom; ++y) {
         const int ty = y + origin.y;
         Color* row = target + ty * targetWidth + origin.x;
-        const CWnd* const* owners = window ? WindowManager::Instance().OwnerRow(ty) + origin.x : nullptr;
-        for (int x = visible.left; x < visible.right; ++x) {
-            if (!owners || owners[x] == window)
-                visit(row[x], x, y);
+        if (!window) {
+            visit(row + visible.left, visible.left, y, visible.Width());
+            continue;
+        }
+        const WindowManager& manager = WindowManager::Instance();
+        const CWnd* const* owners = manager.OwnerRow(ty) + origin.x;
+        for (int x = visible.left; x < visible.right;) {
+            const int run = std::min(manager.SameOwnerRun(x + origin.x, ty), visible.right - x);
+            if (owners[x] == window)
+                visit(row + x, x, y, run);
+            x += run;
         }
     }
 }
@@ -175,10 +183,16 @@ bool CDC::BitBlt(int x, int y, int width, int height, CDC* source, int sx, int s
         return false;
     Prepare();
     source->Prepare();
-    ForEachPixel(CRect::FromSize(x, y, width, height), [&](Color& pixel, int px, int py) {
-        Color color;
-        if (source->ReadPixel(sx + px - x, sy + py - y, color))
-            pixel = color;
+    if (!source->target)
+        return true;
+    // Only pixels that lie inside the source's target are copied.
+    const CPoint shift{sx - x + source->origin.x, sy - y + source->origin.y};
+    const CRect readable =
+        CRect::FromSize(x, y, width, height)
+            .Intersect(CRect{0, 0, source->targetWidth, source->targetHeight}.Offset(-shift.x, -shift.y));
+    ForEachRun(readable, [&](Color* run, int px, int py, int count) {
+        const Color* from = source->target + (py + shift.y) * source->targetWidth + (px + shift.x);
+        std::memmove(run, from, sizeof(Color) * size_t(count));
     });
     return true;
 }
@@ -186,7 +200,7 @@ bool CDC::BitBlt(int x, int y, int width, int height, CDC* source, int sx, int s
 void CDC::FillSolidRect(const CRect& rect, Color color)
 {
     Prepare();
-    ForEachPixel(rect, [color](Color& pixel, int, int) { pixel = color; });
+    ForEachRun(rect, [color](Color* run, int, int, int count) { std::fill_n(run, count, color); });
 }
 
 void CDC::FrameRect(const CRect& rect, Color color, int thickness)

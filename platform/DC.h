@@ -82,10 +82,11 @@ private:
     bool ReadPixel(int x, int y, Color& color);
     void* CurrentFont() const;
     void Blend(int x, int y, Color color, unsigned alpha);
-    // Calls visit(pixel, x, y) for every pixel of `area` (surface
-    // coordinates) that this surface may draw.
+    // Calls visit(pixels, x, y, count) for every run of pixels in a row of
+    // `area` (surface coordinates) that this surface may draw; (x, y) is
+    // where the run starts.
     template <typename Visit>
-    void ForEachPixel(const CRect& area, Visit visit);
+    void ForEachRun(const CRect& area, Visit visit);
 
     Color* target = nullptr;
     int targetWidth = 0;

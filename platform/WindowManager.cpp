@@ -10,7 +10,11 @@ WindowManager& WindowManager::Instance()
     return instance;
 }
 
-WindowManager::WindowManager() : owners(Screen::Width * Screen::Height, nullptr) {}
+WindowManager::WindowManager()
+    : owners(Screen::Width * Screen::Height, nullptr), sameOwnerRun(Screen::Width * Screen::Height, 0)
+{
+    MeasureRuns();
+}
 
 void WindowManager::Unregister(CWnd* window)
 {
@@ -73,6 +77,7 @@ void WindowManager::Sync()
     for (CWnd* window : topLevel)
         MapWindow(window, screen);
     InvalidateGained();
+    MeasureRuns();
     Screen::Instance().SetOwnerMap(owners.data());
 }
 
@@ -285,6 +290,18 @@ void WindowManager::ReplaceOwner(const CWnd* from, CWnd* to)
     for (size_t i = 0, count = owners.size(); i < count; ++i) {
         if (pixel[i] == from)
             pixel[i] = to;
+    }
+    MeasureRuns();
+}
+
+void WindowManager::MeasureRuns()
+{
+    for (int y = 0; y < Screen::Height; ++y) {
+        CWnd* const* row = owners.data() + y * Screen::Width;
+        uint16_t* runs = sameOwnerRun.data() + y * Screen::Width;
+        runs[Screen::Width - 1] = 1;
+        for (int x = Screen::Width - 2; x >= 0; --x)
+            runs[x] = row[x] == row[x + 1] ? uint16_t(runs[x + 1] + 1) : uint16_t(1);
     }
 }
 

@@ -59,6 +59,9 @@ public:
     void Sync();
     const CWnd* OwnerAt(int x, int y) const { return owners[y * Screen::Width + x]; }
     const CWnd* const* OwnerRow(int y) const { return owners.data() + y * Screen::Width; }
+    // How many pixels from (x, y) rightwards show the window shown at (x, y),
+    // so that drawing can step over whole runs of the map.
+    int SameOwnerRun(int x, int y) const { return sameOwnerRun[y * Screen::Width + x]; }
     // The deepest visible window at a screen point whose chain is enabled, or null.
     CWnd* HitTest(CPoint point);
 
@@ -101,6 +104,7 @@ private:
     void MapWindow(CWnd* window, const CRect& clip);
     void InvalidateGained();
     void ReplaceOwner(const CWnd* from, CWnd* to);
+    void MeasureRuns();
     void DrawFrame(CWnd* window);
     CWnd* FindPaintIn(CWnd* window);
 
@@ -108,6 +112,7 @@ private:
     std::vector<CWnd*> topLevel;
     std::vector<CWnd*> owners;
     std::vector<CWnd*> fresh;  // the map being built by Sync
+    std::vector<uint16_t> sameOwnerRun;
     std::vector<LayoutEntry> mappedLayout;  // the layout the owner map was built from
     bool layoutDirty = false;
     CWnd* focus = nullptr;
