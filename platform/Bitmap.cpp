@@ -12,6 +12,34 @@ constexpr size_t fileHeaderSize = 14;
 constexpr size_t infoHeaderSize = 40;
 constexpr uint32_t uncompressed = 0;
 constexpr int32_t largestSide = 1 << 14;
+
+void DecodeTrueColourRow(const uint8_t* line, int bytesPerPixel, int width, Color* out)
+{
+    for (int x = 0; x < width; ++x, line += bytesPerPixel)
+        out[x] = Rgb(line[2], line[1], line[0]);
+}
+
+// False when an index lies past the palette.
+bool DecodePaletteRow(const uint8_t* line, int bits, int width, const std::vector<Color>& palette, Color* out)
+{
+    if (bits == 8) {
+        for (int x = 0; x < width; ++x) {
+            if (line[x] >= palette.size())
+                return false;
+            out[x] = palette[line[x]];
+        }
+        return true;
+    }
+    const unsigned mask = (1u << bits) - 1;
+    for (int x = 0; x < width; ++x) {
+        const int bitIndex = x * bits;
+        const unsigned index = (line[bitIndex / 8] >> (8 - bits - bitIndex % 8)) & mask;
+        if (index >= palette.size())
+            return false;
+        out[x] = palette[index];
+    }
+    return true;
+}
 }  // namespace
 
 bool CBitmap::LoadBitmap(int resourceId)
@@ -75,18 +103,10 @@ bool CBitmap::LoadFromBmp(const uint8_t* data, size_t size)
     for (int row = 0; row < rows; ++row) {
         const uint8_t* line = data + pixelOffset + stride * row;
         Color* out = decoded.data() + static_cast<size_t>(topDown ? row : rows - 1 - row) * fileWidth;
-        for (int x = 0; x < fileWidth; ++x) {
-            if (bits == 24 || bits == 32) {
-                const uint8_t* p = line + x * (bits / 8);
-                out[x] = Rgb(p[2], p[1], p[0]);
-                continue;
-            }
-            const int bitIndex = x * bits;
-            const int shift = 8 - bits - (bitIndex % 8);
-            const unsigned index = (line[bitIndex / 8] >> shift) & ((1u << bits) - 1);
-            if (index >= palette.size())
-                return false;
-            out[x] = palette[index];
+        if (bits > 8) {
+            DecodeTrueColourRow(line, bits / 8, fileWidth, out);
+        } else if (!DecodePaletteRow(line, bits, fileWidth, palette, out)) {
+            return false;
         }
     }
     width = fileWidth;
