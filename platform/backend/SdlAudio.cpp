@@ -54,18 +54,27 @@ CSdlAudio::~CSdlAudio() { Close(); }
 bool CSdlAudio::Open()
 {
     CQuietStandardError quiet;
-    bool opened = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && OpenDevice();
+    const bool opened = StartDevice();
     if (!opened) {
         // No usable sound card (ALSA initialises and then fails to open a
         // device): go on silently with the dummy driver.
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
         SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0)
-            OpenDevice();
+        StartDevice();
     }
-    // Play opens the device again when there is something to play.
+    // Play starts audio again when there is something to play.
     Close();
     return opened;
+}
+
+bool CSdlAudio::StartDevice()
+{
+    if (!audioStarted && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        return false;
+    audioStarted = true;
+    if (OpenDevice())
+        return true;
+    Close();
+    return false;
 }
 
 bool CSdlAudio::OpenDevice()
@@ -92,6 +101,9 @@ void CSdlAudio::Close()
     if (device != 0)
         SDL_CloseAudioDevice(device);
     device = 0;
+    if (audioStarted)
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    audioStarted = false;
 }
 
 void CSdlAudio::Play(const uint8_t* data, size_t size)
@@ -103,7 +115,7 @@ void CSdlAudio::Play(const uint8_t* data, size_t size)
     if (device == 0) {
         // The device may have gone since Open; then the sound is skipped.
         CQuietStandardError quiet;
-        if (!OpenDevice())
+        if (!StartDevice())
             return;
     }
     SDL_ClearQueuedAudio(device);

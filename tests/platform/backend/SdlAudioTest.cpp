@@ -12,7 +12,8 @@ namespace {
 constexpr int ShortSound = 156;  // 123 ms
 constexpr int LongSound = 158;   // 400 ms
 
-// The threads of this process; SDL runs one for each open audio device.
+// The threads of this process; SDL runs one for each open audio device, and
+// some drivers one more while audio is initialised.
 int ThreadCount()
 {
     int count = 0;
@@ -31,11 +32,7 @@ protected:
         idleThreads = ThreadCount();
         ASSERT_TRUE(audio.Open());
     }
-    void TearDown() override
-    {
-        audio.Close();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    }
+    void TearDown() override { audio.Close(); }
     void Play(int id)
     {
         const EmbeddedResource* wave = FindEmbeddedResource("WAVE", id);
@@ -61,6 +58,7 @@ protected:
 TEST_F(SdlAudioTest, AudioThreadRunsOnlyWhileASoundPlays)
 {
     EXPECT_EQ(ThreadCount(), idleThreads) << "Open left the device open";
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "Open left audio started";
     EXPECT_EQ(audio.MillisecondsLeft(), -1);
 
     // Twice: the device closed after the first sound opens again.
@@ -70,10 +68,12 @@ TEST_F(SdlAudioTest, AudioThreadRunsOnlyWhileASoundPlays)
         audio.CloseIfDone();
         ASSERT_GT(audio.MillisecondsLeft(), 0);  // not closed before its end
         EXPECT_GT(ThreadCount(), idleThreads);
+        EXPECT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0u);
 
         WaitUntilDone();
         EXPECT_EQ(audio.MillisecondsLeft(), -1);
         EXPECT_EQ(ThreadCount(), idleThreads);
+        EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
     }
 }
 
@@ -110,9 +110,9 @@ TEST_F(SdlAudioTest, SkipsWhatIsNotAWaveWithoutOpeningTheDevice)
     EXPECT_EQ(ThreadCount(), idleThreads);
 }
 
-TEST_F(SdlAudioTest, SkipsASoundWhenTheDeviceNoLongerOpens)
+TEST_F(SdlAudioTest, SkipsASoundWhenAudioNoLongerStarts)
 {
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);  // every device now fails to open
+    SDL_setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     Play(ShortSound);
     EXPECT_EQ(audio.MillisecondsLeft(), -1);
     audio.CloseIfDone();
