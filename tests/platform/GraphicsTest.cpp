@@ -140,6 +140,35 @@ INSTANTIATE_TEST_SUITE_P(Depths, BitmapBlitTest,
                          ::testing::Values(BmpCase{"palettised", 3, 2, 8}, BmpCase{"truecolour", 5, 3, 24}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A copy reaching past its source copies only what the source holds, and
+// only where the target window shows.
+TEST_F(BitmapBlitTest, CopiesOnlyWhatTheSourceHoldsWhereTheWindowShows)
+{
+    const auto bytes = MakeBmp(6, 4, 24, {}, [](int x, int y) { return Expected(24, x, y); });
+    CBitmap bitmap;
+    ASSERT_TRUE(bitmap.LoadFromBmp(bytes.data(), bytes.size()));
+    CProbeWnd board;
+    ASSERT_TRUE(board.CreateTopLevel({0, 0, 240, 320}));
+    CProbeWnd popup;
+    ASSERT_TRUE(popup.CreateTopLevel({13, 0, 240, 320}));  // covers x >= 13
+    CMessageLoop::PumpPending();
+    CClientDC dc(&board);
+    CDC memory;
+    memory.CreateCompatibleDC(&dc);
+    memory.SelectObject(&bitmap);
+    // Source from (2, -1), 10 x 10: only columns 2-5 and rows 0-3 exist.
+    ASSERT_TRUE(dc.BitBlt(10, 20, 10, 10, &memory, 2, -1, SrcCopy));
+    for (int y = 20; y < 30; ++y) {
+        for (int x = 10; x < 20; ++x) {
+            const int sx = x - 10 + 2;
+            const int sy = y - 20 - 1;
+            const bool copied = sx < 6 && sy >= 0 && sy < 4 && x < 13;
+            EXPECT_EQ(Screen::Instance().PixelAt(x, y), copied ? Expected(24, sx, sy) : White)
+                << "at " << x << ", " << y;
+        }
+    }
+}
+
 TEST(BitmapTest, RefusesWhatItCannotRead)
 {
     const auto good = MakeBmp(2, 2, 24, {}, [](int, int) { return 0u; });
