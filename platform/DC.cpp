@@ -176,6 +176,18 @@ void CDC::Blend(int x, int y, Color color, unsigned alpha)
     *pixel = alpha >= 255 ? color : Mix(*pixel, color, alpha);
 }
 
+void CDC::BlendMask(int x, int y, int width, int height, const uint32_t* mask, int pitch, Color color)
+{
+    ForEachRun(CRect::FromSize(x, y, width, height), [&](Color* run, int rx, int ry, int count) {
+        const uint32_t* alphas = mask + (ry - y) * pitch + (rx - x);
+        for (int i = 0; i < count; ++i) {
+            const unsigned alpha = alphas[i] >> 24;
+            if (alpha != 0)
+                run[i] = alpha >= 255 ? color : Mix(run[i], color, alpha);
+        }
+    });
+}
+
 bool CDC::BitBlt(int x, int y, int width, int height, CDC* source, int sx, int sy, unsigned long rop)
 {
     (void)rop;  // every copy on this device is a plain source copy

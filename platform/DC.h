@@ -82,6 +82,10 @@ private:
     bool ReadPixel(int x, int y, Color& color);
     void* CurrentFont() const;
     void Blend(int x, int y, Color color, unsigned alpha);
+    // Blends `color` into a width x height block at (x, y), each pixel with
+    // the alpha in the top byte of the matching ARGB mask pixel; `pitch`
+    // counts mask pixels per row.
+    void BlendMask(int x, int y, int width, int height, const uint32_t* mask, int pitch, Color color);
     // Calls visit(pixels, x, y, count) for every run of pixels in a row of
     // `area` (surface coordinates) that this surface may draw; (x, y) is
     // where the run starts.

@@ -77,14 +77,8 @@ void TextRenderer::DrawLine(CDC& dc, void* font, int x, int y, const std::string
         argb = SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_ARGB8888, 0);
     if (argb) {
         SDL_LockSurface(argb);
-        const Color color = dc.GetTextColor();
-        for (int row = 0; row < argb->h; ++row) {
-            const auto* line = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) +
-                                                                 row * argb->pitch);
-            for (int column = 0; column < argb->w; ++column) {
-                dc.Blend(x + column, y + row, color, line[column] >> 24);
-            }
-        }
+        dc.BlendMask(x, y, argb->w, argb->h, static_cast<const uint32_t*>(argb->pixels),
+                     argb->pitch / int(sizeof(uint32_t)), dc.GetTextColor());
         SDL_UnlockSurface(argb);
         if (argb != glyphs)
             SDL_FreeSurface(argb);

@@ -13,7 +13,8 @@ WindowManager& WindowManager::Instance()
 WindowManager::WindowManager()
     : owners(Screen::Width * Screen::Height, nullptr), sameOwnerRun(Screen::Width * Screen::Height, 0)
 {
-    MeasureRuns();
+    for (int y = 0; y < Screen::Height; ++y)
+        MeasureRuns(y);
 }
 
 void WindowManager::Unregister(CWnd* window)
@@ -77,7 +78,6 @@ void WindowManager::Sync()
     for (CWnd* window : topLevel)
         MapWindow(window, screen);
     InvalidateGained();
-    MeasureRuns();
     Screen::Instance().SetOwnerMap(owners.data());
 }
 
@@ -99,11 +99,8 @@ void WindowManager::MapWindow(CWnd* window, const CRect& clip)
     if (!window->created || !window->IsShown())
         return;
     const CRect area = window->GetWindowRect().Intersect(clip);
-    for (int y = area.top; y < area.bottom; ++y) {
-        CWnd** row = fresh.data() + y * Screen::Width;
-        for (int x = area.left; x < area.right; ++x)
-            row[x] = window;
-    }
+    for (int y = area.top; y < area.bottom; ++y)
+        std::fill_n(fresh.data() + y * Screen::Width + area.left, area.Width(), window);
     const CRect inner = window->ClientRectOnScreen().Intersect(clip);
     if (inner.IsEmpty())
         return;
@@ -122,8 +119,12 @@ void WindowManager::InvalidateGained()
     std::vector<Gain> gains;
     CWnd* const* now = fresh.data();
     CWnd* const* before = owners.data();
+    std::vector<int> changedRows;
     for (int y = 0; y < Screen::Height; ++y) {
         const int row = y * Screen::Width;
+        if (std::equal(now + row, now + row + Screen::Width, before + row))
+            continue;
+        changedRows.push_back(y);
         for (int x = 0; x < Screen::Width;) {
             CWnd* gainer = now[row + x];
             if (!gainer || gainer == before[row + x]) {
@@ -142,6 +143,8 @@ void WindowManager::InvalidateGained()
         }
     }
     owners.swap(fresh);
+    for (int y : changedRows)
+        MeasureRuns(y);
     for (const Gain& gain : gains) {
         const CRect client = gain.window->GetClientRect();
         if (client.IsEmpty())
@@ -291,18 +294,17 @@ void WindowManager::ReplaceOwner(const CWnd* from, CWnd* to)
         if (pixel[i] == from)
             pixel[i] = to;
     }
-    MeasureRuns();
+    for (int y = 0; y < Screen::Height; ++y)
+        MeasureRuns(y);
 }
 
-void WindowManager::MeasureRuns()
+void WindowManager::MeasureRuns(int y)
 {
-    for (int y = 0; y < Screen::Height; ++y) {
-        CWnd* const* row = owners.data() + y * Screen::Width;
-        uint16_t* runs = sameOwnerRun.data() + y * Screen::Width;
-        runs[Screen::Width - 1] = 1;
-        for (int x = Screen::Width - 2; x >= 0; --x)
-            runs[x] = row[x] == row[x + 1] ? uint16_t(runs[x + 1] + 1) : uint16_t(1);
-    }
+    CWnd* const* row = owners.data() + y * Screen::Width;
+    uint16_t* runs = sameOwnerRun.data() + y * Screen::Width;
+    runs[Screen::Width - 1] = 1;
+    for (int x = Screen::Width - 2; x >= 0; --x)
+        runs[x] = row[x] == row[x + 1] ? uint16_t(runs[x + 1] + 1) : uint16_t(1);
 }
 
 void WindowManager::NotifyTopLevelChanged()

@@ -104,7 +104,7 @@ private:
     void MapWindow(CWnd* window, const CRect& clip);
     void InvalidateGained();
     void ReplaceOwner(const CWnd* from, CWnd* to);
-    void MeasureRuns();
+    void MeasureRuns(int y);  // of one row of the map
     void DrawFrame(CWnd* window);
     CWnd* FindPaintIn(CWnd* window);
 
