@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <fstream>
 
 namespace {
 struct FaceAlias {
@@ -61,6 +62,17 @@ constexpr int familyMask = 0xF0;
 constexpr int familyRoman = 0x10;
 constexpr int familyModern = 0x30;
 constexpr int defaultEmHeight = 12;
+
+std::vector<char> ReadWholeFile(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary | std::ios::ate);
+    const std::streamoff size = file ? std::streamoff(file.tellg()) : 0;
+    std::vector<char> bytes(size > 0 ? size_t(size) : 0);
+    file.seekg(0);
+    if (!file.read(bytes.data(), std::streamsize(bytes.size())))
+        bytes.clear();
+    return bytes;
+}
 
 std::string Lower(std::string text)
 {
@@ -161,14 +173,28 @@ void* CFontCatalog::OpenFile(const std::string& path, int size)
     const auto key = std::make_pair(path, size);
     if (auto found = opened.find(key); found != opened.end())
         return found->second;
-    TTF_Font* font = TTF_OpenFont(path.c_str(), size);
+    void* font = OpenFromMemory(path, size);
     opened[key] = font;
     return font;
 }
 
+// The renderer reads a font file in many small pieces; from memory they cost
+// no system calls. The contents stay loaded as long as fonts use them.
+void* CFontCatalog::OpenFromMemory(const std::string& path, int size)
+{
+    auto loaded = contents.find(path);
+    if (loaded == contents.end()) {
+        loaded = contents.emplace(path, ReadWholeFile(path)).first;
+    }
+    const std::vector<char>& bytes = loaded->second;
+    if (bytes.empty())
+        return nullptr;
+    return TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1, size);
+}
+
 // SDL_ttf sizes are em heights and a cell is taller: the largest em size
 // whose line height fits the cell. Measured on one font per file, resized,
-// since opening a font reads and parses its file.
+// since opening a font parses its tables.
 int CFontCatalog::FittingSize(const std::string& path, int cellHeight)
 {
     const auto key = std::make_pair(path, cellHeight);
@@ -176,12 +202,18 @@ int CFontCatalog::FittingSize(const std::string& path, int cellHeight)
         return found->second;
     void*& probe = probes[path];
     if (!probe)
-        probe = TTF_OpenFont(path.c_str(), cellHeight);
+        probe = OpenFromMemory(path, cellHeight);
     auto* font = static_cast<TTF_Font*>(probe);
     int size = cellHeight;
     while (font && size > 1 && (TTF_SetFontSize(font, size) != 0 || TTF_FontHeight(font) > cellHeight))
         --size;
     fitted[key] = size;
+    // The probe, now at the size found, serves as that size's font.
+    const auto sized = std::make_pair(path, size);
+    if (font && TTF_SetFontSize(font, size) == 0 && opened.find(sized) == opened.end()) {
+        opened[sized] = font;
+        probes.erase(path);
+    }
     return size;
 }
 

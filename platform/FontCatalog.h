@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 // Finds font files (in the folders of the font packages the program depends
 // on, else through fontconfig) and opens them with SDL_ttf at the sizes
@@ -37,10 +38,12 @@ private:
     std::string FindFile(const std::string& family, bool bold, bool italic);
     void* OpenFile(const std::string& path, int size);
     int FittingSize(const std::string& path, int cellHeight);
+    void* OpenFromMemory(const std::string& path, int size);
 
     bool ready = false;
     std::map<std::string, std::string> files;              // family and style -> file
     std::map<std::pair<std::string, int>, void*> opened;   // file and em size -> font
     std::map<std::string, void*> probes;                   // file -> font resized to measure
+    std::map<std::string, std::vector<char>> contents;     // file -> its bytes
     std::map<std::pair<std::string, int>, int> fitted;     // file and cell height -> em size
 };

@@ -132,10 +132,12 @@ CSdlBackend::OpenResult CSdlBackend::Open()
 
 bool CSdlBackend::CreateWindow()
 {
-    SDL_Rect usable{0, 0, Screen::Width, Screen::Height};
-    SDL_GetDisplayUsableBounds(0, &usable);
-    zoom = options.zoom > 0 ? options.zoom
-                            : CSdlViewport::FitZoom(usable.w - DecorationWidth, usable.h - DecorationHeight);
+    zoom = options.zoom;
+    if (zoom <= 0) {
+        SDL_Rect usable{0, 0, Screen::Width, Screen::Height};
+        SDL_GetDisplayUsableBounds(0, &usable);
+        zoom = CSdlViewport::FitZoom(usable.w - DecorationWidth, usable.h - DecorationHeight);
+    }
     if (options.fullscreen) {
         // Made the display's size from the start, so that it fills the
         // display also where no window manager carries out the request.
@@ -384,9 +386,10 @@ void CSdlBackend::Show()
     SDL_Surface* surface = window ? SDL_GetWindowSurface(window) : nullptr;
     if (!surface || !picture)
         return;
-    if (needsFullRedraw)
+    const CRect target = CSdlViewport::Filling(surface->w, surface->h).Target();
+    // The bars beside a letterboxed picture.
+    if (needsFullRedraw && target != CRect{0, 0, surface->w, surface->h})
         SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
-    CRect target = CSdlViewport::Filling(surface->w, surface->h).Target();
     SDL_Rect rect{target.left, target.top, target.Width(), target.Height()};
     SDL_BlitScaled(picture, nullptr, surface, &rect);
     SDL_UpdateWindowSurface(window);
