@@ -13,4 +13,4 @@ cmake --build build-bench --target sumbee bench_headless bench_bare_sdl -j "$(np
 echo "Machine: $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ //'), $(nproc) cores," \
     "$(awk '/MemTotal/ {printf "%.1f GiB", $2 / 1048576}' /proc/meminfo) memory; load $(cut -d' ' -f1-3 /proc/loadavg)"
 build-bench/bench/bench_headless
-python3 bench/desktop_bench.py build-bench/sumbee build-bench/bench/bench_bare_sdl "${BENCH_ROUNDS:-10}"
+python3 bench/desktop_bench.py build-bench/sumbee build-bench/bench/bench_bare_sdl "${BENCH_ROUNDS:-30}"
