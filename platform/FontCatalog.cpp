@@ -56,8 +56,6 @@ constexpr PackagedFamily packagedFamilies[] = {
      {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf", "DejaVuSans-Oblique.ttf", "DejaVuSans-BoldOblique.ttf"}},
 };
 
-bool fontconfigUsed = false;
-
 constexpr int familyMask = 0xF0;
 constexpr int familyRoman = 0x10;
 constexpr int familyModern = 0x30;

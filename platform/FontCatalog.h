@@ -29,8 +29,9 @@ public:
     // Reading fontconfig's whole configuration takes longer than the rest
     // of start-up, so it is only asked about other families.
     static std::string PackagedFile(const std::string& family, bool bold, bool italic);
-    // The file fontconfig matches to a family's style, or "".
-    static std::string MatchedFile(const std::string& family, bool bold, bool italic);
+    // The file fontconfig matches to a family's style, or "". The catalog
+    // releases fontconfig's configuration when it goes.
+    std::string MatchedFile(const std::string& family, bool bold, bool italic);
 
 private:
     CFontCatalog() = default;
@@ -41,6 +42,7 @@ private:
     void* OpenFromMemory(const std::string& path, int size);
 
     bool ready = false;
+    bool fontconfigUsed = false;
     std::map<std::string, std::string> files;              // family and style -> file
     std::map<std::pair<std::string, int>, void*> opened;   // file and em size -> font
     std::map<std::string, void*> probes;                   // file -> font resized to measure

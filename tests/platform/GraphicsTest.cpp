@@ -234,7 +234,7 @@ TEST(FontCatalogTest, PackagedFilesAreTheOnesFontconfigMatches)
             SCOPED_TRACE(std::string(family) + (bold ? " bold" : "") + (italic ? " italic" : ""));
             const std::string packaged = CFontCatalog::PackagedFile(family, bold, italic);
             ASSERT_FALSE(packaged.empty());
-            EXPECT_EQ(packaged, CFontCatalog::MatchedFile(family, bold, italic));
+            EXPECT_EQ(packaged, CFontCatalog::Instance().MatchedFile(family, bold, italic));
         }
     }
     EXPECT_EQ(CFontCatalog::PackagedFile("No Such Family", false, false), "");
