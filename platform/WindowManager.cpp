@@ -13,8 +13,7 @@ WindowManager& WindowManager::Instance()
 WindowManager::WindowManager()
     : owners(Screen::Width * Screen::Height, nullptr), sameOwnerRun(Screen::Width * Screen::Height, 0)
 {
-    for (int y = 0; y < Screen::Height; ++y)
-        MeasureRuns(y);
+    MeasureAllRuns();
 }
 
 void WindowManager::Unregister(CWnd* window)
@@ -294,6 +293,11 @@ void WindowManager::ReplaceOwner(const CWnd* from, CWnd* to)
         if (pixel[i] == from)
             pixel[i] = to;
     }
+    MeasureAllRuns();
+}
+
+void WindowManager::MeasureAllRuns()
+{
     for (int y = 0; y < Screen::Height; ++y)
         MeasureRuns(y);
 }

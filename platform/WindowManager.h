@@ -105,6 +105,7 @@ private:
     void InvalidateGained();
     void ReplaceOwner(const CWnd* from, CWnd* to);
     void MeasureRuns(int y);  // of one row of the map
+    void MeasureAllRuns();
     void DrawFrame(CWnd* window);
     CWnd* FindPaintIn(CWnd* window);
 
