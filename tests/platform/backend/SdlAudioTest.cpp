@@ -22,6 +22,21 @@ int ThreadCount()
     return count;
 }
 
+// The thread count once a closed device's thread has gone: joining a thread
+// can return a moment before the kernel drops it from /proc, so the count is
+// read again for a while until it is down to the expected one. (A thread of
+// an earlier test in the same process may also still be going when the idle
+// count is taken.)
+int ThreadCountAfterClose(int expected)
+{
+    int count = ThreadCount();
+    for (int waited = 0; count > expected && waited < 1000; waited += 5) {
+        SDL_Delay(5);
+        count = ThreadCount();
+    }
+    return count;
+}
+
 // SDL's dummy driver plays silently at the real rate, on any machine, and
 // runs a thread for an open device as the real drivers do.
 class SdlAudioTest : public ::testing::Test {
@@ -57,7 +72,7 @@ protected:
 
 TEST_F(SdlAudioTest, AudioThreadRunsOnlyWhileASoundPlays)
 {
-    EXPECT_EQ(ThreadCount(), idleThreads) << "Open left the device open";
+    EXPECT_LE(ThreadCountAfterClose(idleThreads), idleThreads) << "Open left the device open";
     EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "Open left audio started";
     EXPECT_EQ(audio.MillisecondsLeft(), -1);
 
@@ -72,7 +87,7 @@ TEST_F(SdlAudioTest, AudioThreadRunsOnlyWhileASoundPlays)
 
         WaitUntilDone();
         EXPECT_EQ(audio.MillisecondsLeft(), -1);
-        EXPECT_EQ(ThreadCount(), idleThreads);
+        EXPECT_LE(ThreadCountAfterClose(idleThreads), idleThreads);
         EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
     }
 }
@@ -90,7 +105,7 @@ TEST_F(SdlAudioTest, ANewSoundReplacesOneStillPlaying)
     EXPECT_EQ(ThreadCount(), playingThreads);
 
     WaitUntilDone();
-    EXPECT_EQ(ThreadCount(), idleThreads);
+    EXPECT_LE(ThreadCountAfterClose(idleThreads), idleThreads);
 }
 
 TEST_F(SdlAudioTest, CloseEndsASoundStillPlaying)
@@ -98,7 +113,7 @@ TEST_F(SdlAudioTest, CloseEndsASoundStillPlaying)
     Play(LongSound);
     audio.Close();
     EXPECT_EQ(audio.MillisecondsLeft(), -1);
-    EXPECT_EQ(ThreadCount(), idleThreads);
+    EXPECT_LE(ThreadCountAfterClose(idleThreads), idleThreads);
 }
 
 TEST_F(SdlAudioTest, SkipsWhatIsNotAWaveWithoutOpeningTheDevice)
