@@ -151,16 +151,6 @@ bool CDC::PixelAllowed(int x, int y) const
 
 Color* CDC::PixelAddress(int x, int y) const { return target + (y + origin.y) * targetWidth + (x + origin.x); }
 
-bool CDC::ReadPixel(int x, int y, Color& color)
-{
-    const int tx = x + origin.x;
-    const int ty = y + origin.y;
-    if (!target || tx < 0 || ty < 0 || tx >= targetWidth || ty >= targetHeight)
-        return false;
-    color = target[ty * targetWidth + tx];
-    return true;
-}
-
 void* CDC::CurrentFont() const
 {
     if (font && font->IsCreated())

@@ -79,7 +79,6 @@ private:
     void Prepare();
     bool PixelAllowed(int x, int y) const;
     Color* PixelAddress(int x, int y) const;
-    bool ReadPixel(int x, int y, Color& color);
     void* CurrentFont() const;
     void Blend(int x, int y, Color color, unsigned alpha);
     // Blends `color` into a width x height block at (x, y), each pixel with

@@ -68,19 +68,17 @@ void WindowManager::Sync()
     // A hide followed by a show, or a move back, leaves the layout as it was:
     // then the map stands and nothing was gained, so the pixel work is skipped.
     std::vector<LayoutEntry> layout;
-    for (const CWnd* window : topLevel)
+    for (CWnd* window : topLevel)
         DescribeLayout(window, screen, layout);
     if (layout == mappedLayout)
         return;
     mappedLayout = std::move(layout);
-    fresh.assign(owners.size(), nullptr);
-    for (CWnd* window : topLevel)
-        MapWindow(window, screen);
+    MapLayout();
     InvalidateGained();
     Screen::Instance().SetOwnerMap(owners.data());
 }
 
-void WindowManager::DescribeLayout(const CWnd* window, const CRect& clip, std::vector<LayoutEntry>& out) const
+void WindowManager::DescribeLayout(CWnd* window, const CRect& clip, std::vector<LayoutEntry>& out) const
 {
     if (!window->created || !window->IsShown())
         return;
@@ -89,22 +87,19 @@ void WindowManager::DescribeLayout(const CWnd* window, const CRect& clip, std::v
     out.push_back({window, area, inner});
     if (inner.IsEmpty())
         return;
-    for (const CWnd* child : window->children)
+    for (CWnd* child : window->children)
         DescribeLayout(child, inner, out);
 }
 
-void WindowManager::MapWindow(CWnd* window, const CRect& clip)
+// The layout lists windows bottom to top, each clipped to its parent, so
+// filling their areas in turn leaves each pixel with the window shown there.
+void WindowManager::MapLayout()
 {
-    if (!window->created || !window->IsShown())
-        return;
-    const CRect area = window->GetWindowRect().Intersect(clip);
-    for (int y = area.top; y < area.bottom; ++y)
-        std::fill_n(fresh.data() + y * Screen::Width + area.left, area.Width(), window);
-    const CRect inner = window->ClientRectOnScreen().Intersect(clip);
-    if (inner.IsEmpty())
-        return;
-    for (CWnd* child : window->children)
-        MapWindow(child, inner);
+    fresh.assign(owners.size(), nullptr);
+    for (const LayoutEntry& entry : mappedLayout) {
+        for (int y = entry.area.top; y < entry.area.bottom; ++y)
+            std::fill_n(fresh.data() + y * Screen::Width + entry.area.left, entry.area.Width(), entry.window);
+    }
 }
 
 // Every pixel that now shows a different window than before must be drawn by

@@ -93,15 +93,15 @@ public:
 private:
     // Where one visible window lies, as the owner map sees it.
     struct LayoutEntry {
-        const CWnd* window;
+        CWnd* window;
         CRect area;
         CRect inner;
         bool operator==(const LayoutEntry&) const = default;
     };
 
     WindowManager();
-    void DescribeLayout(const CWnd* window, const CRect& clip, std::vector<LayoutEntry>& out) const;
-    void MapWindow(CWnd* window, const CRect& clip);
+    void DescribeLayout(CWnd* window, const CRect& clip, std::vector<LayoutEntry>& out) const;
+    void MapLayout();  // fills `fresh` from mappedLayout
     void InvalidateGained();
     void ReplaceOwner(const CWnd* from, CWnd* to);
     void MeasureRuns(int y);  // of one row of the map
