@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Sumbee developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what Sumbee needs (only what is missing), builds it in Release and
 # starts it in a window; options are passed on (./run.sh --zoom 3). Without a
 # display it runs the built-in tour instead and saves a picture of each screen.

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Sumbee developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what Sumbee's build and tests need (only what is missing), builds
 # it with warnings as errors in build-test/ and runs every test.
 set -euo pipefail

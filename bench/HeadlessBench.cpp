@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Sumbee developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Measures the program on the headless backend: start-up to the first frame
 // on the screen, the paint of each kind of board, a whole 100-question quiz
 // in processor time, and the process's peak memory. Run by bench/run.sh on

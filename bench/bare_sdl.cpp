@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Sumbee developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick for the desktop window: a bare SDL program that opens a
 // 480 x 640 window and presents one white frame through its window surface,
 // without a renderer or acceleration, then waits for events until closed.

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Sumbee developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The desktop window beside a bare SDL program, under one Xvfb, in one run.
 
 For each program: the time from starting the process to its first frame on

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Sumbee developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Sumbee in Release with its benchmarks in build-bench/ and runs them:
 # the headless measurements, then the desktop window beside a bare SDL
 # program under Xvfb. On demand only; never part of the tests.

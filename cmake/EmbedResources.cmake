@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Sumbee developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Embeds the binary resources of res/ (bitmaps, sounds, icons) into the
 # executable through a generated source file. Editing a resource re-runs the
 # generation.

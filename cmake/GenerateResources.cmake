@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Sumbee developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes OUT: one byte array per file of RES_DIR/{bitmaps,sounds,icons}, named
 # by its number, and the table that res/EmbeddedResources.h declares.
 set(kinds bitmaps BITMAP sounds WAVE icons ICON)

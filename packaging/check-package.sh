@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Sumbee developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package in a fresh build folder and checks what it holds.
 # Run as root, it also installs the package into this machine with apt-get,
 # checks that the program is on the PATH and its desktop entry is valid, runs

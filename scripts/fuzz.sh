@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Sumbee developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the libFuzzer targets with clang in build-fuzz/ (AddressSanitizer,
 # LeakSanitizer and UndefinedBehaviorSanitizer on) and runs each for a
 # bounded time, FUZZ_SECONDS (60 by default), from its seed corpus. An input

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Sumbee developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs those of the Debian packages named on the command line that are
 # not installed yet; does nothing when all are there.
 set -euo pipefail

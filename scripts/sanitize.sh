@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Sumbee developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Sumbee and its tests with AddressSanitizer (LeakSanitizer included)
 # and UndefinedBehaviorSanitizer in build-sanitize/, stopping at the first
 # report, then runs the random sessions, at least 200,000 events in all, and

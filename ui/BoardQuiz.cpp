@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Sumbee developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The timed quiz of the exercise board: clock, log, progress, end and exit.
 
 #include "app/TrainerApp.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Sumbee developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The host program: reads the runtime's options, picks the backend (a
 // desktop window, or the headless runtime for scripts and the tour) and runs
 // the application object.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Sumbee developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A supersampled drawing surface in final-pixel coordinates.
 
 Shapes are drawn SCALE times larger and averaged down, which gives smooth

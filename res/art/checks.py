@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Sumbee developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Checks the generator runs on its own output before writing anything."""
 
 WHITE = (255, 255, 255)

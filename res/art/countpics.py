@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Sumbee developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The Count pictures: single objects (no frame) and framed groups.
 
 Every object is one connected shape. In the framed pictures the objects sit

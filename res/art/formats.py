@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Sumbee developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writers for the binary resource formats the program embeds.
 
 Everything is written by hand rather than through an imaging library so that

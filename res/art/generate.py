@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Sumbee developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Run from anywhere: res/art/generate.sh (needs python3-pil, fonts-liberation2
 # and fonts-dejavu-core). Rewrites res/bitmaps, res/sounds, res/icons and
 # res/art/contact-sheet.png.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Sumbee developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Digits, operator signs, the rule piece, feedback faces and marks."""
 
 from PIL import ImageFont

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Sumbee developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The program icon: a green disc with a cyan plus, a blue minus and a red
 question mark, as 16-colour pixel art (32 and 16 pixels) for the icon group
 and as smooth transparent PNGs for the desktop."""

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Sumbee developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The Count keypad: ten digit keys, a back arrow, OK and the answer box.
 
 Frames are 1-pixel black rectangles at fixed picture coordinates, because

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Sumbee developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The three feedback sounds, synthesised as 8-bit unsigned mono at 11025 Hz.
 
 Each note is a few sine partials under an envelope with a short attack and a

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Sumbee developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The toolbar strip: five 16 x 15 button images side by side.
 
 Left to right: Count (three small figures), Add (blue plus), Sub (blue

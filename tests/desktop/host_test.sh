@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Sumbee developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The host program's own answers: its version, its help, a wrong option, the
 # one sentence it says when there is no display to open a window on, and the
 # headless runs: the tour, and a script read from standard input.

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Sumbee developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The desktop window under a virtual X server: it opens at zoom 2 (the
 # largest that fits the server's screen), a mouse click at window pixel
 # (201, 401) reaches the program as a tap at screen pixel (100, 200), no

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Sumbee developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs automation scripts of any text against the whole program on the
 // headless backend. A script may stop at a line it cannot read or carry out
 // (exit code 2); nothing may crash, hang (the fuzzer's time limit) or leak.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Sumbee developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds the settings loader files of any bytes. After loading, the settings
 // are in range and the file holds at least eight bytes with valid digits in
 // bytes 1-5, the reserved bytes and anything past the eighth kept; after

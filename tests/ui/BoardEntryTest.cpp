@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Sumbee developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Answer entry on the board: digit keys, Delete, the Count keypad and a
 // physical keyboard, with what they leave on the screen.
 

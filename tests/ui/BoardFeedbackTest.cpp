@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Sumbee developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checking on the board: streaks, level raises, the answer after three wrong
 // answers, and feedback by sound, face or pop-up.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Sumbee developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The timed quiz on the board: its clock, its log, the View message, leaving
 // early and its end with the result dialog.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Sumbee developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Quiz Setting dialog in the running program: its defaults, its lists,
 // the digit filter and the range checks of Done.
 
