@@ -47,10 +47,15 @@ def threads(pid):
         return 0
 
 
-def timed_key(program, keys, name):
+def timed_key(program, keys, name, taken=None):
+    """Milliseconds from sending the key to its frame; `taken` gets the part
+    until the program took the key from its event queue."""
     sent = time.monotonic()
     keys.key(name)
     shown = program.wait_for("frame", after=sent, timeout=3)
+    arrived = program.wait_for("input", after=sent, timeout=0.5)
+    if taken is not None and arrived is not None:
+        taken.append((arrived - sent) * 1000)
     return None if shown is None else (shown - sent) * 1000
 
 
@@ -72,18 +77,19 @@ def run_driver(sumbee, display, keys, driver, cycles):
         if program.wait_for("first frame") is None:
             sys.exit("latency_bench: Sumbee showed no frame")
         idle, after_sound, sound_threads = [], [], []
+        idle_taken, after_taken = [], []
         delays = [0.1 + 0.3 * i / max(1, 2 * cycles - 1) for i in range(2 * cycles)]
         # Interleaved, so that short and long waits meet the same machine.
         delays = delays[0::2] + delays[1::2][::-1]
         for cycle in range(cycles):
             time.sleep(IDLE_WAIT)
-            idle.append(timed_key(program, keys, "0"))
+            idle.append(timed_key(program, keys, "0", idle_taken))
             for step in range(2):
                 keys.key("Return")
                 time.sleep(0.05)
                 sound_threads.append(threads(program.process.pid))
                 time.sleep(delays[2 * cycle + step] - 0.05)
-                after_sound.append(timed_key(program, keys, "0"))
+                after_sound.append(timed_key(program, keys, "0", after_taken))
             keys.key("Return")  # the third wrong answer: the message box
             time.sleep(0.3)
             keys.key("Return")  # closes it
@@ -91,10 +97,10 @@ def run_driver(sumbee, display, keys, driver, cycles):
         program.stop()
     finally:
         shutil.rmtree(folder, ignore_errors=True)
-    return idle, after_sound, sound_threads, idle_threads
+    return idle, after_sound, sound_threads, idle_threads, idle_taken, after_taken
 
 
-def report(driver, idle, after_sound, sound_threads, idle_threads):
+def report(driver, idle, after_sound, sound_threads, idle_threads, idle_taken, after_taken):
     lost = sum(1 for value in idle + after_sound if value is None)
     idle = [value for value in idle if value is not None]
     after_sound = [value for value in after_sound if value is not None]
@@ -102,6 +108,8 @@ def report(driver, idle, after_sound, sound_threads, idle_threads):
           f"{min(sound_threads)}-{max(sound_threads)}" + (f"; {lost} keys showed no frame" if lost else ""))
     print(f"  key to frame at idle:                  {summary(idle)}")
     print(f"  key to frame 100-400 ms after a sound: {summary(after_sound)}")
+    print(f"    of which until the key was taken:   idle {summary(idle_taken)}")
+    print(f"                                         after a sound {summary(after_taken)}")
     if idle and after_sound:
         gap = statistics.median(after_sound) - statistics.median(idle)
         print(f"  after a sound minus idle, medians: {gap:+.1f} ms (target: within 5 ms)")
@@ -116,7 +124,7 @@ def main():
     server, display = start_xvfb()
     keys = XInput(display)
     keys.move_pointer(SCREEN[0] // 2, SCREEN[1] // 2)
-    results = {driver: ([], [], [], []) for driver in drivers}
+    results = {driver: ([], [], [], [], [], []) for driver in drivers}
     try:
         # Round-robin: the drivers take turns in blocks of a few cycles, each
         # block a fresh start of the program.

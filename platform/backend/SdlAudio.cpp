@@ -4,6 +4,8 @@
 
 #include <SDL.h>
 #include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -20,6 +22,10 @@ constexpr uint8_t DeviceChannels = 1;
 constexpr uint16_t DeviceSamples = 512;
 // The device still holds its buffer when the queue runs dry.
 constexpr uint32_t DrainMilliseconds = 150;
+// Starting and shutting down audio costs processor time (ALSA parses its
+// whole configuration each time); on a busy machine the event loop comes
+// first.
+constexpr int AudioThreadNice = 10;
 
 // Sound libraries report a missing sound card on standard error while SDL
 // probes them (ALSA prints several lines); the program goes on silently
@@ -129,6 +135,8 @@ void CSdlAudio::SetCloseHook(std::function<void()> hook)
 // without a timeout whenever no device is open.
 void CSdlAudio::Run()
 {
+    // Per thread on Linux; SDL's own audio threads set their priority themselves.
+    setpriority(PRIO_PROCESS, pid_t(syscall(SYS_gettid)), AudioThreadNice);
     const bool opened = Probe();
     std::unique_lock<std::mutex> guard(lock);
     probed = true;

@@ -22,7 +22,9 @@ struct SDL_AudioSpec;
 // whether a device opens at all, then sleeps until a sound is asked for. It
 // opens the device for the sound, and once the sound has drained it closes
 // the device and shuts audio down again, so no SDL audio thread runs while
-// the program is idle and this thread sleeps without a timeout.
+// the program is idle and this thread sleeps without a timeout. It runs at
+// a lower priority than the event loop: starting and stopping audio take
+// processor time that a busy machine should give to the keys first.
 //
 // Without a device that opens, sounds are not played at all, and Play and
 // Available say so, so that the caller can give its feedback another way.

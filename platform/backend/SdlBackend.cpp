@@ -74,7 +74,8 @@ char32_t NextCodePoint(const char*& text)
 // With SUMBEE_BENCH_FIRST_FRAME set, the first frame on the display and the
 // first input taken print the monotonic clock's time, so a benchmark can
 // measure start-up from outside the process; set to "all", every frame
-// shown prints it too, for measuring the time from a key to its frame.
+// shown and every input taken print it too, for measuring the time from a
+// key to its frame.
 void ReportTime(const char* what)
 {
     timespec now{};
@@ -96,13 +97,17 @@ void ReportFrame()
     reported = true;
 }
 
-void ReportFirstInput()
+void ReportInput()
 {
+    static const char* bench = std::getenv("SUMBEE_BENCH_FIRST_FRAME");
     static bool reported = false;
-    if (reported || !std::getenv("SUMBEE_BENCH_FIRST_FRAME"))
+    if (!bench)
         return;
+    if (!reported)
+        ReportTime("first input");
+    else if (std::strcmp(bench, "all") == 0)
+        ReportTime("input");
     reported = true;
-    ReportTime("first input");
 }
 
 }  // namespace
@@ -219,7 +224,7 @@ Backend::WaitResult CSdlBackend::WaitForInput(InputEvent& event, int timeoutMs)
             event = pending.front();
             pending.pop_front();
             Trace(event);
-            ReportFirstInput();
+            ReportInput();
             return WaitResult::Input;
         }
         if (quitRequested) {
