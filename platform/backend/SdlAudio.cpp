@@ -10,6 +10,9 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
 #include <utility>
 
 namespace {
@@ -56,6 +59,23 @@ public:
 private:
     int saved = -1;
 };
+
+// SDL raises the thread of an open device to the highest priority it may
+// (nice -20 for root). A device that takes samples as fast as they come,
+// such as ALSA's null device, then keeps a core busy at that priority and
+// starves the event loop and the display server for as long as it is open.
+// Feedback sounds are short: they run below the loop, as the audio thread
+// does; at worst a busy machine makes one crackle, never a key stick.
+void LowerDeviceThreadPriority()
+{
+    std::error_code failed;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task", failed)) {
+        std::ifstream comm(task.path() / "comm");
+        std::string name;
+        if (std::getline(comm, name) && name.rfind("SDLAudio", 0) == 0)
+            setpriority(PRIO_PROCESS, id_t(std::stoi(task.path().filename().string())), AudioThreadNice);
+    }
+}
 
 }  // namespace
 
@@ -246,6 +266,7 @@ bool CSdlAudio::StartDevice(SDL_AudioSpec* obtained)
     }
     if (obtained)
         *obtained = taken;
+    LowerDeviceThreadPriority();
     return true;
 }
 
