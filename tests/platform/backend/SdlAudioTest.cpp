@@ -83,11 +83,11 @@ protected:
         const EmbeddedResource* wave = FindEmbeddedResource("WAVE", id);
         return wave && audio.Play(wave->data, wave->size);
     }
-    // Lets the sound play out; the bound only keeps a device that never
-    // finishes from hanging the test.
+    // Lets the sound play out and the device close after it; the bound only
+    // keeps a device that never finishes from hanging the test.
     void WaitUntilDone()
     {
-        for (int waited = 0; audio.MillisecondsLeft() >= 0 && waited < 3000; waited += 10)
+        for (int waited = 0; (audio.MillisecondsLeft() >= 0 || audio.DeviceOpen()) && waited < 5000; waited += 10)
             SDL_Delay(10);
     }
     // Waits (boundedly) for the audio thread to have the device open.
