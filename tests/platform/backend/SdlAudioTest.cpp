@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <memory>
 #include <string>
 
 #include "res/EmbeddedResources.h"
@@ -153,27 +154,32 @@ TEST_F(SdlAudioTest, ANewSoundReplacesOneStillPlaying)
 // that waited for it would not return before the release below.
 TEST_F(SdlAudioTest, FinishingASoundDoesNotHoldUpTheLoop)
 {
-    std::promise<void> entered;
-    std::promise<void> release;
-    std::shared_future<void> released = release.get_future().share();
-    std::atomic<bool> first{true};
-    std::atomic<bool> closeGoesOn{false};
-    audio.SetCloseHook([&] {
-        if (!first.exchange(false))
+    // Shared with the hook, which may outlive this body if a check fails.
+    struct Held {
+        std::promise<void> entered;
+        std::promise<void> release;
+        std::shared_future<void> released = release.get_future().share();
+        std::atomic<bool> first{true};
+        std::atomic<bool> closeGoesOn{false};
+    };
+    auto held = std::make_shared<Held>();
+    std::future<void> entered = held->entered.get_future();
+    audio.SetCloseHook([held] {
+        if (!held->first.exchange(false))
             return;
-        entered.set_value();
-        released.wait_for(std::chrono::seconds(10));
-        closeGoesOn = true;
+        held->entered.set_value();
+        held->released.wait_for(std::chrono::seconds(10));
+        held->closeGoesOn = true;
     });
     ASSERT_TRUE(Play(ShortSound));
-    ASSERT_EQ(entered.get_future().wait_for(std::chrono::seconds(5)), std::future_status::ready);
+    ASSERT_EQ(entered.wait_for(std::chrono::seconds(5)), std::future_status::ready);
 
     // The sound has ended and its device is closing: a new answer's sound.
     EXPECT_TRUE(audio.Available());
     EXPECT_TRUE(Play(ShortSound));
     EXPECT_GT(audio.MillisecondsLeft(), 0);
-    EXPECT_FALSE(closeGoesOn.load()) << "a call waited for the close";
-    release.set_value();
+    EXPECT_FALSE(held->closeGoesOn.load()) << "a call waited for the close";
+    held->release.set_value();
 
     // Once the close is done, the new sound opens the device again.
     EXPECT_TRUE(WaitForDevice());
