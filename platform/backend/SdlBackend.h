@@ -21,8 +21,8 @@ union SDL_Event;
 // filling the display letterboxed; presenting through the window surface,
 // with no SDL_Renderer and no GPU, so no OpenGL stack is loaded; mouse and
 // the first finger on a touch screen as the stylus; the keys the device
-// knows, as key codes and typed characters; sound through SDL, silent when
-// no device opens; the millisecond tick counter; waiting without polling
+// knows, as key codes and typed characters; sound through SDL on a thread
+// of its own, telling when no device opens; the millisecond tick counter; waiting without polling
 // until input arrives or the next timer is due.
 // Does not: let the user resize the window, or track more than one finger.
 class CSdlBackend : public Backend {
