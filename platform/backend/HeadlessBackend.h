@@ -39,6 +39,8 @@ public:
     void PushChar(char32_t ch);
     void PushWait(uint32_t milliseconds);             // lets virtual time pass
     void PushCallback(std::function<void()> callback);
+    // A window manager's request to close the window, as kiosk mode gets it.
+    void PushCloseRequest();
     // Puts events before every queued action (a script command expanding
     // into input runs that input next).
     void PushInputFront(const std::vector<InputEvent>& events);
@@ -60,7 +62,7 @@ public:
 
 private:
     struct Action {
-        enum class Kind { Input, Wait, Callback };
+        enum class Kind { Input, Wait, Callback, CloseRequest };
         explicit Action(Kind actionKind) : kind(actionKind) {}
         Kind kind;
         InputEvent event;
