@@ -46,6 +46,8 @@ CRect CDialog::CaptionedDialogRect()
 
 bool CDialog::HasCaption() const { return captioned; }
 
+void CDialog::WriteTranscriptLine(const std::string& line) { WriteTranscript(line); }
+
 int CDialog::DoModal()
 {
     CWnd* owner = parentWindow;

@@ -136,7 +136,7 @@ const std::vector<DialogTemplate>& Templates()
         // dialog writes its question into 1301 and a wrong answer's note into 1303.
         {1300, "For Grown-ups", 0, 0, 140, 150, CaptionedDialog, "System", 10,
          {
-             Text(NoId, "A grown-up is needed for\nthis. Please type the\nanswer and press OK.", 10, 8, 125, 30, 0),
+             Text(NoId, "A grown-up is needed for\nthis: Sumbee is in kiosk\nmode. Type the answer\nand press OK.", 10, 6, 125, 34, 0),
              Text(1301, "", 10, 44, 125, 10, 0),
              NumberField(1302, 10, 58, 50, 14),
              Text(1303, "", 10, 80, 125, 20, 0),

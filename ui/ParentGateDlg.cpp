@@ -20,9 +20,9 @@ constexpr int MultiplierMax = 9;
 // The questions come from a generator of their own: drawing them from the
 // run-time generator would move the sequence the problems are drawn from, so
 // the same ticks would no longer give the same problems.
-std::minstd_rand& QuestionGenerator()
+std::mt19937& QuestionGenerator()
 {
-    static std::minstd_rand generator(GetTickCount());
+    static std::mt19937 generator(GetTickCount());
     return generator;
 }
 
@@ -48,6 +48,9 @@ void CParentGateDlg::AskNewQuestion()
     multiplier = Draw(MultiplierMin, MultiplierMax);
     const std::string format = LoadStringResource(QuestionFormat);
     SetDlgItemText(QuestionId, FormatText(format.c_str(), multiplicand, multiplier));
+    // Scripts and traced runs read the question here; nothing on the screen
+    // shows the transcript.
+    WriteTranscriptLine(FormatText("gate asks %d x %d", multiplicand, multiplier));
     SetDlgItemText(AnswerId, "");
 }
 

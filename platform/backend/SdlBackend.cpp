@@ -415,6 +415,14 @@ void CSdlBackend::Trace(const InputEvent& event) const
     std::fflush(stdout);
 }
 
+void CSdlBackend::Transcript(const std::string& line)
+{
+    if (!options.traceInput)
+        return;
+    std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
+}
+
 void CSdlBackend::Present(const Screen& screen)
 {
     if (!window)

@@ -57,6 +57,9 @@ public:
     WaitResult WaitForInput(InputEvent& event, int timeoutMs) override;
     void Present(const Screen& screen) override;
     void PlayWave(int id, const uint8_t* data, size_t size) override;
+    // With traceInput, transcript lines (dialogs, message boxes) are printed
+    // among the input events.
+    void Transcript(const std::string& line) override;
 
 private:
     bool CreateWindow();
