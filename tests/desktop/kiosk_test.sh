@@ -4,7 +4,8 @@
 # Kiosk mode in a window under a virtual X server: the navigation bar's ok,
 # Action > Exit, Ctrl+Q and a window manager's close (WM_DELETE_WINDOW) each
 # open the grown-ups' check and the program keeps running; the right answer
-# ends it. Without --kiosk the ok ends the program at once. Also the
+# ends it; SIGTERM ends it without asking. Without --kiosk the ok ends the
+# program at once. Also the
 # headless kiosk run, where a script meets the same check.
 # Usage: kiosk_test.sh PROGRAM
 set -euo pipefail
@@ -159,6 +160,16 @@ wait "$program" || status=$?
 program=
 [ "$status" -eq 0 ] || fail "the program ended with exit code $status"
 echo "the answer to $question ended the program"
+
+# A signal (the session ending) is no child's doing: it ends the program
+# without the check.
+start --kiosk
+sleep 0.3
+kill -TERM "$program"
+wait_for 100 ended || fail "in kiosk mode the program did not end on SIGTERM"
+wait "$program" || fail "in kiosk mode SIGTERM ended the program with exit code $?"
+program=
+[ "$(gates)" -eq 0 ] || fail "SIGTERM opened the check"
 
 # Without --kiosk the ok ends the program at once.
 start --fullscreen
