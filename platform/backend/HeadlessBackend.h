@@ -11,9 +11,10 @@
 #include "platform/backend/Backend.h"
 
 // A device without a display or a sound card, for tests, tours and
-// screenshots. Time is virtual: it starts at 0, moves 1 ms at every reading of
-// the tick counter (so loops waiting for the counter to move end) and by the
-// full amount on sleeps and waits. Input comes from a queue of actions that
+// screenshots. Time is virtual: it starts at 0, or where SetNow puts it before
+// a run (tests and --clock-start choose the tick counter's first value so), moves
+// 1 ms at every reading of the tick counter (so loops waiting for the counter
+// to move end) and by the full amount on sleeps and waits. Input comes from a queue of actions that
 // tests and the script interpreter fill; each time the program waits for input
 // it runs the next one, and when the queue is empty it asks the program to end.
 class CHeadlessBackend : public Backend {
