@@ -162,10 +162,10 @@ bool CButton::HasDefaultSibling() const
 }
 
 // The border moves with the focus, so the push buttons beside this one are
-// drawn again.
+// drawn again (where there is a default button for it to move from).
 void CButton::RepaintPushButtons()
 {
-    if (!GetParent() || !IsPushButton()) {
+    if (!GetParent() || !IsPushButton() || !HasDefaultSibling()) {
         Invalidate(false);
         return;
     }

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "platform/Button.h"
+#include "platform/ControlTheme.h"
 #include "platform/ControlOrder.h"
 #include "platform/Resources.h"
 #include "platform/Screen.h"
@@ -254,10 +255,19 @@ TEST_P(DialogEnterTest, PressesTheFocusedPushButtonOrElseTheDefault)
     int focused = 0;
     bool okFramed = false;
     bool cancelFramed = false;
+    // What the screen shows: the second ring of a thick border is drawn in
+    // the frame's colour, a thin border leaves the face there.
+    auto drawnThick = [](CWnd* button) {
+        const CRect rect = button->GetWindowRect();
+        return Screen::Instance().Pixels()[(rect.top + rect.Height() / 2) * Screen::Width + rect.left + 1] ==
+               Theme::Frame;
+    };
     Then([&] {
         focused = FocusedId();
         okFramed = dynamic_cast<CButton*>(dialog.GetDlgItem(1))->ShowsDefaultFrame();
         cancelFramed = dynamic_cast<CButton*>(dialog.GetDlgItem(2))->ShowsDefaultFrame();
+        EXPECT_EQ(drawnThick(dialog.GetDlgItem(1)), okFramed);
+        EXPECT_EQ(drawnThick(dialog.GetDlgItem(2)), cancelFramed);
     });
     backend.PushKey(Key::Enter);
     backend.PushKey(Key::Escape);  // not reached when Enter closed it
