@@ -133,6 +133,10 @@ CSdlBackend::OpenResult CSdlBackend::Open()
     // SDL_VIDEODRIVER variable, when set, still decides.
     if (!std::getenv("WAYLAND_DISPLAY"))
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
+    // In kiosk mode a close from the window manager is only a request: it
+    // arrives as the window's close event, and SDL_QUIT stays for signals.
+    if (options.kiosk)
+        SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         error = SDL_GetError();
         return OpenResult::NoDisplay;
@@ -164,7 +168,7 @@ bool CSdlBackend::CreateWindow()
         SDL_GetDisplayUsableBounds(0, &usable);
         zoom = CSdlViewport::FitZoom(usable.w - DecorationWidth, usable.h - DecorationHeight);
     }
-    if (options.fullscreen) {
+    if (options.fullscreen || options.kiosk) {
         // Made the display's size from the start, so that it fills the
         // display also where no window manager carries out the request.
         SDL_Rect display{0, 0, Screen::Width, Screen::Height};
@@ -173,10 +177,15 @@ bool CSdlBackend::CreateWindow()
                                   SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS);
     } else {
         window = SDL_CreateWindow(WindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Screen::Width * zoom,
-                                  Screen::Height * zoom, 0);
+                                  Screen::Height * zoom, SDL_WINDOW_RESIZABLE);
     }
     if (!window)
         return false;
+    SDL_SetWindowMinimumSize(window, Screen::Width, Screen::Height);
+    // Keys the window system would act on (switching windows) come to the
+    // program instead, where the window system lets it have them.
+    if (options.kiosk)
+        SDL_SetWindowKeyboardGrab(window, SDL_TRUE);
     picture = SDL_CreateRGBSurfaceWithFormatFrom(shown.data(), Screen::Width, Screen::Height, 32,
                                                  Screen::Width * int(sizeof(Color)), SDL_PIXELFORMAT_RGB888);
     if (!picture || !SDL_GetWindowSurface(window))
@@ -212,7 +221,7 @@ void CSdlBackend::SetIcon()
     }
 }
 
-uint32_t CSdlBackend::TickCount() { return SDL_GetTicks(); }
+uint32_t CSdlBackend::TickCount() { return BootTickCount(); }
 
 void CSdlBackend::Sleep(uint32_t milliseconds) { SDL_Delay(milliseconds); }
 
@@ -226,6 +235,10 @@ Backend::WaitResult CSdlBackend::WaitForInput(InputEvent& event, int timeoutMs)
             Trace(event);
             ReportInput();
             return WaitResult::Input;
+        }
+        if (closeRequested) {
+            closeRequested = false;
+            return WaitResult::CloseRequest;
         }
         if (quitRequested) {
             // Once per request: the program may decline to close.
@@ -265,10 +278,7 @@ void CSdlBackend::HandleEvent(const SDL_Event& event)
         quitRequested = true;
         break;
     case SDL_WINDOWEVENT:
-        if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-            needsFullRedraw = true;
-            Show();
-        }
+        HandleWindowEvent(event);
         break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
@@ -295,6 +305,39 @@ void CSdlBackend::HandleEvent(const SDL_Event& event)
     default:
         break;
     }
+}
+
+void CSdlBackend::HandleWindowEvent(const SDL_Event& event)
+{
+    switch (event.window.event) {
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        // A new size gets a new window surface; the picture is fitted to it.
+        needsFullRedraw = true;
+        Show();
+        break;
+    case SDL_WINDOWEVENT_CLOSE:
+        if (options.kiosk)
+            closeRequested = true;
+        break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_RESTORED:
+        if (options.kiosk)
+            KeepFullscreen();
+        break;
+    default:
+        break;
+    }
+}
+
+// Kiosk mode: a window manager that minimised or restored the window is
+// answered by filling the display again.
+void CSdlBackend::KeepFullscreen()
+{
+    if (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED)
+        SDL_RestoreWindow(window);
+    if (!(SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN))
+        SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
 void CSdlBackend::HandleMouse(const SDL_Event& event)
@@ -390,6 +433,14 @@ void CSdlBackend::Trace(const InputEvent& event) const
         std::printf("%s %d %d\n", KindName(event.kind), event.point.x, event.point.y);
         break;
     }
+    std::fflush(stdout);
+}
+
+void CSdlBackend::Transcript(const std::string& line)
+{
+    if (!options.traceInput)
+        return;
+    std::printf("%s\n", line.c_str());
     std::fflush(stdout);
 }
 

@@ -22,14 +22,20 @@ union SDL_Event;
 // with no SDL_Renderer and no GPU, so no OpenGL stack is loaded; mouse and
 // the first finger on a touch screen as the stylus; the keys the device
 // knows, as key codes and typed characters; sound through SDL on a thread
-// of its own, telling when no device opens; the millisecond tick counter; waiting without polling
-// until input arrives or the next timer is due.
-// Does not: let the user resize the window, or track more than one finger.
+// of its own, telling when no device opens; the millisecond tick counter;
+// waiting without polling
+// until input arrives or the next timer is due; a window the user can resize
+// and maximise, the screen drawn at the largest integer zoom that fits it;
+// kiosk mode: fullscreen kept, the keyboard grabbed where the window system
+// allows, and a close from the window manager given as a request the program
+// may turn down.
+// Does not: track more than one finger.
 class CSdlBackend : public Backend {
 public:
     struct Options {
         int zoom = 0;  // 0: the largest that fits the display
         bool fullscreen = false;
+        bool kiosk = false;       // implies fullscreen
         bool traceInput = false;  // print each input event delivered, one line each
     };
     enum class OpenResult { Opened, NoDisplay, Failed };
@@ -54,6 +60,9 @@ public:
     void Present(const Screen& screen) override;
     void PlayWave(int id, const uint8_t* data, size_t size) override;
     bool SoundAvailable() override;
+    // With traceInput, transcript lines (dialogs, message boxes) are printed
+    // among the input events.
+    void Transcript(const std::string& line) override;
 
 private:
     bool CreateWindow();
@@ -61,6 +70,8 @@ private:
     void SetIcon();
     int WaitBound(uint32_t start, int timeoutMs) const;
     void HandleEvent(const SDL_Event& event);
+    void HandleWindowEvent(const SDL_Event& event);
+    void KeepFullscreen();
     void HandleMouse(const SDL_Event& event);
     void HandleFinger(const SDL_Event& event);
     void HandleText(const char* utf8);
@@ -80,6 +91,7 @@ private:
     CSdlAudio audio;
     std::deque<InputEvent> pending;   // one SDL event can give several
     bool quitRequested = false;
+    bool closeRequested = false;  // kiosk mode: the window manager's close
     bool mouseDown = false;
     bool fingerDown = false;
     int64_t finger = 0;
