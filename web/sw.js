@@ -4,11 +4,12 @@
 // carries a hash of the site's content, written in when the site is built, so
 // a new version of the site comes with a new worker: the browser installs it
 // on the next visit, it fetches the new files into a cache of its own, and
-// the old cache is deleted once it takes over.
+// the old cache is deleted once it takes over. (Not yet stamped, as in web/,
+// the worker keeps only the page itself.)
 'use strict';
 
 const VERSION = '@SITE_VERSION@';
-const FILES = ['./', @SITE_FILES@];
+const FILES = ['./', /*@SITE_FILES@*/];
 const CACHE = 'sumbee-' + VERSION;
 
 self.addEventListener('install', (event) => {

@@ -157,7 +157,8 @@ test('settings changed by taps survive a reload', async () => {
 });
 
 test('a browser without WebAssembly gets a plain sentence', async () => {
-    const bare = await h.launch(['--js-flags=--noexpose_wasm']);
+    // Without its JIT, V8 offers no WebAssembly, as in browsers that lock it down.
+    const bare = await h.launch(['--js-flags=--jitless']);
     try {
         const {page, log} = await h.openPage(bare);
         await page.goto(`${origin}/`);
