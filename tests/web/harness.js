@@ -131,8 +131,11 @@ function runDesktop(scriptText, settingsHex) {
         fs.chmodSync(program, 0o755);
         if (settingsHex)
             fs.writeFileSync(path.join(folder, 'Sconf.dat'), Buffer.from(settingsHex, 'hex'));
-        const result = childProcess.spawnSync(program, ['--headless', '--script', '-', '--shots', 'shots'],
-            {cwd: folder, input: scriptText, encoding: 'utf8', timeout: 120000});
+        // The web page names its script "script" in error lines: so does a
+        // desktop run of a file of that name.
+        fs.writeFileSync(path.join(folder, 'script'), scriptText);
+        const result = childProcess.spawnSync(program, ['--headless', '--script', 'script', '--shots', 'shots'],
+            {cwd: folder, encoding: 'utf8', timeout: 120000});
         const shots = {};
         const shotsDir = path.join(folder, 'shots');
         if (fs.existsSync(shotsDir)) {

@@ -26,12 +26,6 @@ const sessions = [
     {script: 'bad'},
 ];
 
-// The error line names the script: the desktop names the file it read, so only
-// what follows the name is compared.
-function withoutScriptName(line) {
-    return line.replace(/^[^:]*:(?=\d+: )/, '');
-}
-
 let server;
 let origin;
 let browser;
@@ -85,10 +79,9 @@ describe('scripted sessions match the desktop headless runs', () => {
 
             assert.equal(exitCode, expected.code);
             assert.deepEqual(log.lines, expected.lines, 'the transcript on the console differs');
-            assert.deepEqual(log.errors.map(withoutScriptName), expected.errors.map(withoutScriptName));
+            assert.deepEqual(log.errors, expected.errors, 'the error lines differ');
             // The page shows both in its transcript.
-            assert.deepEqual(transcript.map(withoutScriptName).sort(),
-                [...expected.lines, ...expected.errors].map(withoutScriptName).sort());
+            assert.deepEqual(transcript.sort(), [...expected.lines, ...expected.errors].sort());
             assert.deepEqual(Object.keys(shots).sort(), Object.keys(expected.shots).sort());
             for (const [name, picture] of Object.entries(expected.shots)) {
                 const differing = h.differingPixels(h.decodeDataUrl(shots[name]), picture);
