@@ -65,7 +65,12 @@ fi
 
 # A private apt state that knows this machine's sources as source entries.
 apt_private() {
-  apt-get -o Dir::Etc::SourceList="$APT/sources.list" \
+  apt_tool apt-get "$@"
+}
+apt_tool() {
+  tool=$1
+  shift
+  "$tool" -o Dir::Etc::SourceList="$APT/sources.list" \
     -o Dir::Etc::SourceParts="$APT/sources.list.d" \
     -o Dir::State::Lists="$APT/lists" \
     -o Dir::Cache="$APT/cache" \
@@ -94,23 +99,36 @@ prepare_apt() {
   touch "$APT/ready"
 }
 
-# Unpacks a source package (with Debian's patches applied) and prints its folder.
+# Unpacks a source package (with Debian's patches applied) and prints its
+# folder. When the archive no longer has the installed version (a newer
+# update replaced it), the newest source it can deliver is taken.
 fetch_source() {
   name=${1%%=*}
-  version=${1#*=}
-  upstream=${version#*:}
-  upstream=${upstream%-*}
-  dir=$SRC/$name-$upstream
-  if [ ! -f "$dir/.unpacked" ]; then
+  home=$SRC/$name
+  if [ ! -f "$home/.unpacked" ]; then
     prepare_apt
+    rm -rf "$home"
+    mkdir -p "$home"
     say "downloading and unpacking the source of $1"
-    rm -rf "$dir"
-    (cd "$SRC" && apt_private -q source "$1" >"$SRC/$name.log" 2>&1) ||
-      { cat "$SRC/$name.log" >&2; die "apt-get source $1 failed"; }
-    [ -d "$dir" ] || die "apt-get source $1 gave no folder $dir"
-    touch "$dir/.unpacked"
+    if ! (cd "$home" && apt_private -q source "$1" >"$home.log" 2>&1); then
+      found=no
+      for version in $(apt_tool apt-cache showsrc "$name" 2>/dev/null | sed -n 's/^Version: //p'); do
+        say "the archive has no source of $1; trying $name=$version"
+        rm -rf "$home"
+        mkdir -p "$home"
+        if (cd "$home" && apt_private -q source "$name=$version" >"$home.log" 2>&1); then
+          found=yes
+          break
+        fi
+      done
+      [ "$found" = yes ] || { cat "$home.log" >&2; die "no source of $name could be fetched"; }
+    fi
+    touch "$home/.unpacked"
   fi
-  printf '%s' "$dir"
+  for dir in "$home"/*/; do
+    [ -d "$dir" ] && { printf '%s' "${dir%/}"; return 0; }
+  done
+  die "apt-get source $1 gave no folder"
 }
 
 # Configures, builds and installs one CMake project for WebAssembly.
@@ -138,9 +156,20 @@ cmake_build() {
   say "built $pkg in $(($(date +%s) - start)) s"
 }
 
+# zlib's CMake file wants a Windows resource that Debian's source leaves out;
+# its own configure script builds the static library alone.
 if ! is_built "$ZLIB_SRC"; then
   dir=$(fetch_source "$ZLIB_SRC")
-  cmake_build "$ZLIB_SRC" "$dir"
+  bdir=$BUILD/zlib
+  rm -rf "$bdir"
+  cp -R "$dir" "$bdir"
+  start=$(date +%s)
+  say "building $ZLIB_SRC for WebAssembly (log: $bdir.log)"
+  (cd "$bdir" && emconfigure ./configure --static --prefix="$PREFIX" &&
+    emmake make -j"$JOBS" libz.a && emmake make install) >"$bdir.log" 2>&1 ||
+    { tail -40 "$bdir.log" >&2; die "building $ZLIB_SRC failed"; }
+  touch "$STAMPS/$(stamp_name "$ZLIB_SRC")"
+  say "built $ZLIB_SRC in $(($(date +%s) - start)) s"
 fi
 
 if ! is_built "$PNG_SRC"; then
@@ -152,10 +181,11 @@ fi
 
 if ! is_built "$FREETYPE_SRC"; then
   dir=$(fetch_source "$FREETYPE_SRC")
-  # Only TrueType outlines from plain files are read: no compressed or
-  # colour formats, and no HarfBuzz in FreeType's own auto-hinter.
+  # With the zlib above, as Debian's; the program reads only TrueType
+  # outlines from plain files, so no other compression, no colour bitmaps,
+  # and no HarfBuzz in FreeType's own auto-hinter.
   cmake_build "$FREETYPE_SRC" "$dir" \
-    -DFT_DISABLE_ZLIB=TRUE -DFT_DISABLE_BZIP2=TRUE -DFT_DISABLE_PNG=TRUE \
+    -DFT_REQUIRE_ZLIB=TRUE -DFT_DISABLE_BZIP2=TRUE -DFT_DISABLE_PNG=TRUE \
     -DFT_DISABLE_HARFBUZZ=TRUE -DFT_DISABLE_BROTLI=TRUE
 fi
 
