@@ -98,6 +98,18 @@ async function openPage(browser, viewport = {width: 480, height: 640}) {
     return {page, log};
 }
 
+// Keeps two pictures that should be the same, for a look when they are not;
+// returns the folder.
+function keepPair(name, shown, expected) {
+    const folder = fs.mkdtempSync(path.join(os.tmpdir(), `sumbee-${name}-`));
+    for (const [which, picture] of [['web', shown], ['desktop', expected]]) {
+        const png = new PNG({width: picture.width, height: picture.height});
+        picture.data.copy(png.data);
+        fs.writeFileSync(path.join(folder, `${which}.png`), PNG.sync.write(png));
+    }
+    return folder;
+}
+
 function decodePng(data) {
     const png = PNG.sync.read(data);
     return {width: png.width, height: png.height, data: png.data};
@@ -191,6 +203,6 @@ async function settle(page, quiet = 400) {
 }
 
 module.exports = {
-    root, site, desktop, serve, launch, openPage, decodePng, decodeDataUrl, differingPixels, runDesktop,
+    root, site, desktop, serve, keepPair, launch, openPage, decodePng, decodeDataUrl, differingPixels, runDesktop,
     canvasPixels, tapScreen, frames, waitForFrames, settle,
 };

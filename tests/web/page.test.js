@@ -84,8 +84,11 @@ describe('scripted sessions match the desktop headless runs', () => {
             assert.deepEqual(transcript.sort(), [...expected.lines, ...expected.errors].sort());
             assert.deepEqual(Object.keys(shots).sort(), Object.keys(expected.shots).sort());
             for (const [name, picture] of Object.entries(expected.shots)) {
-                const differing = h.differingPixels(h.decodeDataUrl(shots[name]), picture);
-                assert.equal(differing, 0, `${differing} pixels of the shot ${name} differ from the desktop's`);
+                const shown = h.decodeDataUrl(shots[name]);
+                const differing = h.differingPixels(shown, picture);
+                if (differing)
+                    assert.fail(`${differing} pixels of the shot ${name} differ from the desktop's: both are in ` +
+                        h.keepPair(name, shown, picture));
             }
             await page.close();
         });
@@ -145,7 +148,9 @@ test('settings changed by taps survive a reload', async () => {
     await h.settle(page);
     const shown = await h.canvasPixels(page);
     const differing = h.differingPixels(shown, reference.shots.dialog);
-    assert.equal(differing, 0, `${differing} pixels of the Count Setting dialog after the reload differ`);
+    if (differing)
+        assert.fail(`${differing} pixels of the Count Setting dialog after the reload differ: both are in ` +
+            h.keepPair('settings', shown, reference.shots.dialog));
     await context.close();
 });
 
