@@ -181,6 +181,16 @@ fi
 
 if ! is_built "$FREETYPE_SRC"; then
   dir=$(fetch_source "$FREETYPE_SRC")
+  # The rasterizer flattens curves one of two ways, chosen by processor: on
+  # x86-64 and arm64 (the desktops) by forward differences, elsewhere by
+  # binary splits, which colour a few edge pixels one step differently. The
+  # web build takes the desktops' way (plain 64-bit integer code), so that
+  # its text is the desktop's pixel for pixel.
+  grays=$dir/src/smooth/ftgrays.c
+  if ! grep -q '__wasm__' "$grays"; then
+    sed -i 's/^#if FT_SSE2                || \\$/#if FT_SSE2 || defined( __wasm__ ) || \\/' "$grays"
+    grep -q '__wasm__' "$grays" || die "cannot set the curve flattening in $grays"
+  fi
   # With the zlib above, as Debian's; the program reads only TrueType
   # outlines from plain files, so no other compression, no colour bitmaps,
   # and no HarfBuzz in FreeType's own auto-hinter.
