@@ -34,6 +34,10 @@ public:
     virtual WaitResult WaitForInput(InputEvent& event, int timeoutMs) = 0;
     virtual void Present(const Screen& screen) = 0;
     virtual void PlayWave(int id, const uint8_t* data, size_t size) = 0;
+    // Whether a sound played now would be heard; when it would not (no
+    // sound device, or it failed to open), callers give their feedback
+    // another way.
+    virtual bool SoundAvailable() { return true; }
     // One line of the run's transcript: a message box opened, a sound started,
     // a dialog opened or closed.
     virtual void Transcript(const std::string& line) { (void)line; }

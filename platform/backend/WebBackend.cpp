@@ -28,8 +28,12 @@ EM_JS(int, sumbee_web_next_event, (int* fields), { return Module.sumbeeWeb.nextE
 EM_JS(void, sumbee_web_present, (const uint8_t* rgba, int width, int height),
       { Module.sumbeeWeb.present(rgba, width, height); });
 
-// 1: playing or waiting for the unlocking gesture; 0: no sound in this browser.
-EM_JS(int, sumbee_web_play, (int id, const uint8_t* data, int size), { return Module.sumbeeWeb.play(id, data, size); });
+// Plays a sound once a gesture has unlocked audio.
+EM_JS(void, sumbee_web_play, (int id, const uint8_t* data, int size), { Module.sumbeeWeb.play(id, data, size); });
+
+// 1: sounds can play (now, or once the gesture that asked for them unlocks
+// audio); 0: this browser has no working Web Audio.
+EM_JS(int, sumbee_web_sound_available, (), { return Module.sumbeeWeb.soundAvailable(); });
 
 EM_JS(void, sumbee_web_persist, (), { Module.sumbeeWeb.persist(); });
 
@@ -106,12 +110,9 @@ void CWebBackend::Present(const Screen& screen)
     sumbee_web_present(rgba.data(), Screen::Width, Screen::Height);
 }
 
-void CWebBackend::PlayWave(int id, const uint8_t* data, size_t size) { StartWave(id, data, size); }
+void CWebBackend::PlayWave(int id, const uint8_t* data, size_t size) { sumbee_web_play(id, data, int(size)); }
 
-bool CWebBackend::StartWave(int id, const uint8_t* data, size_t size)
-{
-    return sumbee_web_play(id, data, int(size)) != 0;
-}
+bool CWebBackend::SoundAvailable() { return sumbee_web_sound_available() != 0; }
 
 void CWebBackend::PersistSettingsIfChanged()
 {

@@ -32,9 +32,9 @@ public:
     WaitResult WaitForInput(InputEvent& event, int timeoutMs) override;
     void Present(const Screen& screen) override;
     void PlayWave(int id, const uint8_t* data, size_t size) override;
+    // False when the browser has no Web Audio, or it failed.
+    bool SoundAvailable() override;
 
-    // Starts a sound; false when the browser cannot play sound at all.
-    bool StartWave(int id, const uint8_t* data, size_t size);
     // Writes the settings back to storage if the file changed since the last time.
     void PersistSettingsIfChanged();
 

@@ -266,11 +266,18 @@
       if (audio && audio.state === 'suspended') audio.resume().catch(function () {});
     },
 
-    // Plays a WAVE file, replacing the sound playing. 0 when this browser
-    // has no audio at all.
+    // Asked without making the audio context: a context made outside a
+    // gesture only earns a warning.
+    soundAvailable: function () {
+      if (this.audio === null)
+        return window.AudioContext || window.webkitAudioContext ? 1 : 0;
+      return this.audio && this.audio.state !== 'closed' ? 1 : 0;
+    },
+
+    // Plays a WAVE file, replacing the sound playing.
     play: function (id, data, size) {
       var audio = this.audioContext();
-      if (!audio) return 0;
+      if (!audio) return;
       var self = this;
       var generation = ++this.soundGeneration;
       var requested = performance.now();
@@ -297,7 +304,6 @@
       }).catch(function () {
         // Undecodable or never unlocked: the sound is skipped.
       });
-      return 1;
     },
 
     stopSound: function () {
