@@ -3,8 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
 # Builds the web version into build-web/ and assembles the site in
-# build-web/site/: the page's files from web/, the program (sumbee.js,
-# sumbee.wasm, sumbee.data) and the licences. The libraries come from
+# build-web/site/: the page's files from web/ (stamped for the offline
+# copy), the program (sumbee.js, sumbee.wasm, sumbee.data) and the licences. The libraries come from
 # scripts/build-web-deps.sh, which this runs first (it returns at once when
 # they are built already). Options: --build-dir DIR (default build-web).
 set -eu
@@ -44,5 +44,9 @@ site=$build_dir/site
 if [ -d "$source_dir/web" ]; then
   say "copying the page from web/"
   cp -R "$source_dir/web/." "$site/"
+  # Lists the site's files for the offline copy and names its version.
+  if [ -x "$source_dir/web/stamp-site.py" ]; then
+    "$source_dir/web/stamp-site.py" "$site"
+  fi
 fi
 say "the site is in $site"
