@@ -94,6 +94,40 @@ function privateKiB(pid) {
     }
 }
 
+async function idleCpu(browser, client) {
+    const metric = async () => Object.fromEntries((await client.send('Performance.getMetrics')).metrics
+        .map((entry) => [entry.name, entry.value]));
+    const renderersBefore = await rendererProcess(browser);
+    const before = await metric();
+    await new Promise((resolve) => setTimeout(resolve, idleSeconds * 1000));
+    const after = await metric();
+    const renderersAfter = await rendererProcess(browser);
+    const cpu = renderersAfter.reduce((sum, process) => {
+        const was = renderersBefore.find((other) => other.id === process.id);
+        return sum + process.cpuTime - (was ? was.cpuTime : 0);
+    }, 0);
+    return {
+        cpu: cpu / idleSeconds,
+        task: (after.TaskDuration - before.TaskDuration) / idleSeconds,
+        frames: after.Frames - before.Frames,
+        jsHeap: after.JSHeapUsedSize,
+        memory: renderersAfter.reduce((sum, process) => sum + privateKiB(process.id), 0) * 1024,
+    };
+}
+
+// A second visit that is never tapped: idle before anything unlocked audio.
+async function untouchedIdle(browser, origin) {
+    const page = await browser.newPage();
+    const client = await page.createCDPSession();
+    await client.send('Performance.enable');
+    await page.goto(origin);
+    await h.waitForFrames(page, 1, 60000);
+    await new Promise((resolve) => setTimeout(resolve, 2000));
+    const idle = await idleCpu(browser, client);
+    await page.close();
+    return idle;
+}
+
 async function measure(origin, tapPoint, network) {
     const browser = await h.launch();
     try {
@@ -129,29 +163,22 @@ async function measure(origin, tapPoint, network) {
         const times = await page.evaluate(() => ({
             firstFrame: window.benchFirstFrame, tapAt: window.benchTapAt, tapDone: window.benchTapDone,
         }));
-        // Idle: nothing happens on the page for a while.
+        // Idle: nothing happens on the page for a while after the tap.
         await new Promise((resolve) => setTimeout(resolve, 2000));
-        const metric = async () => Object.fromEntries((await client.send('Performance.getMetrics')).metrics
-            .map((entry) => [entry.name, entry.value]));
-        const renderersBefore = await rendererProcess(browser);
-        const before = await metric();
-        await new Promise((resolve) => setTimeout(resolve, idleSeconds * 1000));
-        const after = await metric();
-        const renderersAfter = await rendererProcess(browser);
-        const cpu = renderersAfter.reduce((sum, process) => {
-            const was = renderersBefore.find((other) => other.id === process.id);
-            return sum + process.cpuTime - (was ? was.cpuTime : 0);
-        }, 0);
+        const idle = await idleCpu(browser, client);
+        await page.close();
+        const untouched = network ? null : await untouchedIdle(browser, origin);
         return {
             transferred,
             firstFrame: times.firstFrame,
             tapHandled: times.tapDone,
             tapLatency: times.tapDone - times.tapAt,
-            jsHeap: after.JSHeapUsedSize,
-            rss: renderersAfter.reduce((sum, process) => sum + privateKiB(process.id), 0) * 1024,
-            idleCpu: cpu / idleSeconds,
-            idleTask: (after.TaskDuration - before.TaskDuration) / idleSeconds,
-            idleFrames: after.Frames - before.Frames,
+            jsHeap: idle.jsHeap,
+            rss: idle.memory,
+            idleCpu: idle.cpu,
+            idleTask: idle.task,
+            idleFrames: idle.frames,
+            untouchedCpu: untouched ? untouched.cpu : NaN,
         };
     } finally {
         await browser.close();
@@ -206,12 +233,13 @@ async function main() {
         console.log(`  ${page.name.padEnd(7)} raw ${kiB(page.sizes.raw)}, gzip -9 ${kiB(page.sizes.gzip)} ` +
             `(${kiB(page.startSizes.gzip)}), brotli 11 ${kiB(page.sizes.brotli)} (${kiB(page.startSizes.brotli)})`);
     }
-    console.log('\n| network | page | sent (gzip) | first frame | first tap answered | tap to frame | JS heap | renderer private memory | idle CPU | idle task time | idle frames |');
+    console.log('\n| network | page | sent (gzip) | first frame | first tap answered | tap to frame | JS heap | renderer private memory | idle CPU after the tap (untapped) | idle task time | idle frames |');
     console.log('|---|---|---|---|---|---|---|---|---|---|---|');
     for (const {network, page, pick} of rows) {
         console.log(`| ${network} | ${page} | ${kiB(pick('transferred'))} | ${ms(pick('firstFrame'))} | ` +
             `${ms(pick('tapHandled'))} | ${ms(pick('tapLatency'))} | ${MiB(pick('jsHeap'))} | ${MiB(pick('rss'))} | ` +
-            `${percent(pick('idleCpu'))} | ${percent(pick('idleTask'))} | ${pick('idleFrames')} |`);
+            `${percent(pick('idleCpu'))} (${Number.isNaN(pick('untouchedCpu')) ? '-' : percent(pick('untouchedCpu'))}) | ` +
+            `${percent(pick('idleTask'))} | ${pick('idleFrames')} |`);
     }
     for (const page of pages)
         page.server.server.close();
