@@ -37,6 +37,7 @@ run_web() {
     scripts/install-packages.sh build-essential cmake pkg-config libsdl2-dev libsdl2-ttf-dev libfontconfig-dev \
         fonts-liberation2 fonts-dejavu-core libpng-dev emscripten dpkg-dev python3
     scripts/build-web.sh
+    web/stamp-site.py build-web/site
     echo "Sumbee is served on http://127.0.0.1:$port/ (Ctrl+C stops it)."
     echo "The site is plain files in $(pwd)/build-web/site/: any web server can host them."
     # Debian's Python serves .wasm as application/wasm, which browsers need to
