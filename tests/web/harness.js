@@ -171,14 +171,18 @@ async function canvasPixels(page) {
     return decodeDataUrl(url);
 }
 
-// A tap with the mouse at a point of the 240 x 320 screen, wherever and at
-// whatever scale the page shows it.
-async function tapScreen(page, x, y) {
+// A tap with the mouse (or a finger) at a point of the 240 x 320 screen,
+// wherever and at whatever scale the page shows it.
+async function tapScreen(page, x, y, finger = false) {
     const box = await page.$eval('#screen', (canvas) => {
         const rect = canvas.getBoundingClientRect();
         return {left: rect.left, top: rect.top, width: rect.width, height: rect.height};
     });
-    await page.mouse.click(box.left + (x + 0.5) * box.width / 240, box.top + (y + 0.5) * box.height / 320);
+    const at = [box.left + (x + 0.5) * box.width / 240, box.top + (y + 0.5) * box.height / 320];
+    if (finger)
+        await page.touchscreen.tap(...at);
+    else
+        await page.mouse.click(...at);
 }
 
 async function frames(page) {

@@ -110,19 +110,28 @@ function differingIn(a, b, left, top, right, bottom) {
     return count;
 }
 
-test('a real page answers a tap on the canvas', async () => {
+test('a real page answers a tap on the canvas and the keyboard', async () => {
     const context = await browser.createBrowserContext();
     const page = await context.newPage();
-    await page.setViewport({width: 800, height: 1280});
+    // A tablet: touch input, the screen shown three times its size.
+    await page.setViewport({width: 800, height: 1280, isMobile: true, hasTouch: true});
     await page.goto(`${origin}/`);
     await h.waitForFrames(page, 1);
     const drawn = await h.settle(page);
     const before = await h.canvasPixels(page);
-    await h.tapScreen(page, 117, 236);  // the 3 of the keypad
+    assert.equal(await page.$eval('#screen', (canvas) => canvas.getBoundingClientRect().width), 720);
+    await h.tapScreen(page, 117, 236, true);  // the 3 of the keypad
     await h.waitForFrames(page, drawn + 1);
     await h.settle(page);
     const after = await h.canvasPixels(page);
     assert.ok(differingIn(before, after, 168, 220, 238, 254) > 0, 'the answer box did not change');
+    // The keyboard's Backspace takes the digit back, as on the desktop.
+    const tapped = await h.frames(page);
+    await page.keyboard.press('Backspace');
+    await h.waitForFrames(page, tapped + 1);
+    await h.settle(page);
+    assert.equal(differingIn(before, await h.canvasPixels(page), 168, 220, 238, 254), 0,
+        'Backspace did not empty the answer box');
     await context.close();
 });
 
