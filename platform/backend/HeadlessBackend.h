@@ -29,6 +29,7 @@ public:
     WaitResult WaitForInput(InputEvent& event, int timeoutMs) override;
     void Present(const Screen& screen) override;
     void PlayWave(int id, const uint8_t* data, size_t size) override;
+    bool SoundAvailable() override { return soundAvailable; }
     void Transcript(const std::string& line) override;
     void MessageBoxShown(const std::string& caption, const std::string& text, unsigned type) override;
 
@@ -47,6 +48,9 @@ public:
 
     uint32_t Now() const { return now; }
     void SetNow(uint32_t ticks) { now = ticks; }
+
+    // As if the sound device were missing (false) or back (true).
+    void SetSoundAvailable(bool available) { soundAvailable = available; }
 
     // Records for tests.
     const std::vector<int>& SoundsPlayed() const { return sounds; }
@@ -74,5 +78,6 @@ private:
     std::vector<MessageBoxRecord> messageBoxes;
     std::vector<std::string> transcript;
     int presents = 0;
+    bool soundAvailable = true;
     std::FILE* echo = nullptr;
 };

@@ -71,19 +71,43 @@ char32_t NextCodePoint(const char*& text)
     return code;
 }
 
-// With SUMBEE_BENCH_FIRST_FRAME set, the first frame on the display prints
-// the monotonic clock's time, so a benchmark can measure start-up from
-// outside the process.
-void ReportFirstFrame()
+// With SUMBEE_BENCH_FIRST_FRAME set, the first frame on the display and the
+// first input taken print the monotonic clock's time, so a benchmark can
+// measure start-up from outside the process; set to "all", every frame
+// shown and every input taken print it too, for measuring the time from a
+// key to its frame.
+void ReportTime(const char* what)
 {
-    static bool reported = false;
-    if (reported || !std::getenv("SUMBEE_BENCH_FIRST_FRAME"))
-        return;
-    reported = true;
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
-    std::printf("first frame %lld.%09ld\n", static_cast<long long>(now.tv_sec), now.tv_nsec);
+    std::printf("%s %lld.%09ld\n", what, static_cast<long long>(now.tv_sec), now.tv_nsec);
     std::fflush(stdout);
+}
+
+void ReportFrame()
+{
+    static const char* bench = std::getenv("SUMBEE_BENCH_FIRST_FRAME");
+    static bool reported = false;
+    if (!bench)
+        return;
+    if (!reported)
+        ReportTime("first frame");
+    else if (std::strcmp(bench, "all") == 0)
+        ReportTime("frame");
+    reported = true;
+}
+
+void ReportInput()
+{
+    static const char* bench = std::getenv("SUMBEE_BENCH_FIRST_FRAME");
+    static bool reported = false;
+    if (!bench)
+        return;
+    if (!reported)
+        ReportTime("first input");
+    else if (std::strcmp(bench, "all") == 0)
+        ReportTime("input");
+    reported = true;
 }
 
 }  // namespace
@@ -200,6 +224,7 @@ Backend::WaitResult CSdlBackend::WaitForInput(InputEvent& event, int timeoutMs)
             event = pending.front();
             pending.pop_front();
             Trace(event);
+            ReportInput();
             return WaitResult::Input;
         }
         if (quitRequested) {
@@ -207,9 +232,9 @@ Backend::WaitResult CSdlBackend::WaitForInput(InputEvent& event, int timeoutMs)
             quitRequested = false;
             return WaitResult::Quit;
         }
-        // The loop waits only after it has shown the screen.
-        OpenAudioOnce();
-        audio.CloseIfDone();
+        // The loop waits only after it has shown the screen; the probe runs
+        // on the audio thread and holds nothing up here.
+        audio.StartProbe();
         int bound = WaitBound(start, timeoutMs);
         SDL_Event sdlEvent;
         if (SDL_WaitEventTimeout(&sdlEvent, bound)) {
@@ -222,8 +247,7 @@ Backend::WaitResult CSdlBackend::WaitForInput(InputEvent& event, int timeoutMs)
 }
 
 // How long the next wait for an SDL event may block: until the caller's
-// timeout, and no longer than the sound playing, so the device can be closed
-// when it ends. -1: without limit.
+// timeout. -1: without limit.
 int CSdlBackend::WaitBound(uint32_t start, int timeoutMs) const
 {
     int bound = -1;
@@ -231,9 +255,6 @@ int CSdlBackend::WaitBound(uint32_t start, int timeoutMs) const
         uint32_t elapsed = SDL_GetTicks() - start;
         bound = elapsed >= uint32_t(timeoutMs) ? 0 : int(uint32_t(timeoutMs) - elapsed);
     }
-    int soundLeft = audio.MillisecondsLeft();
-    if (soundLeft >= 0 && (bound < 0 || soundLeft < bound))
-        bound = soundLeft;
     return bound;
 }
 
@@ -395,21 +416,14 @@ void CSdlBackend::Show()
     SDL_Rect rect{target.left, target.top, target.Width(), target.Height()};
     SDL_BlitScaled(picture, nullptr, surface, &rect);
     SDL_UpdateWindowSurface(window);
-    ReportFirstFrame();
+    ReportFrame();
     needsFullRedraw = false;
 }
 
 void CSdlBackend::PlayWave(int id, const uint8_t* data, size_t size)
 {
     (void)id;
-    OpenAudioOnce();
     audio.Play(data, size);
 }
 
-void CSdlBackend::OpenAudioOnce()
-{
-    if (audioOpened)
-        return;
-    audioOpened = true;
-    audio.Open();
-}
+bool CSdlBackend::SoundAvailable() { return audio.Available(); }

@@ -21,8 +21,8 @@ union SDL_Event;
 // filling the display letterboxed; presenting through the window surface,
 // with no SDL_Renderer and no GPU, so no OpenGL stack is loaded; mouse and
 // the first finger on a touch screen as the stylus; the keys the device
-// knows, as key codes and typed characters; sound through SDL, silent when
-// no device opens; the millisecond tick counter; waiting without polling
+// knows, as key codes and typed characters; sound through SDL on a thread
+// of its own, telling when no device opens; the millisecond tick counter; waiting without polling
 // until input arrives or the next timer is due.
 // Does not: let the user resize the window, or track more than one finger.
 class CSdlBackend : public Backend {
@@ -39,8 +39,9 @@ public:
     CSdlBackend(const CSdlBackend&) = delete;
     CSdlBackend& operator=(const CSdlBackend&) = delete;
 
-    // Opens the window; the sound device follows once the first frame is
-    // shown, so probing for it does not delay the window. NoDisplay: there is nothing
+    // Opens the window; the sound device is probed on the audio thread once
+    // the first frame is shown, so it delays neither the window nor the
+    // first input. NoDisplay: there is nothing
     // to show a window on; Failed: the window could not be made. Error()
     // tells SDL's reason.
     OpenResult Open();
@@ -52,6 +53,7 @@ public:
     WaitResult WaitForInput(InputEvent& event, int timeoutMs) override;
     void Present(const Screen& screen) override;
     void PlayWave(int id, const uint8_t* data, size_t size) override;
+    bool SoundAvailable() override;
 
 private:
     bool CreateWindow();
@@ -66,7 +68,6 @@ private:
     void Queue(const InputEvent& event);
     void Trace(const InputEvent& event) const;
     void Show();
-    void OpenAudioOnce();
 
     Options options;
     std::string error;
@@ -77,7 +78,6 @@ private:
     SDL_Surface* picture = nullptr;   // a view of `shown`
     bool needsFullRedraw = true;
     CSdlAudio audio;
-    bool audioOpened = false;
     std::deque<InputEvent> pending;   // one SDL event can give several
     bool quitRequested = false;
     bool mouseDown = false;
