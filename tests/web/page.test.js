@@ -224,7 +224,7 @@ describe('offline', () => {
         return page.evaluate(async () => (await caches.keys()).filter((name) => name.startsWith('sumbee-')));
     }
 
-    test('the site starts without a network after the first visit, and a new version replaces it', async () => {
+    test('the site is installable, starts without a network after the first visit, and a new version replaces it', async () => {
         const context = await browser.createBrowserContext();
         const page = await context.newPage();
         await page.goto(`${copyOrigin}/`);
@@ -235,6 +235,13 @@ describe('offline', () => {
         await page.waitForFunction(() => navigator.serviceWorker.controller !== null, {timeout: 20000});
         const first = await workerCaches(page);
         assert.equal(first.length, 1);
+        // Chromium would offer to install it: the manifest, icons and worker do.
+        const client = await page.createCDPSession();
+        assert.deepEqual((await client.send('Page.getAppManifest')).errors, []);
+        // (The test's own browser context is an incognito one, which no site
+        // can be installed from.)
+        const {installabilityErrors} = await client.send('Page.getInstallabilityErrors');
+        assert.deepEqual(installabilityErrors.filter((error) => error.errorId !== 'in-incognito'), []);
 
         await page.setOfflineMode(true);
         await page.reload();
