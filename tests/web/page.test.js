@@ -20,7 +20,7 @@ const h = require('./harness');
 // does not fail the run.
 const sessions = [
     {script: 'count'},
-    {script: 'add-backward', todo: 'two pixels of the Input Error message text are one grey level off the desktop'},
+    {script: 'add-backward'},
     {script: 'add-forward', settings: '0032323131320000'},
     {script: 'mix-level6', settings: '0034363131310000'},
     {script: 'setting-dialog', settings: '0031313131310000'},
