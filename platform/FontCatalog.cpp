@@ -4,7 +4,6 @@
 
 #include <SDL_ttf.h>
 #include <fcntl.h>
-#include <fontconfig/fontconfig.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 
@@ -12,6 +11,8 @@
 
 #include <algorithm>
 #include <cctype>
+
+#include "platform/FontLookup.h"
 
 namespace {
 struct FaceAlias {
@@ -110,7 +111,7 @@ CFontCatalog::~CFontCatalog()
         TTF_Quit();
     // Releases fontconfig's configuration, so that leak checkers see a clean exit.
     if (fontconfigUsed)
-        FcFini();
+        ReleaseFontLookup();
 }
 
 std::string CFontCatalog::FamilyFor(const std::string& face, int pitchAndFamily)
@@ -162,23 +163,7 @@ std::string CFontCatalog::PackagedFile(const std::string& family, bool bold, boo
 std::string CFontCatalog::MatchedFile(const std::string& family, bool bold, bool italic)
 {
     fontconfigUsed = true;
-    std::string path;
-    FcPattern* pattern = FcPatternCreate();
-    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
-    FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-    FcPatternAddInteger(pattern, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
-    FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
-    FcResult result = FcResultNoMatch;
-    if (FcPattern* match = FcFontMatch(nullptr, pattern, &result)) {
-        FcChar8* file = nullptr;
-        if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file)
-            path = reinterpret_cast<const char*>(file);
-        FcPatternDestroy(match);
-    }
-    FcPatternDestroy(pattern);
-    return path;
+    return LookUpFontFile(family, bold, italic);
 }
 
 void* CFontCatalog::OpenFile(const std::string& path, int size)

@@ -16,11 +16,9 @@ namespace {
 constexpr int PixelCount = Screen::Width * Screen::Height;
 }
 
-WindowManager::WindowManager()
-    : owners(std::make_unique_for_overwrite<Slot[]>(PixelCount)),
-      sameOwnerRun(std::make_unique_for_overwrite<uint8_t[]>(PixelCount))
-{
-}
+// Left uninitialised, as make_unique_for_overwrite leaves them (the web
+// build's C++ library has no make_unique_for_overwrite).
+WindowManager::WindowManager() : owners(new Slot[PixelCount]), sameOwnerRun(new uint8_t[PixelCount]) {}
 
 void WindowManager::Unregister(CWnd* window)
 {
