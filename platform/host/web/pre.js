@@ -97,7 +97,13 @@
     return String.fromCodePoint(codePoint) === key ? codePoint : 0;
   }
 
+  var audioMade;
+  var audioPromise = new Promise(function (resolve) { audioMade = resolve; });
+
   var web = Module.sumbeeWeb = {
+    audioPromise: audioPromise,
+    audioMade: audioMade,
+    unlockScheduled: false,
     queue: [],
     waiter: null,
     timer: 0,
@@ -108,6 +114,8 @@
     sounds: {},
     soundGeneration: 0,
     playing: null,
+    // Sounds asked for that have not ended or been dropped yet.
+    soundsPending: 0,
     storageReady: false,
     storageWarned: false,
     syncing: false,
@@ -205,7 +213,6 @@
           event.preventDefault();
         };
         canvas.addEventListener('pointerdown', function (event) {
-          self.unlockAudio();
           if (active !== null || (event.pointerType === 'mouse' && event.button !== 0)) return;
           active = event.pointerId;
           try {
@@ -226,17 +233,22 @@
         canvas.addEventListener('pointerup', release);
         canvas.addEventListener('pointercancel', release);
         canvas.addEventListener('contextmenu', function (event) { event.preventDefault(); });
+        // Listeners of their own, added after the input's: the program
+        // answers the event (in the promise jobs run between two listeners)
+        // before audio is started.
+        canvas.addEventListener('pointerdown', function () { self.unlockAudio(); });
+        canvas.addEventListener('pointerup', function () { self.unlockAudio(); });
       }
       window.addEventListener('keydown', function (event) {
         var target = event.target;
         if (target && /^(INPUT|TEXTAREA|SELECT)$/.test(target.tagName)) return;
-        self.unlockAudio();
         var key = sdlKey(event);
         var codePoint = typedCodePoint(event);
         if (key) self.push({ kind: 3, key: key, ctrl: event.ctrlKey, shift: event.shiftKey });
         if (codePoint) self.push({ kind: 4, ch: codePoint, ctrl: event.ctrlKey, shift: event.shiftKey });
         if ((key || codePoint) && !event.metaKey && !event.altKey && !event.ctrlKey) event.preventDefault();
       });
+      window.addEventListener('keydown', function () { self.unlockAudio(); });
       window.addEventListener('pagehide', function () { self.persist(); });
     },
 
@@ -247,6 +259,7 @@
       Module.sumbeeFrame(++this.frames);
     },
 
+    // Makes the audio context, once: a promise of it (false: no Web Audio).
     audioContext: function () {
       if (this.audio === null) {
         var AudioContextClass = window.AudioContext || window.webkitAudioContext;
@@ -256,14 +269,53 @@
           this.audio = false;
         }
         if (!this.audio) Module.sumbeeNotice('audio-unavailable');
+        this.audioMade(this.audio);
       }
       return this.audio;
     },
 
-    // Called in every gesture: browsers start audio only from one.
+    // Called in every gesture: browsers start audio only from one. Making
+    // the context takes long (up to a few hundred milliseconds on a busy
+    // machine), so where the browser keeps the gesture's activation for a
+    // while (navigator.userActivation), that happens once the answer to the
+    // gesture is on the screen; elsewhere in the gesture itself. Once a
+    // gesture has started it, the context may be resumed later without one,
+    // so it is suspended again at once unless a sound plays: a running
+    // context keeps the audio output busy, which costs CPU even in silence.
     unlockAudio: function () {
+      var self = this;
+      var activation = navigator.userActivation;
+      if (this.audio === null && activation) {
+        // A touch's pointerdown does not activate the page; its pointerup does.
+        if (!activation.isActive || this.unlockScheduled) return;
+        this.unlockScheduled = true;
+        requestAnimationFrame(function () {
+          setTimeout(function () { self.startAudio(); }, 0);
+        });
+        return;
+      }
+      this.startAudio();
+    },
+
+    startAudio: function () {
+      var self = this;
       var audio = this.audioContext();
-      if (audio && audio.state === 'suspended') audio.resume().catch(function () {});
+      if (!audio || audio.state !== 'suspended') {
+        this.quietAudio();
+        return;
+      }
+      audio.resume().then(function () { self.quietAudio(); }, function () {});
+    },
+
+    // Suspends the audio context while no sound plays or waits to play.
+    quietAudio: function () {
+      var audio = this.audio;
+      if (audio && this.soundsPending === 0 && audio.state === 'running') audio.suspend().catch(function () {});
+    },
+
+    soundDone: function () {
+      if (this.soundsPending > 0) --this.soundsPending;
+      this.quietAudio();
     },
 
     // Asked without making the audio context: a context made outside a
@@ -274,35 +326,46 @@
       return this.audio && this.audio.state !== 'closed' ? 1 : 0;
     },
 
-    // Plays a WAVE file, replacing the sound playing.
+    // Plays a WAVE file, replacing the sound playing. Before a gesture has
+    // made the audio context, the sound waits for it.
     play: function (id, data, size) {
-      var audio = this.audioContext();
-      if (!audio) return;
+      if (this.audio === false) return;
       var self = this;
       var generation = ++this.soundGeneration;
       var requested = performance.now();
       this.stopSound();
       var key = id + ':' + size;
-      var decoded = this.sounds[key];
-      if (!decoded) {
-        var bytes = HEAPU8.slice(data, data + size).buffer;
-        decoded = this.sounds[key] = new Promise(function (resolve, reject) {
-          audio.decodeAudioData(bytes, resolve, reject);
-        });
-      }
-      var running = audio.state === 'running' ? Promise.resolve() : audio.resume();
-      Promise.all([decoded, running]).then(function (results) {
-        if (generation !== self.soundGeneration || performance.now() - requested > StaleSoundMs) return;
+      var bytes = this.sounds[key] ? null : HEAPU8.slice(data, data + size).buffer;
+      ++this.soundsPending;
+      this.audioPromise.then(function (audio) {
+        if (!audio) throw new Error('no audio');
+        var decoded = self.sounds[key];
+        if (!decoded) {
+          decoded = self.sounds[key] = new Promise(function (resolve, reject) {
+            audio.decodeAudioData(bytes, resolve, reject);
+          });
+        }
+        // Always asked, even when running: a suspend asked for before may
+        // not have taken effect yet, and the context handles the two in order.
+        return Promise.all([decoded, audio.resume(), audio]);
+      }).then(function (results) {
+        var audio = results[2];
+        if (generation !== self.soundGeneration || performance.now() - requested > StaleSoundMs) {
+          self.soundDone();
+          return;
+        }
         var source = audio.createBufferSource();
         source.buffer = results[0];
         source.connect(audio.destination);
         source.onended = function () {
           if (self.playing === source) self.playing = null;
+          self.soundDone();
         };
         source.start();
         self.playing = source;
       }).catch(function () {
         // Undecodable or never unlocked: the sound is skipped.
+        self.soundDone();
       });
     },
 
