@@ -5,10 +5,12 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <mutex>
 
 #include "platform/backend/SdlIcon.h"
 #include "platform/backend/SdlKeyMap.h"
@@ -86,12 +88,33 @@ void ReportFirstFrame()
     std::fflush(stdout);
 }
 
+// A quit asked from another thread: the flag is seen at the loop's next
+// turn, and the event pushed under the lock wakes a loop waiting for SDL.
+std::atomic<bool> quitFromHost{false};
+std::mutex eventsLock;
+bool eventsStarted = false;
+
 }  // namespace
+
+void CSdlBackend::RequestQuitFromAnyThread()
+{
+    quitFromHost = true;
+    std::lock_guard<std::mutex> guard(eventsLock);
+    if (eventsStarted) {
+        SDL_Event event{};
+        event.type = SDL_QUIT;
+        SDL_PushEvent(&event);
+    }
+}
 
 CSdlBackend::CSdlBackend(const Options& options) : options(options), shown(PixelCount, Black) {}
 
 CSdlBackend::~CSdlBackend()
 {
+    {
+        std::lock_guard<std::mutex> guard(eventsLock);
+        eventsStarted = false;
+    }
     audio.Close();
     DestroyWindow();
     if (videoStarted)
@@ -109,11 +132,18 @@ CSdlBackend::OpenResult CSdlBackend::Open()
     // SDL_VIDEODRIVER variable, when set, still decides.
     if (!std::getenv("WAYLAND_DISPLAY"))
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
+    // The host watches the quit signals itself (SDL's handlers would only
+    // cover two of them).
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         error = SDL_GetError();
         return OpenResult::NoDisplay;
     }
     videoStarted = true;
+    {
+        std::lock_guard<std::mutex> guard(eventsLock);
+        eventsStarted = true;
+    }
     if (IsInvisibleDriver(SDL_GetCurrentVideoDriver())) {
         error = "no display";
         return OpenResult::NoDisplay;
@@ -207,6 +237,10 @@ Backend::WaitResult CSdlBackend::WaitForInput(InputEvent& event, int timeoutMs)
             quitRequested = false;
             return WaitResult::Quit;
         }
+        // A quit signal asks on every turn until the loops end, which they
+        // do after a few unanswered requests.
+        if (quitFromHost)
+            return WaitResult::Quit;
         // The loop waits only after it has shown the screen.
         OpenAudioOnce();
         audio.CloseIfDone();

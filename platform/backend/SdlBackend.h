@@ -46,6 +46,10 @@ public:
     OpenResult Open();
     const std::string& Error() const { return error; }
     int Zoom() const { return zoom; }
+    // Asks the running program to end as the window's close does; safe from
+    // any thread (the host calls it when a quit signal arrives), also before
+    // a backend exists or after it is gone.
+    static void RequestQuitFromAnyThread();
 
     uint32_t TickCount() override;
     void Sleep(uint32_t milliseconds) override;

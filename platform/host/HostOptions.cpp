@@ -173,7 +173,7 @@ std::string HostHelpText()
            "  --fullscreen     fill the whole display, keeping the screen's shape\n"
            "  --headless       run without a window, following a script:\n"
            "    --script FILE  the script to follow, one command a line\n"
-           "                   (- reads it from standard input)\n"
+           "                   (- reads it from standard input); at most 4 MiB\n"
            "    --shots DIR    where the script's `shot` pictures go (default: .)\n"
            "  --tour [DIR]     run the built-in tour without a window and save a\n"
            "                   picture of each screen in DIR (default: shots)\n"
