@@ -76,6 +76,12 @@ int CTrainerApp::ShutDown()
     return CWinApp::ShutDown();
 }
 
+void CTrainerApp::SaveBeforeAbruptEnd()
+{
+    if (settingsFolderUsable)
+        SaveSettings(settings, SettingsDirectory());
+}
+
 void CTrainerApp::StoreSettings(const AppSettings& changed)
 {
     settings = changed;

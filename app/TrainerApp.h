@@ -24,6 +24,8 @@ public:
     // Holds the lock that lets one copy at a time use a settings file; false,
     // with the sentence to say, when another copy holds it.
     bool ClaimRun(std::string& refusal) override;
+    // Writes the settings as shut-down does.
+    void SaveBeforeAbruptEnd() override;
 
     // Copies `changed` back as the live settings and, when that changes what
     // the settings file holds, writes the file at once, so a run that ends

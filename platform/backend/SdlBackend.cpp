@@ -10,7 +10,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <dlfcn.h>
 #include <mutex>
+#include <unistd.h>
 
 #include "platform/backend/SdlIcon.h"
 #include "platform/backend/SdlKeyMap.h"
@@ -94,7 +96,46 @@ std::atomic<bool> quitFromHost{false};
 std::mutex eventsLock;
 bool eventsStarted = false;
 
+void (*displayLostHandler)() = nullptr;
+
+// Xlib calls this when the connection to the X server breaks, and ends the
+// process itself if it returns, so it never returns.
+struct XDisplay;
+using XIOErrorHandler = int (*)(XDisplay*);
+using XSetIOErrorHandlerFunction = XIOErrorHandler (*)(XIOErrorHandler);
+
+int OnXConnectionLost(XDisplay*)
+{
+    static bool ending = false;
+    if (!ending) {
+        ending = true;
+        std::fprintf(stderr, "Sumbee lost its display and ends.\n");
+        if (displayLostHandler)
+            displayLostHandler();
+    }
+    std::fflush(nullptr);
+    ::_exit(1);
+}
+
 }  // namespace
+
+void CSdlBackend::SetDisplayLostHandler(void (*handler)()) { displayLostHandler = handler; }
+
+// SDL loads Xlib itself; its handler for a lost connection is set through the
+// library SDL loaded, so the program does not link Xlib.
+void CSdlBackend::WatchDisplayConnection()
+{
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver || std::strcmp(driver, "x11") != 0)
+        return;
+    void* xlib = ::dlopen("libX11.so.6", RTLD_NOW | RTLD_NOLOAD);
+    if (!xlib)
+        return;
+    auto setHandler = reinterpret_cast<XSetIOErrorHandlerFunction>(::dlsym(xlib, "XSetIOErrorHandler"));
+    if (setHandler)
+        setHandler(&OnXConnectionLost);
+    ::dlclose(xlib);
+}
 
 void CSdlBackend::RequestQuitFromAnyThread()
 {
@@ -159,6 +200,7 @@ CSdlBackend::OpenResult CSdlBackend::Open()
             return OpenResult::Failed;
         }
     }
+    WatchDisplayConnection();
     return OpenResult::Opened;
 }
 

@@ -50,6 +50,10 @@ public:
     // any thread (the host calls it when a quit signal arrives), also before
     // a backend exists or after it is gone.
     static void RequestQuitFromAnyThread();
+    // Called when the connection to the display breaks (the X server went
+    // away): the program cannot go on, so this is its last chance to keep
+    // what it must; the process ends with exit code 1 when it returns.
+    static void SetDisplayLostHandler(void (*handler)());
 
     uint32_t TickCount() override;
     void Sleep(uint32_t milliseconds) override;
@@ -71,6 +75,7 @@ private:
     void Trace(const InputEvent& event) const;
     void Show();
     void OpenAudioOnce();
+    void WatchDisplayConnection();
 
     Options options;
     std::string error;

@@ -40,6 +40,7 @@ bool ClaimRun()
 int RunDesktop(const HostOptions& options)
 {
     WatchQuitSignals(&CSdlBackend::RequestQuitFromAnyThread);
+    CSdlBackend::SetDisplayLostHandler([] { CWinApp::Current()->SaveBeforeAbruptEnd(); });
     if (!ClaimRun())
         return ExitAlreadyRunning;
     CSdlBackend::Options backendOptions;
