@@ -13,7 +13,12 @@ namespace {
 
 constexpr size_t ChunkBytes = 64 * 1024;
 
-std::string TooLong(size_t limit) { return "it is longer than " + std::to_string(limit >> 20) + " MiB"; }
+std::string TooLong(size_t limit)
+{
+    constexpr size_t MiB = size_t(1) << 20;
+    return "it is longer than " +
+           (limit % MiB == 0 ? std::to_string(limit / MiB) + " MiB" : std::to_string(limit) + " bytes");
+}
 
 }  // namespace
 
