@@ -22,7 +22,7 @@ Screen& Screen::Instance()
 const CWnd* Screen::OwnerAt(int x, int y) const
 {
     WindowManager::Instance().Sync();
-    return owners[y * Width + x];
+    return owners ? owners[y * Width + x] : nullptr;
 }
 
-void Screen::SetOwnerMap(const CWnd* const* map) { std::copy(map, map + Width * Height, owners); }
+void Screen::SetOwnerMap(const CWnd* const* map) { owners = map; }
