@@ -153,7 +153,8 @@ TEST_F(UserFolderTest, RefusesALinkOrAFolderOfAnotherAccount)
     const fs::path foreign = base / "foreign";
     fs::create_directory(foreign);
     // Only a privileged run can give a folder away; otherwise this half is left out.
-    if (::chown(foreign.c_str(), 65534, 65534) == 0) {
+    const uid_t other = ::geteuid() == 65534 ? 65533 : 65534;
+    if (::chown(foreign.c_str(), other, other) == 0) {
         EXPECT_FALSE(MakeUserFolder(foreign.string()));
         EXPECT_TRUE(fs::is_empty(foreign));
     }
