@@ -21,8 +21,7 @@ Screen& Screen::Instance()
 
 const CWnd* Screen::OwnerAt(int x, int y) const
 {
-    WindowManager::Instance().Sync();
-    return owners ? owners[y * Width + x] : nullptr;
+    WindowManager& manager = WindowManager::Instance();
+    manager.Sync();
+    return manager.OwnerAt(x, y);
 }
-
-void Screen::SetOwnerMap(const CWnd* const* map) { owners = map; }

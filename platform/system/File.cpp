@@ -80,6 +80,20 @@ bool SyncData(int fd)
     return result == 0;
 }
 
+// For file systems without hard links; where the C library has no such
+// rename, the file is not made.
+bool RenameWithoutReplacing(const std::string& from, const std::string& to)
+{
+#ifdef RENAME_NOREPLACE
+    return ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0;
+#else
+    (void)from;
+    (void)to;
+    errno = ENOSYS;
+    return false;
+#endif
+}
+
 // A new name in a folder survives a power cut only once the folder is synced.
 void SyncFolder(const std::string& folder)
 {
@@ -138,8 +152,7 @@ bool CFile::CreateMissing(const std::string& path, const uint8_t* data, size_t s
         return false;
     bool linked = WriteAll(made, data, size) && SyncData(made) &&
                   (::link(temporary.c_str(), path.c_str()) == 0 ||
-                   (errno != EEXIST && ::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, path.c_str(),
-                                                   RENAME_NOREPLACE) == 0));
+                   (errno != EEXIST && RenameWithoutReplacing(temporary, path)));
     const int error = errno;
     ::unlink(temporary.c_str());
     if (!linked) {
