@@ -86,6 +86,15 @@ bool RenameWithoutReplacing(const std::string& from, const std::string& to)
 {
 #ifdef RENAME_NOREPLACE
     return ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0;
+#elif defined(__EMSCRIPTEN__)
+    // The browser's file system (no hard links) is this program's alone:
+    // nothing else can make the name between the look and the rename.
+    struct stat status {};
+    if (::lstat(to.c_str(), &status) == 0) {
+        errno = EEXIST;
+        return false;
+    }
+    return errno == ENOENT && ::rename(from.c_str(), to.c_str()) == 0;
 #else
     (void)from;
     (void)to;

@@ -125,6 +125,9 @@ test('a real page answers a tap on the canvas and the keyboard', async () => {
     await h.settle(page);
     const after = await h.canvasPixels(page);
     assert.ok(differingIn(before, after, 168, 220, 238, 254) > 0, 'the answer box did not change');
+    // The tap started audio, which rests while no sound plays.
+    await page.waitForFunction(() => Module.sumbeeWeb.audio && Module.sumbeeWeb.audio.state === 'suspended',
+        {timeout: 10000});
     // The keyboard's Backspace takes the digit back, as on the desktop.
     const tapped = await h.frames(page);
     await page.keyboard.press('Backspace');
@@ -135,9 +138,7 @@ test('a real page answers a tap on the canvas and the keyboard', async () => {
     await context.close();
 });
 
-test('settings changed by taps survive a reload', {
-    todo: 'the program writes its settings only when it ends, which a page that is closed or reloaded never does',
-}, async () => {
+test('settings changed by taps survive a reload', async () => {
     const pencil = [226, 307];
     const reference = h.runDesktop('tap 226 307\nclick "Level3"\nclick "OK"\nwait 500\ntap 226 307\nshot dialog\n');
     const untouched = h.runDesktop('tap 226 307\nshot dialog\n');
