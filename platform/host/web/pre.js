@@ -402,11 +402,13 @@
     },
   };
 
-  // Loads the stored settings before the program starts. A scripted run
-  // keeps its settings apart, in memory. Without usable storage the folder
-  // stays in memory and the program starts from the defaults.
-  Module.preRun = [].concat(Module.preRun || []);
-  Module.preRun.push(function () {
+  // Loads the stored settings before the program starts, while the program
+  // itself still downloads and compiles (before the run, which waits for
+  // both). A scripted run keeps its settings apart, in memory. Without usable
+  // storage the folder stays in memory and the program starts from the
+  // defaults.
+  Module.preInit = [].concat(Module.preInit || []);
+  Module.preInit.push(function () {
     if (scripted) return;
     FS.mkdir(SettingsFolder);
     var unavailable = function () {
