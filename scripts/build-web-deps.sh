@@ -51,13 +51,53 @@ STAMPS=$PREFIX/stamps
 APT=$PREFIX_ROOT/apt
 mkdir -p "$PREFIX" "$SRC" "$BUILD" "$STAMPS"
 
+# How each library is configured. A library's stamp holds the options it
+# was built with, so that a library built otherwise is built again.
+PNG_OPTIONS="-DPNG_SHARED=OFF -DPNG_STATIC=ON -DPNG_TESTS=OFF -DPNG_EXECUTABLES=OFF"
+# With the zlib below, as Debian's; the program reads only TrueType
+# outlines from plain files, so no other compression, no colour bitmaps,
+# and no HarfBuzz in FreeType's own auto-hinter.
+FREETYPE_OPTIONS="-DFT_REQUIRE_ZLIB=TRUE -DFT_DISABLE_BZIP2=TRUE -DFT_DISABLE_PNG=TRUE
+  -DFT_DISABLE_HARFBUZZ=TRUE -DFT_DISABLE_BROTLI=TRUE"
+HARFBUZZ_OPTIONS="-DHB_HAVE_FREETYPE=ON -DHB_HAVE_GLIB=OFF -DHB_HAVE_GOBJECT=OFF
+  -DHB_HAVE_ICU=OFF -DHB_HAVE_GRAPHITE2=OFF -DHB_BUILD_SUBSET=OFF
+  -DHB_BUILD_UTILS=OFF -DHB_BUILD_TESTS=OFF"
+# The web program takes from SDL only what SDL2_ttf needs (surfaces, pixel
+# formats, RWops, strings, errors) and the key code constants: every
+# subsystem, driver and system library look-up beyond that is left out,
+# which also spares most of SDL's configure checks.
+SDL2_OPTIONS="-DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL2_DISABLE_SDL2MAIN=ON -DSDL_CCACHE=OFF
+  -DSDL_ATOMIC=OFF -DSDL_AUDIO=OFF -DSDL_VIDEO=OFF -DSDL_RENDER=OFF -DSDL_EVENTS=OFF
+  -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_HIDAPI=OFF -DSDL_POWER=OFF -DSDL_THREADS=OFF
+  -DSDL_TIMERS=OFF -DSDL_LOADSO=OFF -DSDL_CPUINFO=OFF -DSDL_FILESYSTEM=OFF
+  -DSDL_SENSOR=OFF -DSDL_LOCALE=OFF -DSDL_MISC=OFF -DSDL_PTHREADS=OFF
+  -DSDL_DISKAUDIO=OFF -DSDL_DUMMYAUDIO=OFF -DSDL_DUMMYVIDEO=OFF -DSDL_OFFSCREEN=OFF
+  -DSDL_OPENGL=OFF -DSDL_OPENGLES=OFF -DSDL_VULKAN=OFF -DSDL_X11=OFF -DSDL_WAYLAND=OFF
+  -DSDL_KMSDRM=OFF -DSDL_RPI=OFF -DSDL_VIVANTE=OFF -DSDL_DIRECTFB=OFF
+  -DSDL_OSS=OFF -DSDL_ALSA=OFF -DSDL_JACK=OFF -DSDL_ESD=OFF -DSDL_PIPEWIRE=OFF
+  -DSDL_PULSEAUDIO=OFF -DSDL_ARTS=OFF -DSDL_NAS=OFF -DSDL_SNDIO=OFF -DSDL_FUSIONSOUND=OFF
+  -DSDL_LIBSAMPLERATE=OFF -DSDL_DBUS=OFF -DSDL_IBUS=OFF -DSDL_SYSTEM_ICONV=OFF"
+# SDL2_ttf is built again whenever SDL is.
+TTF_OPTIONS="-DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=ON -DSDL2TTF_SAMPLES=OFF
+  -DSDL2TTF_INSTALL=ON (SDL: $SDL2_SRC $SDL2_OPTIONS)"
+ZLIB_OPTIONS="--static"
+
 stamp_name() { printf '%s' "$1" | tr '=:+~' '____'; }
-is_built() { [ -f "$STAMPS/$(stamp_name "$1")" ]; }
+# is_built PACKAGE OPTIONS
+is_built() {
+  stamp=$STAMPS/$(stamp_name "$1")
+  [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$(printf '%s' "$2")" ]
+}
+# built PACKAGE OPTIONS: records that PACKAGE is built with OPTIONS.
+built() { printf '%s' "$2" >"$STAMPS/$(stamp_name "$1")"; }
 
 need_any=no
-for pkg in "$ZLIB_SRC" "$PNG_SRC" "$SDL2_SRC" "$FREETYPE_SRC" "$HARFBUZZ_SRC" "$TTF_SRC"; do
-  is_built "$pkg" || need_any=yes
-done
+is_built "$ZLIB_SRC" "$ZLIB_OPTIONS" || need_any=yes
+is_built "$PNG_SRC" "$PNG_OPTIONS" || need_any=yes
+is_built "$FREETYPE_SRC" "$FREETYPE_OPTIONS" || need_any=yes
+is_built "$HARFBUZZ_SRC" "$HARFBUZZ_OPTIONS" || need_any=yes
+is_built "$SDL2_SRC" "$SDL2_OPTIONS" || need_any=yes
+is_built "$TTF_SRC" "$TTF_OPTIONS" || need_any=yes
 if [ "$need_any" = no ]; then
   say "all libraries are already built in $PREFIX"
   exit 0
@@ -131,11 +171,18 @@ fetch_source() {
   die "apt-get source $1 gave no folder"
 }
 
-# Configures, builds and installs one CMake project for WebAssembly.
+# Configures, builds and installs one CMake project for WebAssembly:
+# cmake_build PACKAGE SOURCE_DIR OPTIONS [MORE_CMAKE_ARGUMENTS...]; OPTIONS
+# (split at blanks) also go into the stamp. The configure checks link small
+# test programs; made as plain .wasm files (none of the libraries builds a
+# program) Emscripten writes no JavaScript for them, which takes about a third
+# off SDL's configure step with the same outcome (the same configuration
+# header).
 cmake_build() {
   pkg=$1
   srcdir=$2
-  shift 2
+  options=$3
+  shift 3
   name=${pkg%%=*}
   bdir=$BUILD/$name
   rm -rf "$bdir"
@@ -148,38 +195,48 @@ cmake_build() {
       -DCMAKE_PREFIX_PATH="$PREFIX" \
       -DCMAKE_FIND_ROOT_PATH="$PREFIX" \
       -DBUILD_SHARED_LIBS=OFF \
-      "$@" &&
+      -DCMAKE_EXECUTABLE_SUFFIX=.wasm \
+      $options "$@" &&
       cmake --build "$bdir" -j"$JOBS" &&
       cmake --install "$bdir"
   } >"$bdir.log" 2>&1 || { tail -40 "$bdir.log" >&2; die "building $pkg failed"; }
-  touch "$STAMPS/$(stamp_name "$pkg")"
+  built "$pkg" "$options"
   say "built $pkg in $(($(date +%s) - start)) s"
 }
 
+# SDL's configure step runs some 300 checks one after the other, each a
+# compile and link by Emscripten, and needs none of the other libraries: it
+# builds beside them.
+sdl_job=
+trap '[ -z "$sdl_job" ] || kill "$sdl_job" 2>/dev/null' EXIT
+if ! is_built "$SDL2_SRC" "$SDL2_OPTIONS"; then
+  dir=$(fetch_source "$SDL2_SRC")
+  cmake_build "$SDL2_SRC" "$dir" "$SDL2_OPTIONS" &
+  sdl_job=$!
+fi
+
 # zlib's CMake file wants a Windows resource that Debian's source leaves out;
 # its own configure script builds the static library alone.
-if ! is_built "$ZLIB_SRC"; then
+if ! is_built "$ZLIB_SRC" "$ZLIB_OPTIONS"; then
   dir=$(fetch_source "$ZLIB_SRC")
   bdir=$BUILD/zlib
   rm -rf "$bdir"
   cp -R "$dir" "$bdir"
   start=$(date +%s)
   say "building $ZLIB_SRC for WebAssembly (log: $bdir.log)"
-  (cd "$bdir" && emconfigure ./configure --static --prefix="$PREFIX" &&
+  (cd "$bdir" && emconfigure ./configure $ZLIB_OPTIONS --prefix="$PREFIX" &&
     emmake make -j"$JOBS" libz.a && emmake make install) >"$bdir.log" 2>&1 ||
     { tail -40 "$bdir.log" >&2; die "building $ZLIB_SRC failed"; }
-  touch "$STAMPS/$(stamp_name "$ZLIB_SRC")"
+  built "$ZLIB_SRC" "$ZLIB_OPTIONS"
   say "built $ZLIB_SRC in $(($(date +%s) - start)) s"
 fi
 
-if ! is_built "$PNG_SRC"; then
+if ! is_built "$PNG_SRC" "$PNG_OPTIONS"; then
   dir=$(fetch_source "$PNG_SRC")
-  cmake_build "$PNG_SRC" "$dir" \
-    -DPNG_SHARED=OFF -DPNG_STATIC=ON -DPNG_TESTS=OFF -DPNG_EXECUTABLES=OFF \
-    -DZLIB_ROOT="$PREFIX"
+  cmake_build "$PNG_SRC" "$dir" "$PNG_OPTIONS" -DZLIB_ROOT="$PREFIX"
 fi
 
-if ! is_built "$FREETYPE_SRC"; then
+if ! is_built "$FREETYPE_SRC" "$FREETYPE_OPTIONS"; then
   dir=$(fetch_source "$FREETYPE_SRC")
   # The rasterizer flattens curves one of two ways, chosen by processor: on
   # x86-64 and arm64 (the desktops) by forward differences, elsewhere by
@@ -191,34 +248,25 @@ if ! is_built "$FREETYPE_SRC"; then
     sed -i 's/^#if FT_SSE2                || \\$/#if FT_SSE2 || defined( __wasm__ ) || \\/' "$grays"
     grep -q '__wasm__' "$grays" || die "cannot set the curve flattening in $grays"
   fi
-  # With the zlib above, as Debian's; the program reads only TrueType
-  # outlines from plain files, so no other compression, no colour bitmaps,
-  # and no HarfBuzz in FreeType's own auto-hinter.
-  cmake_build "$FREETYPE_SRC" "$dir" \
-    -DFT_REQUIRE_ZLIB=TRUE -DFT_DISABLE_BZIP2=TRUE -DFT_DISABLE_PNG=TRUE \
-    -DFT_DISABLE_HARFBUZZ=TRUE -DFT_DISABLE_BROTLI=TRUE
+  cmake_build "$FREETYPE_SRC" "$dir" "$FREETYPE_OPTIONS"
 fi
 
-if ! is_built "$HARFBUZZ_SRC"; then
+if ! is_built "$HARFBUZZ_SRC" "$HARFBUZZ_OPTIONS"; then
   dir=$(fetch_source "$HARFBUZZ_SRC")
-  cmake_build "$HARFBUZZ_SRC" "$dir" \
-    -DHB_HAVE_FREETYPE=ON -DHB_HAVE_GLIB=OFF -DHB_HAVE_GOBJECT=OFF \
-    -DHB_HAVE_ICU=OFF -DHB_HAVE_GRAPHITE2=OFF -DHB_BUILD_SUBSET=OFF \
-    -DHB_BUILD_UTILS=OFF -DHB_BUILD_TESTS=OFF
+  cmake_build "$HARFBUZZ_SRC" "$dir" "$HARFBUZZ_OPTIONS"
 fi
 
-if ! is_built "$SDL2_SRC"; then
-  dir=$(fetch_source "$SDL2_SRC")
-  cmake_build "$SDL2_SRC" "$dir" \
-    -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_PTHREADS=OFF \
-    -DSDL_THREADS=OFF
+if [ -n "$sdl_job" ]; then
+  say "waiting for SDL2"
+  wait "$sdl_job" || die "building $SDL2_SRC failed"
+  sdl_job=
 fi
 
-if ! is_built "$TTF_SRC"; then
+if ! is_built "$TTF_SRC" "$TTF_OPTIONS"; then
   dir=$(fetch_source "$TTF_SRC")
-  cmake_build "$TTF_SRC" "$dir" \
-    -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=ON -DSDL2TTF_SAMPLES=OFF \
-    -DSDL2TTF_INSTALL=ON
+  cmake_build "$TTF_SRC" "$dir" "${TTF_OPTIONS%% (SDL:*}"
+  # The stamp names the SDL it was built with.
+  built "$TTF_SRC" "$TTF_OPTIONS"
 fi
 
 say "done: libraries for WebAssembly are in $PREFIX"
