@@ -52,6 +52,7 @@ dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $NF }' | sed 's|^\./|/|' | sort >"$
     echo /usr/share/man/man6/sumbee.6.gz
     echo /usr/share/doc/sumbee/changelog.Debian.gz
     echo /usr/share/doc/sumbee/copyright
+    echo /usr/share/lintian/overrides/sumbee
 } | sort >"$work/expected.txt"
 if ! cmp -s "$work/files.txt" "$work/expected.txt"; then
     diff "$work/expected.txt" "$work/files.txt" >&2 || true
@@ -59,7 +60,7 @@ if ! cmp -s "$work/files.txt" "$work/expected.txt"; then
 fi
 dpkg-deb -c "$deb" | grep -q '^-rwxr-xr-x root/root .* \./usr/bin/sumbee$' ||
     fail "/usr/bin/sumbee is not an executable owned by root"
-step "contents: executable, manual page, desktop entry, $sizes icons, metainfo, changelog, copyright"
+step "contents: executable, manual page, desktop entry, $sizes icons, metainfo, changelog, copyright, lintian overrides"
 
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = sumbee ] || fail "package name is '$(field Package)'"
