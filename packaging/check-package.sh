@@ -173,38 +173,41 @@ written=$(find /usr -xdev -newer "$before" -print)
 userdel -r "$user" >/dev/null 2>&1 || fail "could not remove the user $user"
 step "nothing written under /usr; user $user removed"
 
+# Nothing of the package may be left: none of its files, no folder of its
+# own, and no record in dpkg's database (it has no configuration files, so
+# removing it purges it). Checked after "apt-get remove", and after
+# "apt-get purge" of a second installation.
+check_gone() {
+  hash -r
+  if [ -e /usr/bin/sumbee ] || command -v sumbee >/dev/null; then
+    fail "sumbee still on the PATH after $1"
+  fi
+  left=$(while read -r path; do
+    [ "$path" != /. ] || continue
+    [ -e "$path" ] || [ -L "$path" ] || continue
+    # A folder stays when another package owns it or something else is in it.
+    if [ -d "$path" ] && [ ! -L "$path" ]; then
+      dpkg-query -S "$path" >/dev/null 2>&1 && continue
+      [ -z "$(ls -A "$path")" ] || continue
+    fi
+    echo "$path"
+  done <"$work/installed.txt")
+  [ -z "$left" ] || fail "left behind after $1: $left"
+  status=$(dpkg-query -W -f='${db:Status-Abbrev}' sumbee 2>/dev/null || true)
+  case $status in
+    ""|"un "*|"pn "*) ;;
+    *) fail "dpkg still records sumbee after $1: '$status'" ;;
+  esac
+}
+
 step "removing the package"
 dpkg-query -L sumbee | sort >"$work/installed.txt"
 apt-get remove -y -q sumbee
-hash -r
-if [ -e /usr/bin/sumbee ] || command -v sumbee >/dev/null; then
-  fail "sumbee still on the PATH after removal"
-fi
-# Nothing of the package is left: none of its files, no folder of its own,
-# and no record in dpkg's database (it has no configuration files, so
-# removing it is purging it), and a purge finds nothing left to do.
-left=$(while read -r path; do
-  [ "$path" != /. ] || continue
-  [ -e "$path" ] || [ -L "$path" ] || continue
-  # A folder stays when another package owns it or something else is in it.
-  if [ -d "$path" ] && [ ! -L "$path" ]; then
-    dpkg-query -S "$path" >/dev/null 2>&1 && continue
-    [ -z "$(ls -A "$path")" ] || continue
-  fi
-  echo "$path"
-done <"$work/installed.txt")
-[ -z "$left" ] || fail "left behind after removal: $left"
-status=$(dpkg-query -W -f='${db:Status-Abbrev}' sumbee 2>/dev/null || true)
-case $status in
-  ""|"un "*|"pn "*) ;;
-  *) fail "dpkg still records sumbee after removal: '$status'" ;;
-esac
+check_gone "apt-get remove"
+step "installing it again and purging it"
+apt-get install -y -q "$deb" >/dev/null
 apt-get purge -y -q sumbee
-status=$(dpkg-query -W -f='${db:Status-Abbrev}' sumbee 2>/dev/null || true)
-case $status in
-  ""|"un "*|"pn "*) ;;
-  *) fail "dpkg still records sumbee after purging: '$status'" ;;
-esac
+check_gone "apt-get purge"
 trap 'rm -rf "$work"' EXIT
 step "removed and purged: nothing left behind"
 step "OK"
