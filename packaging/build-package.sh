@@ -30,6 +30,7 @@ if ! (cd "$root" && dpkg-checkbuilddeps) 2>/dev/null; then
     step "installing the package's build dependencies"
     as_root=
     [ "$(id -u)" -eq 0 ] || as_root=sudo
+    $as_root env DEBIAN_FRONTEND=noninteractive apt-get update -q
     (cd "$root" && $as_root env DEBIAN_FRONTEND=noninteractive \
         apt-get build-dep -y -q --no-install-recommends ./)
 fi
