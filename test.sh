@@ -2,13 +2,24 @@
 # SPDX-FileCopyrightText: 2026 The Sumbee developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what Sumbee's build and tests need (only what is missing), builds
-# it with warnings as errors in build-test/ and runs every test.
+# it with warnings as errors in build-test/ and runs every test; then builds
+# the web version in build-web/ and tests its page in headless Chromium
+# against the desktop program's headless runs.
 set -euo pipefail
 cd "$(dirname "$0")"
 
 scripts/install-packages.sh build-essential cmake pkg-config libsdl2-dev libsdl2-ttf-dev libfontconfig-dev \
-    fonts-liberation2 fonts-dejavu-core libpng-dev libgtest-dev xvfb xdotool
+    fonts-liberation2 fonts-dejavu-core libpng-dev libgtest-dev xvfb xdotool \
+    emscripten dpkg-dev chromium python3
+# The browser tests' client comes from npm; a node that is already there is
+# used as it is (Debian's npm would not install beside another node).
+command -v npm >/dev/null || scripts/install-packages.sh nodejs npm
 cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DSUMBEE_WERROR=ON
 cmake --build build-test -j "$(nproc)"
-cd build-test
-ctest --output-on-failure
+(cd build-test && ctest --output-on-failure)
+
+scripts/build-web.sh
+web/stamp-site.py build-web/site
+cd tests/web
+npm ci --no-audit --no-fund --loglevel=error
+node --test

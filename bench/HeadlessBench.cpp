@@ -48,10 +48,13 @@ public:
     void Present(const Screen& screen) override
     {
         CHeadlessBackend::Present(screen);
-        if (!firstFrame)
+        if (!firstFrame) {
             firstFrame = Clock::now();
+            firstFrameProcessor = ProcessMilliseconds();
+        }
     }
     std::optional<Clock::time_point> firstFrame;
+    double firstFrameProcessor = 0;
 };
 
 struct Summary {
@@ -105,17 +108,22 @@ void MeasureStartUp()
 {
     std::vector<double> warm;
     double cold = 0;
+    double coldProcessor = 0;
     for (int i = 0; i < StartRuns; ++i) {
         CBenchBackend backend;
         const Clock::time_point start = Clock::now();
+        const double startProcessor = ProcessMilliseconds();
         RunProgram(backend);
         const double ms = backend.firstFrame ? Milliseconds(*backend.firstFrame - start) : -1;
-        if (i == 0)
+        if (i == 0) {
             cold = ms;
-        else
+            coldProcessor = backend.firstFrameProcessor - startProcessor;
+        } else {
             warm.push_back(ms);
+        }
     }
-    std::printf("%-34s %8.3f ms (fonts opened, tables built)\n", "start-up to first frame, first", cold);
+    std::printf("%-34s %8.3f ms, %.3f ms processor time (fonts opened, tables built)\n",
+                "start-up to first frame, first", cold, coldProcessor);
     Print("start-up to first frame, again", Summarise(warm), "ms");
 }
 

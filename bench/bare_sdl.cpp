@@ -3,7 +3,8 @@
 // The yardstick for the desktop window: a bare SDL program that opens a
 // 480 x 640 window and presents one white frame through its window surface,
 // without a renderer or acceleration, then waits for events until closed.
-// It prints the monotonic clock when the frame has been presented.
+// It prints the monotonic clock when the frame has been presented, and when
+// the first key press has been taken from the event queue.
 
 #include <SDL.h>
 
@@ -19,6 +20,14 @@ void Present(SDL_Window* window)
         return;
     SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 255, 255, 255));
     SDL_UpdateWindowSurface(window);
+}
+
+void ReportTime(const char* what)
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    std::printf("%s %lld.%09ld\n", what, static_cast<long long>(now.tv_sec), now.tv_nsec);
+    std::fflush(stdout);
 }
 
 }  // namespace
@@ -39,15 +48,17 @@ int main(int argc, char** argv)
         return 1;
     }
     Present(window);
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    std::printf("first frame %lld.%09ld\n", static_cast<long long>(now.tv_sec), now.tv_nsec);
-    std::fflush(stdout);
+    ReportTime("first frame");
 
     SDL_Event event;
+    bool keyed = false;
     while (SDL_WaitEvent(&event)) {
         if (event.type == SDL_QUIT)
             break;
+        if (event.type == SDL_KEYDOWN && !keyed) {
+            keyed = true;
+            ReportTime("first input");
+        }
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED)
             Present(window);
     }

@@ -13,6 +13,7 @@
 #include "ui/BoardDlg.h"
 #include "ui/CountSettingDlg.h"
 #include "ui/MathSettingDlg.h"
+#include "ui/ParentGateDlg.h"
 #include "ui/QuizSettingDlg.h"
 
 namespace {
@@ -45,6 +46,28 @@ constexpr int SubButton = 32792;
 constexpr int QuizButton = 32794;
 constexpr int SettingButton = 32795;
 }  // namespace Command
+
+// Commands a child must not reach in kiosk mode: those that end the program,
+// change the practice mode or open a settings dialog.
+bool NeedsGrownUp(int id)
+{
+    switch (id) {
+    case Command::Count:
+    case Command::CountButton:
+    case Command::Add:
+    case Command::AddButton:
+    case Command::Sub:
+    case Command::SubButton:
+    case Command::Quiz:
+    case Command::QuizButton:
+    case Command::Setting:
+    case Command::SettingButton:
+    case CommandId::AppExit:
+        return true;
+    default:
+        return false;
+    }
+}
 
 const char* ModeWord(int32_t mode)
 {
@@ -227,6 +250,9 @@ void CMainFrame::OnInfo()
 
 bool CMainFrame::OnFrameCommand(int id)
 {
+    // A check not passed leaves the command handled, doing nothing.
+    if (app->KioskMode() && NeedsGrownUp(id) && !PassParentGate())
+        return true;
     switch (id) {
     case Command::Count:
     case Command::CountButton: OnCount(); return true;

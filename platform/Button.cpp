@@ -136,13 +136,53 @@ bool CButton::OnKeyDown(int key, KeyModifiers modifiers)
     return CWnd::OnKeyDown(key, modifiers);
 }
 
-void CButton::OnSetFocus() { Invalidate(false); }
+// The thick border marks what Enter presses: in a dialog that has a default
+// button, the push button with the focus, or the default button while the
+// focus is on anything else. Dialogs without one keep their plain borders.
+bool CButton::ShowsDefaultFrame() const
+{
+    if (!IsPushButton())
+        return false;
+    const auto* focused = dynamic_cast<const CButton*>(GetFocus());
+    if (!focused || !focused->IsPushButton() || focused->GetParent() != GetParent() || !GetParent())
+        return IsDefaultButton();
+    if (focused == this)
+        return IsDefaultButton() || HasDefaultSibling();
+    return false;
+}
+
+bool CButton::HasDefaultSibling() const
+{
+    for (const CWnd* child : GetParent()->Children()) {
+        const auto* button = dynamic_cast<const CButton*>(child);
+        if (button && button->IsDefaultButton())
+            return true;
+    }
+    return false;
+}
+
+// The border moves with the focus, so the push buttons beside this one are
+// drawn again (where there is a default button for it to move from).
+void CButton::RepaintPushButtons()
+{
+    if (!GetParent() || !IsPushButton() || !HasDefaultSibling()) {
+        Invalidate(false);
+        return;
+    }
+    for (CWnd* child : GetParent()->Children()) {
+        auto* button = dynamic_cast<CButton*>(child);
+        if (button && button->IsPushButton())
+            button->Invalidate(false);
+    }
+}
+
+void CButton::OnSetFocus() { RepaintPushButtons(); }
 
 void CButton::OnKillFocus()
 {
     tracking = false;
     pressed = false;
-    Invalidate(false);
+    RepaintPushButtons();
 }
 
 void CButton::OnPaint()
@@ -164,7 +204,7 @@ void CButton::PaintPushButton(CDC& dc, const CRect& client)
     const bool down = pressed;
     dc.FillSolidRect(client, Theme::Window);
     dc.FillSolidRect(client.Inflate(-1, -1), down ? Theme::ButtonPressed : Theme::ButtonFace);
-    Theme::DrawRoundedFrame(dc, client, Theme::Frame, IsDefaultButton() ? 2 : 1);
+    Theme::DrawRoundedFrame(dc, client, Theme::Frame, ShowsDefaultFrame() ? 2 : 1);
     dc.SetTextColor(down ? Theme::HighlightText : (IsWindowEnabled() ? Theme::Text : Theme::DisabledText));
     dc.DrawText(GetWindowText(), client, TextFormat::Center | TextFormat::VCenter | TextFormat::SingleLine);
     if (GetFocus() == this && Theme::KeyboardCues() && !down)

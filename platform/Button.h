@@ -20,6 +20,8 @@ public:
     bool IsRadioButton() const;
     bool IsCheckBox() const;
     bool IsGroupBox() const;
+    // Whether the border shows this push button as the one Enter presses.
+    bool ShowsDefaultFrame() const;
 
     // What a tap or the Space key does: an automatic check box toggles, an
     // automatic radio button is checked and the others of its group are
@@ -48,6 +50,8 @@ private:
     void PaintGroupBox(CDC& dc, const CRect& client);
     void SetPressed(bool newPressed);
     void UncheckGroupSiblings();
+    bool HasDefaultSibling() const;
+    void RepaintPushButtons();
 
     int check = 0;
     bool pressed = false;

@@ -4,6 +4,7 @@
 
 #include "platform/Button.h"
 #include "platform/ComboBox.h"
+#include "platform/Edit.h"
 #include "platform/ListBox.h"
 #include "platform/Static.h"
 
@@ -15,6 +16,8 @@ std::unique_ptr<CWnd> CreateControlObject(const std::string& className)
         return std::make_unique<CStatic>();
     if (className == "COMBOBOX")
         return std::make_unique<CComboBox>();
+    if (className == "EDIT")
+        return std::make_unique<CEdit>();
     if (className == "LISTBOX")
         return std::make_unique<CListBox>();
     return std::make_unique<CWnd>();

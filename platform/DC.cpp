@@ -122,6 +122,8 @@ void CDC::ForEachRun(const CRect& area, Visit visit)
         return;
     const CRect targetArea = CRect{0, 0, targetWidth, targetHeight}.Offset(-origin.x, -origin.y);
     const CRect visible = area.Intersect(clip).Intersect(targetArea);
+    const WindowManager& manager = WindowManager::Instance();
+    const WindowManager::Slot slot = window ? manager.SlotOf(window) : 0;
     for (int y = visible.top; y < visible.bottom; ++y) {
         const int ty = y + origin.y;
         Color* row = target + ty * targetWidth + origin.x;
@@ -129,11 +131,10 @@ void CDC::ForEachRun(const CRect& area, Visit visit)
             visit(row + visible.left, visible.left, y, visible.Width());
             continue;
         }
-        const WindowManager& manager = WindowManager::Instance();
-        const CWnd* const* owners = manager.OwnerRow(ty) + origin.x;
+        const WindowManager::Slot* owners = manager.OwnerRow(ty) + origin.x;
         for (int x = visible.left; x < visible.right;) {
             const int run = std::min(manager.SameOwnerRun(x + origin.x, ty), visible.right - x);
-            if (owners[x] == window)
+            if (owners[x] == slot)
                 visit(row + x, x, y, run);
             x += run;
         }

@@ -46,6 +46,8 @@ CRect CDialog::CaptionedDialogRect()
 
 bool CDialog::HasCaption() const { return captioned; }
 
+void CDialog::WriteTranscriptLine(const std::string& line) { WriteTranscript(line); }
+
 int CDialog::DoModal()
 {
     CWnd* owner = parentWindow;
@@ -254,9 +256,15 @@ bool CDialog::OnKeyDown(int key, KeyModifiers modifiers)
         }
         return true;
     }
-    case Key::Enter:
-        PressDefaultButton();
+    case Key::Enter: {
+        // The push button with the focus is the one Enter presses.
+        auto* button = dynamic_cast<CButton*>(focused);
+        if (button && button->IsPushButton() && button->IsWindowEnabled())
+            button->Click();
+        else
+            PressDefaultButton();
         return true;
+    }
     case Key::Escape:
         SendMessage(Msg::Command, CommandId::Cancel);
         return true;

@@ -64,6 +64,9 @@ protected:
     bool OnCommand(int id, int code, CWnd* sender) override;
     bool OnKeyDown(int key, KeyModifiers modifiers) override;
     void OnClose() override;  // the cancel action
+    // A line of the run's transcript (the dialogs' opening and closing are
+    // written by the dialog itself).
+    static void WriteTranscriptLine(const std::string& line);
     void PreCreateWindow(CreateParams& params) override;
 
 private:

@@ -3,13 +3,16 @@
 #include "platform/FontCatalog.h"
 
 #include <SDL_ttf.h>
-#include <fontconfig/fontconfig.h>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
 
 #include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
+
+#include "platform/FontLookup.h"
 
 namespace {
 struct FaceAlias {
@@ -63,15 +66,22 @@ constexpr int familyRoman = 0x10;
 constexpr int familyModern = 0x30;
 constexpr int defaultEmHeight = 12;
 
-std::vector<char> ReadWholeFile(const std::string& path)
+// Maps a font file into memory read-only: only the pages the renderer reads
+// are loaded, straight from the page cache, with nothing copied or cleared.
+// Returns {nullptr, 0} when the file cannot be mapped.
+std::pair<const void*, size_t> MapWholeFile(const std::string& path)
 {
-    std::ifstream file(path, std::ios::binary | std::ios::ate);
-    const std::streamoff size = file ? std::streamoff(file.tellg()) : 0;
-    std::vector<char> bytes(size > 0 ? size_t(size) : 0);
-    file.seekg(0);
-    if (!file.read(bytes.data(), std::streamsize(bytes.size())))
-        bytes.clear();
-    return bytes;
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return {nullptr, 0};
+    struct stat status {};
+    void* bytes = MAP_FAILED;
+    if (fstat(fd, &status) == 0 && status.st_size > 0)
+        bytes = mmap(nullptr, size_t(status.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+    close(fd);
+    if (bytes == MAP_FAILED)
+        return {nullptr, 0};
+    return {bytes, size_t(status.st_size)};
 }
 
 std::string Lower(std::string text)
@@ -93,11 +103,15 @@ CFontCatalog::~CFontCatalog()
         TTF_CloseFont(static_cast<TTF_Font*>(entry.second));
     for (auto& entry : probes)
         TTF_CloseFont(static_cast<TTF_Font*>(entry.second));
+    for (auto& entry : contents) {
+        if (entry.second.first)
+            munmap(const_cast<void*>(entry.second.first), entry.second.second);
+    }
     if (ready)
         TTF_Quit();
     // Releases fontconfig's configuration, so that leak checkers see a clean exit.
     if (fontconfigUsed)
-        FcFini();
+        ReleaseFontLookup();
 }
 
 std::string CFontCatalog::FamilyFor(const std::string& face, int pitchAndFamily)
@@ -149,23 +163,7 @@ std::string CFontCatalog::PackagedFile(const std::string& family, bool bold, boo
 std::string CFontCatalog::MatchedFile(const std::string& family, bool bold, bool italic)
 {
     fontconfigUsed = true;
-    std::string path;
-    FcPattern* pattern = FcPatternCreate();
-    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
-    FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-    FcPatternAddInteger(pattern, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
-    FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
-    FcResult result = FcResultNoMatch;
-    if (FcPattern* match = FcFontMatch(nullptr, pattern, &result)) {
-        FcChar8* file = nullptr;
-        if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file)
-            path = reinterpret_cast<const char*>(file);
-        FcPatternDestroy(match);
-    }
-    FcPatternDestroy(pattern);
-    return path;
+    return LookUpFontFile(family, bold, italic);
 }
 
 void* CFontCatalog::OpenFile(const std::string& path, int size)
@@ -179,17 +177,16 @@ void* CFontCatalog::OpenFile(const std::string& path, int size)
 }
 
 // The renderer reads a font file in many small pieces; from memory they cost
-// no system calls. The contents stay loaded as long as fonts use them.
+// no system calls. The files stay mapped as long as fonts use them.
 void* CFontCatalog::OpenFromMemory(const std::string& path, int size)
 {
     auto loaded = contents.find(path);
-    if (loaded == contents.end()) {
-        loaded = contents.emplace(path, ReadWholeFile(path)).first;
-    }
-    const std::vector<char>& bytes = loaded->second;
-    if (bytes.empty())
+    if (loaded == contents.end())
+        loaded = contents.emplace(path, MapWholeFile(path)).first;
+    const auto [bytes, length] = loaded->second;
+    if (!bytes)
         return nullptr;
-    return TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1, size);
+    return TTF_OpenFontRW(SDL_RWFromConstMem(bytes, int(length)), 1, size);
 }
 
 // SDL_ttf sizes are em heights and a cell is taller: the largest em size

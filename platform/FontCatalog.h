@@ -48,6 +48,6 @@ private:
     std::map<std::string, std::string> files;              // family and style -> file
     std::map<std::pair<std::string, int>, void*> opened;   // file and em size -> font
     std::map<std::string, void*> probes;                   // file -> font resized to measure
-    std::map<std::string, std::vector<char>> contents;     // file -> its bytes
+    std::map<std::string, std::pair<const void*, size_t>> contents;  // file -> its bytes, mapped
     std::map<std::pair<std::string, int>, int> fitted;     // file and cell height -> em size
 };

@@ -4,6 +4,7 @@
 
 #include "platform/MessageBoxWnd.h"
 #include "platform/MessageLoop.h"
+#include "platform/WindowManager.h"
 #include "platform/backend/Backend.h"
 
 namespace {
@@ -29,8 +30,14 @@ int MessageBox(CWnd* owner, const std::string& text, const std::string& caption,
         owner = nullptr;
     if (!box.CreateBox(owner))
         return box.CancelResult();
+    // The box takes the focus; once it is gone the focus goes back where it
+    // was, so what is typed next reaches the same control.
+    CWnd* previousFocus = CWnd::GetFocus();
     box.SetFocus();
     const int result = CMessageLoop::RunModal(box, box.CancelResult());
     box.DestroyWindow();
+    if (previousFocus && WindowManager::Instance().Exists(previousFocus) && previousFocus->HasWindow() &&
+        previousFocus->IsWindowVisible() && CWnd::GetFocus() != previousFocus)
+        previousFocus->SetFocus();
     return result;
 }

@@ -230,6 +230,17 @@ void CloseMainForHost()
         quitRequested = true;
 }
 
+// A close the user asked of the window (kiosk mode): the main window gets
+// the Exit command, which the program may turn down. While a modal window
+// runs the request is dropped, as a tap outside it would be.
+void HandleCloseRequest()
+{
+    if (!modalRuns.empty())
+        return;
+    if (CWnd* main = MainWindow())
+        main->SendMessage(Msg::Command, CommandId::AppExit);
+}
+
 // Nothing is left to do: show the screen and wait for input or the next timer.
 void Idle()
 {
@@ -244,6 +255,9 @@ void Idle()
         break;
     case Backend::WaitResult::Quit:
         HandleHostQuit();
+        break;
+    case Backend::WaitResult::CloseRequest:
+        HandleCloseRequest();
         break;
     }
 }

@@ -71,6 +71,10 @@ constexpr uint32_t AutoHScroll = 0x0040;
 constexpr uint32_t Sort = 0x0100;
 }  // namespace ComboStyle
 
+namespace EditStyle {
+constexpr uint32_t Number = 0x2000;  // only digits can be typed
+}  // namespace EditStyle
+
 namespace ListStyle {
 constexpr uint32_t Notify = 0x0001;
 constexpr uint32_t Sort = 0x0002;

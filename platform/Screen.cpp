@@ -21,8 +21,7 @@ Screen& Screen::Instance()
 
 const CWnd* Screen::OwnerAt(int x, int y) const
 {
-    WindowManager::Instance().Sync();
-    return owners[y * Width + x];
+    WindowManager& manager = WindowManager::Instance();
+    manager.Sync();
+    return manager.OwnerAt(x, y);
 }
-
-void Screen::SetOwnerMap(const CWnd* const* map) { std::copy(map, map + Width * Height, owners); }

@@ -24,11 +24,9 @@ public:
     Color PixelAt(int x, int y) const { return pixels[y * Width + x]; }
 
     // The window that shows at each pixel (the top-most visible window, child
-    // windows over their parents), kept up to date by the window manager.
+    // windows over their parents), from the window manager's map.
     const CWnd* OwnerAt(int x, int y) const;
-    void SetOwnerMap(const CWnd* const* map);
 
 private:
     Color pixels[Width * Height];
-    const CWnd* owners[Width * Height] = {};
 };

@@ -13,6 +13,10 @@ bool PlaySoundResource(int id)
     if (!resource)
         return false;
     Backend& backend = CurrentBackend();
+    if (!backend.SoundAvailable()) {
+        backend.Transcript("sound " + std::to_string(id) + " not played: no sound device");
+        return false;
+    }
     backend.Transcript("sound " + std::to_string(id));
     backend.PlayWave(id, resource->data, resource->size);
     return true;

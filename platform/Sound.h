@@ -3,5 +3,6 @@
 #pragma once
 
 // Plays WAVE resource `id` asynchronously; a new sound replaces one still
-// playing. Returns false when there is no such resource.
+// playing. Returns whether the sound will be heard: false when there is no
+// such resource or no sound device to play it on.
 bool PlaySoundResource(int id);

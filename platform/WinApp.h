@@ -28,6 +28,10 @@ public:
     CWnd* MainWindow() const { return mainWindow; }
     void SetMainWindow(CWnd* window) { mainWindow = window; }
     const std::string& Title() const { return title; }
+    // Kiosk mode, chosen by the host: the program is in a child's hands and
+    // leaves commands that end it or change its set-up to a grown-up.
+    bool KioskMode() const { return kiosk; }
+    void SetKioskMode(bool on) { kiosk = on; }
     void SetTitle(const std::string& newTitle) { title = newTitle; }
 
     // Commands routed to the application after the frame. The base handles
@@ -43,4 +47,5 @@ private:
     CWnd* mainWindow = nullptr;
     std::string title;
     int exitCode = 0;
+    bool kiosk = false;
 };

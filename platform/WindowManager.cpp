@@ -12,11 +12,13 @@ WindowManager& WindowManager::Instance()
     return instance;
 }
 
-WindowManager::WindowManager()
-    : owners(Screen::Width * Screen::Height, nullptr), sameOwnerRun(Screen::Width * Screen::Height, 0)
-{
-    MeasureAllRuns();
+namespace {
+constexpr int PixelCount = Screen::Width * Screen::Height;
 }
+
+// Left uninitialised, as make_unique_for_overwrite leaves them (the web
+// build's C++ library has no make_unique_for_overwrite).
+WindowManager::WindowManager() : owners(new Slot[PixelCount]), sameOwnerRun(new uint8_t[PixelCount]) {}
 
 void WindowManager::Unregister(CWnd* window)
 {
@@ -72,12 +74,10 @@ void WindowManager::Sync()
     std::vector<LayoutEntry> layout;
     for (CWnd* window : topLevel)
         DescribeLayout(window, screen, layout);
-    if (layout == mappedLayout)
+    if (mapBuilt && layout == mappedLayout)
         return;
     mappedLayout = std::move(layout);
     MapLayout();
-    InvalidateGained();
-    Screen::Instance().SetOwnerMap(owners.data());
 }
 
 void WindowManager::DescribeLayout(CWnd* window, const CRect& clip, std::vector<LayoutEntry>& out) const
@@ -93,54 +93,95 @@ void WindowManager::DescribeLayout(CWnd* window, const CRect& clip, std::vector<
         DescribeLayout(child, inner, out);
 }
 
-// The layout lists windows bottom to top, each clipped to its parent, so
-// filling their areas in turn leaves each pixel with the window shown there.
-void WindowManager::MapLayout()
+WindowManager::Slot WindowManager::SlotOf(const CWnd* window) const
 {
-    fresh.assign(owners.size(), nullptr);
-    for (const LayoutEntry& entry : mappedLayout) {
-        for (int y = entry.area.top; y < entry.area.bottom; ++y)
-            std::fill_n(fresh.data() + y * Screen::Width + entry.area.left, entry.area.Width(), entry.window);
+    for (size_t slot = 1; slot < slots.size(); ++slot) {
+        if (slots[slot] == window && window)
+            return Slot(slot);
     }
+    return Slot(slots.size());  // held by no pixel
 }
 
-// Every pixel that now shows a different window than before must be drawn by
-// its new owner, which repaints it from its own state.
-void WindowManager::InvalidateGained()
+// A window of the layout keeps the slot it has; a new one takes a slot that
+// no pixel of the map holds, so that comparing the old map with the new one
+// slot by slot tells which pixels changed hands.
+std::vector<WindowManager::Slot> WindowManager::AssignSlots()
 {
+    std::vector<Slot> assigned;
+    std::vector<bool> taken(slots.size(), false);
+    assigned.reserve(mappedLayout.size());
+    for (const LayoutEntry& entry : mappedLayout) {
+        Slot slot = SlotOf(entry.window);
+        if (slot >= slots.size()) {
+            slot = 1;
+            while (slot < slots.size() && (slotMapped[slot] || taken[slot] || slots[slot]))
+                ++slot;
+            if (slot == slots.size()) {
+                slots.push_back(nullptr);
+                slotMapped.push_back(false);
+                taken.push_back(false);
+            }
+            slots[slot] = entry.window;
+        }
+        taken[slot] = true;
+        assigned.push_back(slot);
+    }
+    // Slots of windows that left the map are free once it is rebuilt.
+    for (size_t slot = 1; slot < slots.size(); ++slot) {
+        slotMapped[slot] = taken[slot];
+        if (!taken[slot])
+            slots[slot] = nullptr;
+    }
+    return assigned;
+}
+
+// Builds the map a row at a time. The layout lists windows bottom to top,
+// each clipped to its parent, so filling their areas in turn leaves each
+// pixel with the window shown there. Every pixel that now shows a different
+// window than before must be drawn by its new owner, which repaints it from
+// its own state.
+void WindowManager::MapLayout()
+{
+    const std::vector<Slot> assigned = AssignSlots();
     struct Gain {
         CWnd* window;
         CRect area;
     };
     std::vector<Gain> gains;
-    CWnd* const* now = fresh.data();
-    CWnd* const* before = owners.data();
-    std::vector<int> changedRows;
+    Slot fresh[Screen::Width];
+    static const Slot none[Screen::Width] = {};
     for (int y = 0; y < Screen::Height; ++y) {
-        const int row = y * Screen::Width;
-        if (std::equal(now + row, now + row + Screen::Width, before + row))
+        std::fill(std::begin(fresh), std::end(fresh), Slot(0));
+        for (size_t i = 0; i < mappedLayout.size(); ++i) {
+            const CRect& area = mappedLayout[i].area;
+            if (y >= area.top && y < area.bottom)
+                std::fill(fresh + area.left, fresh + area.right, assigned[i]);
+        }
+        Slot* row = owners.get() + y * Screen::Width;
+        const Slot* before = mapBuilt ? row : none;
+        if (mapBuilt && std::equal(fresh, fresh + Screen::Width, before))
             continue;
-        changedRows.push_back(y);
         for (int x = 0; x < Screen::Width;) {
-            CWnd* gainer = now[row + x];
-            if (!gainer || gainer == before[row + x]) {
+            const Slot gainer = fresh[x];
+            if (gainer == 0 || gainer == before[x]) {
                 ++x;
                 continue;
             }
             const int start = x;
-            while (x < Screen::Width && now[row + x] == gainer && before[row + x] != gainer)
+            while (x < Screen::Width && fresh[x] == gainer && before[x] != gainer)
                 ++x;
+            CWnd* window = slots[gainer];
             const CRect run{start, y, x, y + 1};
-            auto gain = std::find_if(gains.begin(), gains.end(), [gainer](const Gain& g) { return g.window == gainer; });
+            auto gain = std::find_if(gains.begin(), gains.end(), [window](const Gain& g) { return g.window == window; });
             if (gain == gains.end())
-                gains.push_back({gainer, run});
+                gains.push_back({window, run});
             else
                 gain->area = gain->area.Union(run);
         }
-    }
-    owners.swap(fresh);
-    for (int y : changedRows)
+        std::copy(fresh, fresh + Screen::Width, row);
         MeasureRuns(y);
+    }
+    mapBuilt = true;
     for (const Gain& gain : gains) {
         const CRect client = gain.window->GetClientRect();
         if (client.IsEmpty())
@@ -252,9 +293,13 @@ void WindowManager::ForgetWindow(CWnd* window)
     timers.erase(std::remove_if(timers.begin(), timers.end(),
                                 [window](const WindowTimer& t) { return t.window == window; }),
                  timers.end());
-    // The map may still name the window until the next Sync; it is only
-    // compared there, and the pixels it showed count as gained by their new
-    // owners.
+    // The map keeps the window's slot until the next Sync, naming no window:
+    // the pixels it showed count as gained by their new owners, and a new
+    // window made at the same address takes another slot.
+    for (CWnd*& slot : slots) {
+        if (slot == window)
+            slot = nullptr;
+    }
     layoutDirty = true;
     mappedLayout.clear();
 }
@@ -273,39 +318,26 @@ void WindowManager::MoveReferences(CWnd* from, CWnd* to)
         if (timer.window == from)
             timer.window = to;
     }
-    ReplaceOwner(from, to);
+    // The window's slot now stands for `to`.
+    for (CWnd*& slot : slots) {
+        if (slot == from)
+            slot = to;
+    }
     mappedLayout.clear();
     for (CWnd* other : live) {
         if (other->owner == from)
             other->owner = to;
     }
     ReplaceTopLevel(from, to);
-    Screen::Instance().SetOwnerMap(owners.data());
-}
-
-void WindowManager::ReplaceOwner(const CWnd* from, CWnd* to)
-{
-    CWnd** pixel = owners.data();
-    for (size_t i = 0, count = owners.size(); i < count; ++i) {
-        if (pixel[i] == from)
-            pixel[i] = to;
-    }
-    MeasureAllRuns();
-}
-
-void WindowManager::MeasureAllRuns()
-{
-    for (int y = 0; y < Screen::Height; ++y)
-        MeasureRuns(y);
 }
 
 void WindowManager::MeasureRuns(int y)
 {
-    CWnd* const* row = owners.data() + y * Screen::Width;
-    uint16_t* runs = sameOwnerRun.data() + y * Screen::Width;
+    const Slot* row = owners.get() + y * Screen::Width;
+    uint8_t* runs = sameOwnerRun.get() + y * Screen::Width;
     runs[Screen::Width - 1] = 1;
     for (int x = Screen::Width - 2; x >= 0; --x)
-        runs[x] = row[x] == row[x + 1] ? uint16_t(runs[x + 1] + 1) : uint16_t(1);
+        runs[x] = row[x] == row[x + 1] ? uint8_t(runs[x + 1] + 1) : uint8_t(1);
 }
 
 void WindowManager::NotifyTopLevelChanged()

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <unordered_set>
 #include <vector>
 
@@ -57,10 +58,16 @@ public:
     // Which window shows at each pixel. Geometry and visibility changes mark
     // the map stale; Sync rebuilds it and invalidates, with erase, the pixels
     // each window gained (the parts uncovered by a hide, move or destroy).
+    // The map holds a small slot number per pixel; each window shown keeps
+    // its slot for as long as it stays in the map.
     void LayoutChanged() { layoutDirty = true; }
     void Sync();
-    const CWnd* OwnerAt(int x, int y) const { return owners[y * Screen::Width + x]; }
-    const CWnd* const* OwnerRow(int y) const { return owners.data() + y * Screen::Width; }
+    const CWnd* OwnerAt(int x, int y) const { return slots[owners[y * Screen::Width + x]]; }
+    using Slot = uint16_t;
+    const Slot* OwnerRow(int y) const { return owners.get() + y * Screen::Width; }
+    // The slot of a window in the map; one that no pixel holds when the
+    // window is not in the map.
+    Slot SlotOf(const CWnd* window) const;
     // How many pixels from (x, y) rightwards show the window shown at (x, y),
     // so that drawing can step over whole runs of the map.
     int SameOwnerRun(int x, int y) const { return sameOwnerRun[y * Screen::Width + x]; }
@@ -103,21 +110,24 @@ private:
 
     WindowManager();
     void DescribeLayout(CWnd* window, const CRect& clip, std::vector<LayoutEntry>& out) const;
-    void MapLayout();  // fills `fresh` from mappedLayout
-    void InvalidateGained();
-    void ReplaceOwner(const CWnd* from, CWnd* to);
+    std::vector<Slot> AssignSlots();  // one for each entry of mappedLayout
+    void MapLayout();  // rebuilds the map from mappedLayout, invalidating what was gained
     void MeasureRuns(int y);  // of one row of the map
-    void MeasureAllRuns();
     void DrawFrame(CWnd* window);
     CWnd* FindPaintIn(CWnd* window);
 
     std::unordered_set<CWnd*> live;
     std::vector<CWnd*> topLevel;
-    std::vector<CWnd*> owners;
-    std::vector<CWnd*> fresh;  // the map being built by Sync
-    std::vector<uint16_t> sameOwnerRun;
+    // Neither map is filled before the first Sync writes every pixel of it.
+    std::unique_ptr<Slot[]> owners;
+    std::unique_ptr<uint8_t[]> sameOwnerRun;  // a run never exceeds the width, 240
+    bool mapBuilt = false;
+    // Slot -> window; slot 0 is no window. A slot stays taken while any
+    // pixel of the map holds it, even after its window has gone.
+    std::vector<CWnd*> slots{nullptr};
+    std::vector<bool> slotMapped{false};
     std::vector<LayoutEntry> mappedLayout;  // the layout the owner map was built from
-    bool layoutDirty = false;
+    bool layoutDirty = true;
     CWnd* focus = nullptr;
     CWnd* capture = nullptr;
     std::deque<PostedMessage> posted;

@@ -44,6 +44,11 @@ DialogControlTemplate Picture(int id, int imageId, int x, int y, int w, int h)
     return {"STATIC", id, "", x, y, w, h, ChildVisible | StaticStyle::Bitmap, imageId};
 }
 
+DialogControlTemplate NumberField(int id, int x, int y, int w, int h)
+{
+    return {"EDIT", id, "", x, y, w, h, ChildVisible | EditStyle::Number | Style::TabStop};
+}
+
 DialogControlTemplate DropDownCombo(int id, int x, int y, int w, int h)
 {
     return {"COMBOBOX", id, "", x, y, w, h,
@@ -126,6 +131,17 @@ const std::vector<DialogTemplate>& Templates()
         {183, "", 0, 0, 149, 28, BorderlessPopup, "System", 10,
          {
              Picture(1037, 185, 60, 2, 28, 23),
+         }},
+        // The grown-ups' check in front of what a child should not reach: the
+        // dialog writes its question into 1301 and a wrong answer's note into 1303.
+        {1300, "For Grown-ups", 0, 0, 140, 150, CaptionedDialog, "System", 10,
+         {
+             Text(NoId, "A grown-up is needed for\nthis: Sumbee is in kiosk\nmode. Type the answer\nand press OK.", 10, 6, 125, 34, 0),
+             Text(1301, "", 10, 44, 125, 10, 0),
+             NumberField(1302, 10, 58, 50, 14),
+             Text(1303, "", 10, 80, 125, 20, 0),
+             DefaultButton(1, "OK", 7, 129, 50, 14, tab),
+             PushButton(2, "Cancel", 85, 129, 50, 14, tab),
          }},
         {1100, "Quiz Setting", 0, 0, 138, 158, CaptionedDialog, "System", 10,
          {

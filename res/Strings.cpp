@@ -13,7 +13,8 @@ struct StringEntry {
 
 // The string table. String 128 is the frame's resource set: its first field is
 // the title. Strings 65000-65004 are the toolbar tooltips; 32790-32795 name the
-// same toolbar commands.
+// same toolbar commands. Strings 1310-1311 are the grown-ups' check: its
+// question (two numbers to multiply) and what a wrong answer shows.
 const StringEntry stringTable[] = {
     {128, "Sumbee\n\nSumbee\n\n\nSumbee.Document\nSumbee Document"},
     {32773, "Option"},
@@ -23,6 +24,8 @@ const StringEntry stringTable[] = {
     {32792, "Sub"},
     {32794, "Quiz"},
     {32795, "Setting"},
+    {1310, "What is %d x %d ?"},
+    {1311, "That is not it.\nHere is a new one."},
     {65000, "Count"},
     {65001, "Add"},
     {65002, "Sub"},

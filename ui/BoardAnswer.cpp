@@ -169,9 +169,12 @@ void CBoardDlg::GiveFeedback(bool right)
     }
 
     const AppSettings settings = TrainerApp()->settings;
-    if (settings.soundOn == 1) {
-        PlaySoundResource(sound);
-    } else if (settings.mode != ModeCount) {
+    // A sound that cannot be heard (no sound device) would leave the answer
+    // without any feedback: then the pictures of practice without sound
+    // stand in for it.
+    if (settings.soundOn == 1 && PlaySoundResource(sound))
+        return;
+    if (settings.mode != ModeCount) {
         // The face stays until the board is next painted.
         BlitPicture(picture, FacePosition.x, FacePosition.y);
         Sleep(FacePauseMs);

@@ -119,6 +119,12 @@ void CBoardDlg::ClearQuizFlag()
 void CBoardDlg::HandleOk()
 {
     if (TrainerApp()->settings.quizActive == 0) {
+        // In kiosk mode the ok is the Exit command, which a grown-up has to
+        // confirm; the board stays until then.
+        if (TrainerApp()->KioskMode()) {
+            TrainerApp()->MainWindow()->PostMessage(Msg::Command, CommandId::AppExit);
+            return;
+        }
         ShowWindow(ShowCommand::Hide);
         TrainerApp()->MainWindow()->PostMessage(Msg::Close);
         return;

@@ -294,7 +294,7 @@ bool CScriptInterpreter::Check(Command& command, std::string& problem) const
         }
         return true;
     }
-    if (command.name == "tree" || command.name == "quit")
+    if (command.name == "tree" || command.name == "quit" || command.name == "close")
         return expect(0);
     return false;
 }
@@ -304,6 +304,8 @@ void CScriptInterpreter::Queue()
     for (const Command& command : commands) {
         if (command.name == "wait")
             backend.PushWait(static_cast<uint32_t>(command.x));
+        else if (command.name == "close")
+            backend.PushCloseRequest();
         else
             backend.PushCallback([this, &command] { Execute(command); });
     }
@@ -410,9 +412,11 @@ std::string CScriptInterpreter::Where(int line, const std::string& source) const
     return scriptName + ":" + std::to_string(line) + ": " + source + ": ";
 }
 
-int RunHeadless(const std::string& scriptText, const std::string& scriptName, const std::string& shotsDir)
+int RunHeadless(const std::string& scriptText, const std::string& scriptName, const std::string& shotsDir,
+                const HeadlessRunOptions& runOptions)
 {
     CHeadlessBackend backend;
+    backend.SetNow(runOptions.clockStart);
     CScriptInterpreter interpreter(backend, scriptName, shotsDir);
     if (!interpreter.Load(scriptText)) {
         std::fprintf(stderr, "%s\n", interpreter.Error().c_str());
@@ -424,6 +428,7 @@ int RunHeadless(const std::string& scriptText, const std::string& scriptName, co
         std::fprintf(stderr, "%s: no application to run\n", scriptName.c_str());
         return 2;
     }
+    app->SetKioskMode(runOptions.kiosk);
     backend.EchoTranscriptTo(stdout);
     SetBackend(&backend);
     interpreter.Queue();

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -10,7 +11,8 @@
 
 // Reads an automation script and runs it on the headless backend, one
 // command per line: tap X Y, click "TEXT", key NAME, type "TEXT", wait MS,
-// shot NAME, tree, quit. `#` starts a comment; texts in double quotes take
+// shot NAME, tree, quit, close (the window manager's close request, which
+// kiosk mode turns into the Exit command). `#` starts a comment; texts in double quotes take
 // \n, \" and \\ escapes. Each command runs in whichever loop is running when
 // the program next waits for input, so a script goes on inside message boxes
 // and modal dialogs; the loop handles all pending work before the next one.
@@ -64,4 +66,10 @@ private:
 // The headless run of the program: installs the headless backend, queues the
 // script, runs the application and prints `exit CODE`. Returns the process's
 // exit code (2 when the script stopped at a line it could not carry out).
-int RunHeadless(const std::string& scriptText, const std::string& scriptName, const std::string& shotsDir);
+// `kiosk` runs the program in kiosk mode; the virtual clock starts at `clockStart`.
+struct HeadlessRunOptions {
+    bool kiosk = false;
+    uint32_t clockStart = 0;
+};
+int RunHeadless(const std::string& scriptText, const std::string& scriptName, const std::string& shotsDir,
+                const HeadlessRunOptions& runOptions = {});

@@ -23,6 +23,7 @@ public:
         (void)data;
         (void)size;
     }
+    bool SoundAvailable() override { return false; }
 };
 
 // The tick source the system sees: the backend's clock, with the screen

@@ -26,14 +26,20 @@ struct InputEvent {
 // backend shows a window.
 class Backend : public TickSource {
 public:
-    enum class WaitResult { Input, Timeout, Quit };
+    enum class WaitResult { Input, Timeout, Quit, CloseRequest };
 
     // Blocks until an input event arrives (Input), `timeoutMs` milliseconds
-    // pass (Timeout; a negative timeout waits without limit), or the host wants
-    // the program to end (Quit).
+    // pass (Timeout; a negative timeout waits without limit), the host wants
+    // the program to end (Quit), or the user asked the window to close in a
+    // way the program may turn down (CloseRequest: kiosk mode gives a window
+    // manager's close as that, not as Quit).
     virtual WaitResult WaitForInput(InputEvent& event, int timeoutMs) = 0;
     virtual void Present(const Screen& screen) = 0;
     virtual void PlayWave(int id, const uint8_t* data, size_t size) = 0;
+    // Whether a sound played now would be heard; when it would not (no
+    // sound device, or it failed to open), callers give their feedback
+    // another way.
+    virtual bool SoundAvailable() { return true; }
     // One line of the run's transcript: a message box opened, a sound started,
     // a dialog opened or closed.
     virtual void Transcript(const std::string& line) { (void)line; }

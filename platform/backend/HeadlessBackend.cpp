@@ -27,6 +27,9 @@ Backend::WaitResult CHeadlessBackend::WaitForInput(InputEvent& event, int timeou
             now += action.remaining;
             actions.pop_front();
             return WaitResult::Timeout;
+        case Action::Kind::CloseRequest:
+            actions.pop_front();
+            return WaitResult::CloseRequest;
         case Action::Kind::Callback: {
             auto callback = std::move(action.callback);
             actions.pop_front();
@@ -119,6 +122,8 @@ void CHeadlessBackend::PushCallback(std::function<void()> callback)
     action.callback = std::move(callback);
     actions.push_back(std::move(action));
 }
+
+void CHeadlessBackend::PushCloseRequest() { actions.emplace_back(Action::Kind::CloseRequest); }
 
 void CHeadlessBackend::PushInputFront(const std::vector<InputEvent>& events)
 {

@@ -11,9 +11,10 @@
 #include "platform/backend/Backend.h"
 
 // A device without a display or a sound card, for tests, tours and
-// screenshots. Time is virtual: it starts at 0, moves 1 ms at every reading of
-// the tick counter (so loops waiting for the counter to move end) and by the
-// full amount on sleeps and waits. Input comes from a queue of actions that
+// screenshots. Time is virtual: it starts at 0, or where SetNow puts it before
+// a run (tests and --clock-start choose the tick counter's first value so), moves
+// 1 ms at every reading of the tick counter (so loops waiting for the counter
+// to move end) and by the full amount on sleeps and waits. Input comes from a queue of actions that
 // tests and the script interpreter fill; each time the program waits for input
 // it runs the next one, and when the queue is empty it asks the program to end.
 class CHeadlessBackend : public Backend {
@@ -29,6 +30,7 @@ public:
     WaitResult WaitForInput(InputEvent& event, int timeoutMs) override;
     void Present(const Screen& screen) override;
     void PlayWave(int id, const uint8_t* data, size_t size) override;
+    bool SoundAvailable() override { return soundAvailable; }
     void Transcript(const std::string& line) override;
     void MessageBoxShown(const std::string& caption, const std::string& text, unsigned type) override;
 
@@ -39,6 +41,8 @@ public:
     void PushChar(char32_t ch);
     void PushWait(uint32_t milliseconds);             // lets virtual time pass
     void PushCallback(std::function<void()> callback);
+    // A window manager's request to close the window, as kiosk mode gets it.
+    void PushCloseRequest();
     // Puts events before every queued action (a script command expanding
     // into input runs that input next).
     void PushInputFront(const std::vector<InputEvent>& events);
@@ -47,6 +51,9 @@ public:
 
     uint32_t Now() const { return now; }
     void SetNow(uint32_t ticks) { now = ticks; }
+
+    // As if the sound device were missing (false) or back (true).
+    void SetSoundAvailable(bool available) { soundAvailable = available; }
 
     // Records for tests.
     const std::vector<int>& SoundsPlayed() const { return sounds; }
@@ -60,7 +67,7 @@ public:
 
 private:
     struct Action {
-        enum class Kind { Input, Wait, Callback };
+        enum class Kind { Input, Wait, Callback, CloseRequest };
         explicit Action(Kind actionKind) : kind(actionKind) {}
         Kind kind;
         InputEvent event;
@@ -74,5 +81,6 @@ private:
     std::vector<MessageBoxRecord> messageBoxes;
     std::vector<std::string> transcript;
     int presents = 0;
+    bool soundAvailable = true;
     std::FILE* echo = nullptr;
 };

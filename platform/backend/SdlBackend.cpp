@@ -71,19 +71,43 @@ char32_t NextCodePoint(const char*& text)
     return code;
 }
 
-// With SUMBEE_BENCH_FIRST_FRAME set, the first frame on the display prints
-// the monotonic clock's time, so a benchmark can measure start-up from
-// outside the process.
-void ReportFirstFrame()
+// With SUMBEE_BENCH_FIRST_FRAME set, the first frame on the display and the
+// first input taken print the monotonic clock's time, so a benchmark can
+// measure start-up from outside the process; set to "all", every frame
+// shown and every input taken print it too, for measuring the time from a
+// key to its frame.
+void ReportTime(const char* what)
 {
-    static bool reported = false;
-    if (reported || !std::getenv("SUMBEE_BENCH_FIRST_FRAME"))
-        return;
-    reported = true;
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
-    std::printf("first frame %lld.%09ld\n", static_cast<long long>(now.tv_sec), now.tv_nsec);
+    std::printf("%s %lld.%09ld\n", what, static_cast<long long>(now.tv_sec), now.tv_nsec);
     std::fflush(stdout);
+}
+
+void ReportFrame()
+{
+    static const char* bench = std::getenv("SUMBEE_BENCH_FIRST_FRAME");
+    static bool reported = false;
+    if (!bench)
+        return;
+    if (!reported)
+        ReportTime("first frame");
+    else if (std::strcmp(bench, "all") == 0)
+        ReportTime("frame");
+    reported = true;
+}
+
+void ReportInput()
+{
+    static const char* bench = std::getenv("SUMBEE_BENCH_FIRST_FRAME");
+    static bool reported = false;
+    if (!bench)
+        return;
+    if (!reported)
+        ReportTime("first input");
+    else if (std::strcmp(bench, "all") == 0)
+        ReportTime("input");
+    reported = true;
 }
 
 }  // namespace
@@ -109,6 +133,10 @@ CSdlBackend::OpenResult CSdlBackend::Open()
     // SDL_VIDEODRIVER variable, when set, still decides.
     if (!std::getenv("WAYLAND_DISPLAY"))
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
+    // In kiosk mode a close from the window manager is only a request: it
+    // arrives as the window's close event, and SDL_QUIT stays for signals.
+    if (options.kiosk)
+        SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         error = SDL_GetError();
         return OpenResult::NoDisplay;
@@ -140,7 +168,7 @@ bool CSdlBackend::CreateWindow()
         SDL_GetDisplayUsableBounds(0, &usable);
         zoom = CSdlViewport::FitZoom(usable.w - DecorationWidth, usable.h - DecorationHeight);
     }
-    if (options.fullscreen) {
+    if (options.fullscreen || options.kiosk) {
         // Made the display's size from the start, so that it fills the
         // display also where no window manager carries out the request.
         SDL_Rect display{0, 0, Screen::Width, Screen::Height};
@@ -149,10 +177,15 @@ bool CSdlBackend::CreateWindow()
                                   SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS);
     } else {
         window = SDL_CreateWindow(WindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Screen::Width * zoom,
-                                  Screen::Height * zoom, 0);
+                                  Screen::Height * zoom, SDL_WINDOW_RESIZABLE);
     }
     if (!window)
         return false;
+    SDL_SetWindowMinimumSize(window, Screen::Width, Screen::Height);
+    // Keys the window system would act on (switching windows) come to the
+    // program instead, where the window system lets it have them.
+    if (options.kiosk)
+        SDL_SetWindowKeyboardGrab(window, SDL_TRUE);
     picture = SDL_CreateRGBSurfaceWithFormatFrom(shown.data(), Screen::Width, Screen::Height, 32,
                                                  Screen::Width * int(sizeof(Color)), SDL_PIXELFORMAT_RGB888);
     if (!picture || !SDL_GetWindowSurface(window))
@@ -188,7 +221,7 @@ void CSdlBackend::SetIcon()
     }
 }
 
-uint32_t CSdlBackend::TickCount() { return SDL_GetTicks(); }
+uint32_t CSdlBackend::TickCount() { return BootTickCount(); }
 
 void CSdlBackend::Sleep(uint32_t milliseconds) { SDL_Delay(milliseconds); }
 
@@ -200,16 +233,21 @@ Backend::WaitResult CSdlBackend::WaitForInput(InputEvent& event, int timeoutMs)
             event = pending.front();
             pending.pop_front();
             Trace(event);
+            ReportInput();
             return WaitResult::Input;
+        }
+        if (closeRequested) {
+            closeRequested = false;
+            return WaitResult::CloseRequest;
         }
         if (quitRequested) {
             // Once per request: the program may decline to close.
             quitRequested = false;
             return WaitResult::Quit;
         }
-        // The loop waits only after it has shown the screen.
-        OpenAudioOnce();
-        audio.CloseIfDone();
+        // The loop waits only after it has shown the screen; the probe runs
+        // on the audio thread and holds nothing up here.
+        audio.StartProbe();
         int bound = WaitBound(start, timeoutMs);
         SDL_Event sdlEvent;
         if (SDL_WaitEventTimeout(&sdlEvent, bound)) {
@@ -222,8 +260,7 @@ Backend::WaitResult CSdlBackend::WaitForInput(InputEvent& event, int timeoutMs)
 }
 
 // How long the next wait for an SDL event may block: until the caller's
-// timeout, and no longer than the sound playing, so the device can be closed
-// when it ends. -1: without limit.
+// timeout. -1: without limit.
 int CSdlBackend::WaitBound(uint32_t start, int timeoutMs) const
 {
     int bound = -1;
@@ -231,9 +268,6 @@ int CSdlBackend::WaitBound(uint32_t start, int timeoutMs) const
         uint32_t elapsed = SDL_GetTicks() - start;
         bound = elapsed >= uint32_t(timeoutMs) ? 0 : int(uint32_t(timeoutMs) - elapsed);
     }
-    int soundLeft = audio.MillisecondsLeft();
-    if (soundLeft >= 0 && (bound < 0 || soundLeft < bound))
-        bound = soundLeft;
     return bound;
 }
 
@@ -244,10 +278,7 @@ void CSdlBackend::HandleEvent(const SDL_Event& event)
         quitRequested = true;
         break;
     case SDL_WINDOWEVENT:
-        if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-            needsFullRedraw = true;
-            Show();
-        }
+        HandleWindowEvent(event);
         break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
@@ -274,6 +305,39 @@ void CSdlBackend::HandleEvent(const SDL_Event& event)
     default:
         break;
     }
+}
+
+void CSdlBackend::HandleWindowEvent(const SDL_Event& event)
+{
+    switch (event.window.event) {
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        // A new size gets a new window surface; the picture is fitted to it.
+        needsFullRedraw = true;
+        Show();
+        break;
+    case SDL_WINDOWEVENT_CLOSE:
+        if (options.kiosk)
+            closeRequested = true;
+        break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_RESTORED:
+        if (options.kiosk)
+            KeepFullscreen();
+        break;
+    default:
+        break;
+    }
+}
+
+// Kiosk mode: a window manager that minimised or restored the window is
+// answered by filling the display again.
+void CSdlBackend::KeepFullscreen()
+{
+    if (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED)
+        SDL_RestoreWindow(window);
+    if (!(SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN))
+        SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
 void CSdlBackend::HandleMouse(const SDL_Event& event)
@@ -372,6 +436,14 @@ void CSdlBackend::Trace(const InputEvent& event) const
     std::fflush(stdout);
 }
 
+void CSdlBackend::Transcript(const std::string& line)
+{
+    if (!options.traceInput)
+        return;
+    std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
+}
+
 void CSdlBackend::Present(const Screen& screen)
 {
     if (!window)
@@ -395,21 +467,14 @@ void CSdlBackend::Show()
     SDL_Rect rect{target.left, target.top, target.Width(), target.Height()};
     SDL_BlitScaled(picture, nullptr, surface, &rect);
     SDL_UpdateWindowSurface(window);
-    ReportFirstFrame();
+    ReportFrame();
     needsFullRedraw = false;
 }
 
 void CSdlBackend::PlayWave(int id, const uint8_t* data, size_t size)
 {
     (void)id;
-    OpenAudioOnce();
     audio.Play(data, size);
 }
 
-void CSdlBackend::OpenAudioOnce()
-{
-    if (audioOpened)
-        return;
-    audioOpened = true;
-    audio.Open();
-}
+bool CSdlBackend::SoundAvailable() { return audio.Available(); }

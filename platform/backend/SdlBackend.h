@@ -21,15 +21,21 @@ union SDL_Event;
 // filling the display letterboxed; presenting through the window surface,
 // with no SDL_Renderer and no GPU, so no OpenGL stack is loaded; mouse and
 // the first finger on a touch screen as the stylus; the keys the device
-// knows, as key codes and typed characters; sound through SDL, silent when
-// no device opens; the millisecond tick counter; waiting without polling
-// until input arrives or the next timer is due.
-// Does not: let the user resize the window, or track more than one finger.
+// knows, as key codes and typed characters; sound through SDL on a thread
+// of its own, telling when no device opens; the millisecond tick counter;
+// waiting without polling
+// until input arrives or the next timer is due; a window the user can resize
+// and maximise, the screen drawn at the largest integer zoom that fits it;
+// kiosk mode: fullscreen kept, the keyboard grabbed where the window system
+// allows, and a close from the window manager given as a request the program
+// may turn down.
+// Does not: track more than one finger.
 class CSdlBackend : public Backend {
 public:
     struct Options {
         int zoom = 0;  // 0: the largest that fits the display
         bool fullscreen = false;
+        bool kiosk = false;       // implies fullscreen
         bool traceInput = false;  // print each input event delivered, one line each
     };
     enum class OpenResult { Opened, NoDisplay, Failed };
@@ -39,8 +45,9 @@ public:
     CSdlBackend(const CSdlBackend&) = delete;
     CSdlBackend& operator=(const CSdlBackend&) = delete;
 
-    // Opens the window; the sound device follows once the first frame is
-    // shown, so probing for it does not delay the window. NoDisplay: there is nothing
+    // Opens the window; the sound device is probed on the audio thread once
+    // the first frame is shown, so it delays neither the window nor the
+    // first input. NoDisplay: there is nothing
     // to show a window on; Failed: the window could not be made. Error()
     // tells SDL's reason.
     OpenResult Open();
@@ -52,6 +59,10 @@ public:
     WaitResult WaitForInput(InputEvent& event, int timeoutMs) override;
     void Present(const Screen& screen) override;
     void PlayWave(int id, const uint8_t* data, size_t size) override;
+    bool SoundAvailable() override;
+    // With traceInput, transcript lines (dialogs, message boxes) are printed
+    // among the input events.
+    void Transcript(const std::string& line) override;
 
 private:
     bool CreateWindow();
@@ -59,6 +70,8 @@ private:
     void SetIcon();
     int WaitBound(uint32_t start, int timeoutMs) const;
     void HandleEvent(const SDL_Event& event);
+    void HandleWindowEvent(const SDL_Event& event);
+    void KeepFullscreen();
     void HandleMouse(const SDL_Event& event);
     void HandleFinger(const SDL_Event& event);
     void HandleText(const char* utf8);
@@ -66,7 +79,6 @@ private:
     void Queue(const InputEvent& event);
     void Trace(const InputEvent& event) const;
     void Show();
-    void OpenAudioOnce();
 
     Options options;
     std::string error;
@@ -77,9 +89,9 @@ private:
     SDL_Surface* picture = nullptr;   // a view of `shown`
     bool needsFullRedraw = true;
     CSdlAudio audio;
-    bool audioOpened = false;
     std::deque<InputEvent> pending;   // one SDL event can give several
     bool quitRequested = false;
+    bool closeRequested = false;  // kiosk mode: the window manager's close
     bool mouseDown = false;
     bool fingerDown = false;
     int64_t finger = 0;

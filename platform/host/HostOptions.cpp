@@ -16,6 +16,17 @@ bool ParseZoom(const std::string& text, int& zoom)
     return true;
 }
 
+bool ParseClockStart(const std::string& text, uint32_t& ticks)
+{
+    if (text.empty() || text.size() > 10 || text.find_first_not_of("0123456789") != std::string::npos)
+        return false;
+    unsigned long long value = std::strtoull(text.c_str(), nullptr, 10);
+    if (value > UINT32_MAX)
+        return false;
+    ticks = uint32_t(value);
+    return true;
+}
+
 // Splits "--name=value" into name and value; other arguments are left whole.
 void SplitInlineValue(std::string& argument, std::string& value, bool& hasValue)
 {
@@ -85,7 +96,7 @@ private:
     bool hasInlineValue = false;
 };
 
-bool ParseOne(CArgumentReader& reader, HostOptions& options, bool& headless, std::string& error)
+bool ParseOne(CArgumentReader& reader, HostOptions& options, bool& headless, bool& clockGiven, std::string& error)
 {
     std::string name = reader.TakeName();
     std::string value;
@@ -97,6 +108,16 @@ bool ParseOne(CArgumentReader& reader, HostOptions& options, bool& headless, std
                     value + "\"";
             return false;
         }
+        return true;
+    }
+    if (name == "--clock-start") {
+        if (!reader.TakeValue(name, value))
+            return false;
+        if (!ParseClockStart(value, options.clockStart)) {
+            error = "--clock-start needs a whole number of milliseconds from 0 to 4294967295, not \"" + value + "\"";
+            return false;
+        }
+        clockGiven = true;
         return true;
     }
     if (name == "--script")
@@ -112,6 +133,8 @@ bool ParseOne(CArgumentReader& reader, HostOptions& options, bool& headless, std
         return false;
     if (name == "--fullscreen")
         options.fullscreen = true;
+    else if (name == "--kiosk")
+        options.kiosk = true;
     else if (name == "--headless")
         headless = true;
     else if (name == "--trace-input")
@@ -133,13 +156,24 @@ bool ParseHostOptions(const std::vector<std::string>& arguments, HostOptions& op
 {
     options = HostOptions{};
     bool headless = false;
+    bool clockGiven = false;
     CArgumentReader reader(arguments, error);
     while (!reader.AtEnd()) {
-        if (!ParseOne(reader, options, headless, error))
+        if (!ParseOne(reader, options, headless, clockGiven, error))
             return false;
     }
     if (options.mode == HostOptions::Mode::Version || options.mode == HostOptions::Mode::Help)
         return true;
+    if (clockGiven && (!headless || options.mode == HostOptions::Mode::Tour)) {
+        error = "--clock-start goes with --headless";
+        return false;
+    }
+    if (options.kiosk && options.mode == HostOptions::Mode::Tour) {
+        error = "--kiosk does not go with --tour";
+        return false;
+    }
+    if (options.kiosk)
+        options.fullscreen = true;
     if (options.mode == HostOptions::Mode::Tour) {
         if (options.shotsDir.empty())
             options.shotsDir = std::string(HostOptions::DefaultTourDir);
@@ -171,10 +205,15 @@ std::string HostHelpText()
            "  --zoom N         show each screen pixel as N x N window pixels\n"
            "                   (default: the largest that fits the display)\n"
            "  --fullscreen     fill the whole display, keeping the screen's shape\n"
+           "  --kiosk          for a child on their own: fullscreen, and quitting,\n"
+           "                   the settings, the quiz and the practice mode ask\n"
+           "                   a grown-up's question first\n"
            "  --headless       run without a window, following a script:\n"
            "    --script FILE  the script to follow, one command a line\n"
            "                   (- reads it from standard input)\n"
            "    --shots DIR    where the script's `shot` pictures go (default: .)\n"
+           "    --clock-start MS  start the tick counter at MS milliseconds\n"
+           "                   (0 to 4294967295, default 0)\n"
            "  --tour [DIR]     run the built-in tour without a window and save a\n"
            "                   picture of each screen in DIR (default: shots)\n"
            "  --version        print the version and exit\n"

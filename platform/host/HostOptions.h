@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,11 @@ struct HostOptions {
     Mode mode = Mode::Desktop;
     int zoom = 0;  // 0: the largest that fits the display
     bool fullscreen = false;
+    // Kiosk mode: fullscreen, and leaving the program or changing its set-up
+    // asks for a grown-up first.
+    bool kiosk = false;
+    // Headless runs: the virtual tick counter's first value.
+    uint32_t clockStart = 0;
     bool traceInput = false;  // print every input event the window delivers
     std::string scriptPath;   // "-": standard input
     std::string shotsDir;

@@ -31,6 +31,7 @@ int RunDesktop(const HostOptions& options)
     CSdlBackend::Options backendOptions;
     backendOptions.zoom = options.zoom;
     backendOptions.fullscreen = options.fullscreen;
+    backendOptions.kiosk = options.kiosk;
     backendOptions.traceInput = options.traceInput;
     CSdlBackend backend(backendOptions);
     switch (backend.Open()) {
@@ -45,6 +46,7 @@ int RunDesktop(const HostOptions& options)
         return ExitFailure;
     }
     SetBackend(&backend);
+    CWinApp::Current()->SetKioskMode(options.kiosk);
     int exitCode = CWinApp::Current()->Run();
     SetBackend(nullptr);
     return exitCode;
@@ -82,7 +84,10 @@ int RunScript(const HostOptions& options)
     if (!MakeShotsDir(options.shotsDir))
         return ExitFailure;
     std::string name = options.scriptPath == "-" ? "standard input" : options.scriptPath;
-    return RunHeadless(text, name, options.shotsDir);
+    HeadlessRunOptions runOptions;
+    runOptions.kiosk = options.kiosk;
+    runOptions.clockStart = options.clockStart;
+    return RunHeadless(text, name, options.shotsDir, runOptions);
 }
 
 int RunTour(const HostOptions& options)

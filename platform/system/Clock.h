@@ -17,4 +17,7 @@ void SetTickSource(TickSource* source);
 TickSource* CurrentTickSource();
 
 uint32_t GetTickCount();
+// Milliseconds since the machine started, suspended time included, cut to 32
+// bits: what a device's tick counter shows, and what the desktop backend gives.
+uint32_t BootTickCount();
 void Sleep(uint32_t milliseconds);

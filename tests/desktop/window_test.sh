@@ -6,7 +6,8 @@
 # (201, 401) reaches the program as a tap at screen pixel (100, 200), no
 # OpenGL library is loaded, the idle program uses under 1% of a core over
 # 10 seconds, and it ends cleanly when asked to quit. Fullscreen, the screen
-# is letterboxed in the middle of the display and clicks are mapped back.
+# is letterboxed in the middle of the display and clicks are mapped back, as
+# they are in a window its user resized.
 # Usage: window_test.sh PROGRAM
 set -euo pipefail
 
@@ -124,5 +125,17 @@ expect_tap 160 240 "0 100"
 xdotool mousemove --window "$window" 100 300 click 1 mousemove --window "$window" 700 700 click 1
 expect_tap 639 241 "239 100"
 [ "$(grep -c '^stylus down' "$work/trace")" -eq 3 ] || fail "clicks on the bars arrived: $(cat "$work/trace")"
+stop
+
+# A window resized by its user: started at zoom 1, made 700 x 700, it shows
+# the screen at zoom 2 in the middle (110 pixels of bar left and right, 30
+# above and below), and clicks are mapped back.
+start --zoom 1
+[ "$geometry" = "240x320" ] || fail "the zoom 1 window is $geometry, not 240x320"
+# Moved to the corner first, so that the whole window is on the 800 x 720 screen.
+xdotool windowmove --sync "$window" 0 0 windowsize --sync "$window" 700 700
+sleep 0.5
+expect_tap $((110 + 201)) $((30 + 401)) "100 200"
+expect_tap $((110 + 479)) $((30 + 639)) "239 319"
 stop
 echo "PASSED"

@@ -248,6 +248,37 @@ INSTANTIATE_TEST_SUITE_P(
                       CancelCase{"MathKey", {ModeMix, 4, 2, 0, 1, 0}, {"SUB", "Input answers backward"}, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// With the keyboard alone: the sound box toggled with Space, then Tab round
+// to Cancel, whose border now shows that Enter presses it; Enter closes with
+// Cancel and stores nothing.
+TEST(SettingKeyboardTest, TabToCancelAndEnterStoresNothing)
+{
+    const AppSettings start{ModeCount, 1, 2, 1, 0, 0};
+    AppSession session;
+    StartWith(session, start);
+    session.Click("Setting");
+    for (int key : {Key::Tab, Key::Tab, Key::Space, Key::Tab, Key::Tab})
+        session.Key(key);
+    session.Then([] {
+        CWnd* focus = CWnd::GetFocus();
+        ASSERT_NE(focus, nullptr);
+        EXPECT_EQ(focus->GetDlgCtrlID(), 2);
+        EXPECT_EQ(AppSession::ModalDialog()->IsDlgButtonChecked(1021), 0);
+    });
+    session.Key(Key::Enter);
+    AppSettings after{};
+    session.Then([&] {
+        EXPECT_EQ(AppSession::ModalDialog(), nullptr);
+        after = AppSession::App().settings;
+    });
+    session.Run();
+    EXPECT_EQ(Describe(after), Describe(start));
+    bool closedWithCancel = false;
+    for (const std::string& line : session.Backend().TranscriptLines())
+        closedWithCancel = closedWithCancel || line == "dialog \"Count Setting\" closed 2";
+    EXPECT_TRUE(closedWithCancel);
+}
+
 // A quiz board's menu bar is gone once it paints, so the command goes straight
 // to the frame. The dialogs carry the quiz flag through, and the new board
 // starts the quiz again.

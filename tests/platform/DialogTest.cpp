@@ -5,6 +5,7 @@
 #include <map>
 
 #include "platform/Button.h"
+#include "platform/ControlTheme.h"
 #include "platform/ControlOrder.h"
 #include "platform/Resources.h"
 #include "platform/Screen.h"
@@ -34,7 +35,7 @@ int FocusedId()
 
 TEST(DialogTemplates, EveryTemplateFitsTheScreenBelowTheNavigationBar)
 {
-    for (int id : {100, 130, 159, 176, 178, 183, 1100}) {
+    for (int id : {100, 130, 159, 176, 178, 183, 1100, 1300}) {
         const DialogTemplate* dialogTemplate = FindDialogTemplate(id);
         ASSERT_NE(dialogTemplate, nullptr) << id;
         const bool captioned = (dialogTemplate->style & Style::Caption) == Style::Caption;
@@ -85,7 +86,10 @@ INSTANTIATE_TEST_SUITE_P(
         // with push buttons, statics and combo boxes between them.
         RadioCase{1100, {1012, 1015}, {1014, 1019}, {1014, 1019}},
         // A check box toggles and leaves the radio buttons alone.
-        RadioCase{178, {1015}, {1021, 1021, 1021}, {1015, 1021}}));
+        RadioCase{178, {1015}, {1021, 1021, 1021}, {1015, 1021}}),
+    [](const auto& info) {
+        return "Template" + std::to_string(info.param.templateId) + "Case" + std::to_string(info.index);
+    });
 
 struct CloseCase {
     int templateId;
@@ -119,9 +123,14 @@ TEST_P(DialogCloseTest, EndsWithTheResultOfTheWayItWasClosed)
 INSTANTIATE_TEST_SUITE_P(Keys, DialogCloseTest,
                          ::testing::Values(CloseCase{178, "enter", 1}, CloseCase{178, "escape", 2},
                                            CloseCase{178, "ok", 1}, CloseCase{159, "ok", 1},
-                                           // No default button and no control 1: Enter still accepts.
-                                           CloseCase{1100, "enter", 1}, CloseCase{1100, "escape", 2},
-                                           CloseCase{1100, "ok", 1}));
+                                           // The focus starts on the first tab stop, Cancel, and
+                                           // Enter presses the push button that has the focus.
+                                           CloseCase{1100, "enter", 2}, CloseCase{1100, "escape", 2},
+                                           CloseCase{1100, "ok", 1}),
+                         [](const auto& info) {
+                             return "Template" + std::to_string(info.param.templateId) + "By" +
+                                    (std::string(info.param.how) == "ok" ? "Ok" : std::string(info.param.how));
+                         });
 
 TEST_F(DialogTest, TabShiftTabAndArrowsFollowTheTemplateOrder)
 {
@@ -221,4 +230,71 @@ TEST_F(DialogTest, EndDialogDuringInitialisationEndsTheRunAtOnce)
     };
     EXPECT_EQ(dialog.DoModal(), 7);
     EXPECT_EQ(CTestDialog(4242).DoModal(), -1);
+}
+
+struct EnterCase {
+    const char* name;
+    int tabs;           // Tab presses after the dialog opens on its first tab stop
+    int focused;        // the control that then has the focus
+    bool okFramed;      // which push button shows the thick border
+    bool cancelFramed;
+    int expected;       // the result Enter ends the dialog with
+};
+
+class DialogEnterTest : public DialogTest, public ::testing::WithParamInterface<EnterCase> {};
+
+// Count Setting: OK (the default button), Cancel and the sound check box are
+// the tab stops. Enter presses the push button with the focus, else the
+// default one, and the thick border shows which.
+TEST_P(DialogEnterTest, PressesTheFocusedPushButtonOrElseTheDefault)
+{
+    const EnterCase& c = GetParam();
+    CTestDialog dialog(178);
+    for (int i = 0; i < c.tabs; ++i)
+        backend.PushKey(Key::Tab);
+    int focused = 0;
+    bool okFramed = false;
+    bool cancelFramed = false;
+    // What the screen shows: the second ring of a thick border is drawn in
+    // the frame's colour, a thin border leaves the face there.
+    auto drawnThick = [](CWnd* button) {
+        const CRect rect = button->GetWindowRect();
+        return Screen::Instance().Pixels()[(rect.top + rect.Height() / 2) * Screen::Width + rect.left + 1] ==
+               Theme::Frame;
+    };
+    Then([&] {
+        focused = FocusedId();
+        okFramed = dynamic_cast<CButton*>(dialog.GetDlgItem(1))->ShowsDefaultFrame();
+        cancelFramed = dynamic_cast<CButton*>(dialog.GetDlgItem(2))->ShowsDefaultFrame();
+        EXPECT_EQ(drawnThick(dialog.GetDlgItem(1)), okFramed);
+        EXPECT_EQ(drawnThick(dialog.GetDlgItem(2)), cancelFramed);
+    });
+    backend.PushKey(Key::Enter);
+    backend.PushKey(Key::Escape);  // not reached when Enter closed it
+    EXPECT_EQ(dialog.DoModal(), c.expected);
+    EXPECT_EQ(focused, c.focused);
+    EXPECT_EQ(okFramed, c.okFramed);
+    EXPECT_EQ(cancelFramed, c.cancelFramed);
+}
+
+INSTANTIATE_TEST_SUITE_P(CountSetting, DialogEnterTest,
+                         ::testing::Values(EnterCase{"OnOk", 0, 1, true, false, 1},
+                                           EnterCase{"OnCancel", 1, 2, false, true, 2},
+                                           EnterCase{"OnCheckBox", 2, 1021, true, false, 1},
+                                           EnterCase{"BackOnOk", 3, 1, true, false, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A dialog without a default button keeps its plain borders whichever push
+// button has the focus.
+TEST_F(DialogTest, WithoutADefaultButtonNoBorderThickens)
+{
+    CTestDialog dialog(1100);
+    bool cancelFramed = true;
+    Then([&] {
+        ASSERT_EQ(FocusedId(), 2);
+        cancelFramed = dynamic_cast<CButton*>(dialog.GetDlgItem(2))->ShowsDefaultFrame();
+    });
+    backend.PushKey(Key::Escape);
+    EXPECT_EQ(dialog.DoModal(), 2);
+    EXPECT_FALSE(cancelFramed);
 }

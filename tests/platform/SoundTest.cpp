@@ -15,3 +15,14 @@ TEST_F(SoundTest, PlaysWaveResourcesByNumberAndWritesTheTranscript)
     EXPECT_EQ(backend.SoundsPlayed(), (std::vector<int>{157, 156}));
     EXPECT_EQ(backend.TranscriptLines(), (std::vector<std::string>{"sound 157", "sound 156"}));
 }
+
+TEST_F(SoundTest, ReportsASoundThatCannotBeHeard)
+{
+    backend.SetSoundAvailable(false);
+    EXPECT_FALSE(PlaySoundResource(157));
+    backend.SetSoundAvailable(true);
+    EXPECT_TRUE(PlaySoundResource(156));
+    EXPECT_EQ(backend.SoundsPlayed(), std::vector<int>{156});
+    EXPECT_EQ(backend.TranscriptLines(),
+              (std::vector<std::string>{"sound 157 not played: no sound device", "sound 156"}));
+}

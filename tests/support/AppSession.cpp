@@ -146,7 +146,9 @@ int AppSession::Run()
     app.SetSettingsDirectory(directory);
     // A new run starts as a new process would: no quiz chosen yet.
     app.quizSettings = {};
+    app.SetKioskMode(kiosk);
     const int code = app.Run();
+    app.SetKioskMode(false);
     for (const auto& script : scripts) {
         if (script->Failed())
             ADD_FAILURE() << script->Error();

@@ -59,6 +59,10 @@ public:
     void TypeDigit(int digit);
     // Exit by its key, Ctrl+Q.
     void PressExit();
+    // The window manager's close, as a request the program may turn down.
+    void CloseRequest() { backend.PushCloseRequest(); }
+    // Runs the program in kiosk mode (from the next Run on).
+    void SetKiosk(bool on) { kiosk = on; }
 
     // Runs start-up, the loop over the queued actions and shut-down; returns
     // the exit code. Script lines that could not be carried out fail the test.
@@ -85,6 +89,7 @@ private:
     std::string directory;
     CHeadlessBackend backend;
     std::vector<std::unique_ptr<CScriptInterpreter>> scripts;
+    bool kiosk = false;
 };
 
 // The bytes of a settings file, from its text of hexadecimal pairs ("00 31 ...").

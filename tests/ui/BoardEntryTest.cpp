@@ -199,7 +199,8 @@ TEST_P(CountLevelTest, CountPracticeShowsTheGroupsAndTheKeypad)
     session.Run();
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, CountLevelTest, ::testing::Range(0, 6));
+INSTANTIATE_TEST_SUITE_P(Levels, CountLevelTest, ::testing::Range(0, 6),
+                         [](const auto& info) { return "Level" + std::to_string(info.param + 1); });
 
 TEST(BoardEntryTest, DeleteWithNothingTypedIsIgnored)
 {

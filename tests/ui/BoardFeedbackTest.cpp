@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/MessageBox.h"
 #include "platform/MessageLoop.h"
 #include "tests/ui/BoardSession.h"
@@ -221,6 +223,55 @@ TEST(BoardFeedbackTest, CountFeedbackPopUpClosesItselfAfterTwoTicks)
             });
         }
         session.Wait(100);
+        session.Then([] { EXPECT_EQ(AppSession::ModalDialog(), nullptr); });
+    }
+    session.Run();
+    EXPECT_EQ(pictures, (std::vector<int32_t>{Picture::Cross, Picture::CheckMark}));
+    EXPECT_TRUE(session.Backend().SoundsPlayed().empty());
+}
+
+// With sound on but no sound device, an answer still gets feedback: the face
+// of practice without sound, and the sound again once a device is back.
+TEST(BoardFeedbackTest, WithSoundOnButNoDeviceTheFaceShowsInstead)
+{
+    AppSession session;
+    uint32_t before = 0;
+    uint32_t pause = 0;
+    StartBoard(session, Practice(ModeSub, 1));
+    session.Then([&] { session.Backend().SetSoundAvailable(false); });
+    Answer(session, 1);
+    session.Then([] { EXPECT_TRUE(ShowsPicture(Picture::FrowningFace, FaceAt.x, FaceAt.y)); });
+    session.Then([&] { before = session.Backend().Now(); });
+    Answer(session);
+    session.Then([&] {
+        pause = session.Backend().Now() - before;
+        session.Backend().SetSoundAvailable(true);
+    });
+    Answer(session, 1);
+    session.Then([] { EXPECT_TRUE(AllWhite(CRect::FromSize(FaceAt.x, FaceAt.y, 27, 27))); });
+    session.Run();
+
+    EXPECT_GE(pause, 500u);
+    EXPECT_EQ(session.Backend().SoundsPlayed(), std::vector<int>{156});
+    const auto& lines = session.Backend().TranscriptLines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "sound 156 not played: no sound device"), lines.end());
+}
+
+// In Count practice the pop-up stands in for a sound that cannot be heard.
+TEST(BoardFeedbackTest, WithSoundOnButNoDeviceCountShowsThePopUp)
+{
+    AppSession session;
+    std::vector<int32_t> pictures;
+    StartBoard(session, Practice(ModeCount, 0, 1, 0, 1));
+    session.Then([&] { session.Backend().SetSoundAvailable(false); });
+    for (int wrong : {1, 0}) {
+        Answer(session, wrong);
+        session.Then([&] {
+            auto* popup = dynamic_cast<CFeedbackDlg*>(AppSession::ModalDialog());
+            ASSERT_NE(popup, nullptr);
+            pictures.push_back(popup->feedbackPicture);
+        });
+        session.Wait(500);
         session.Then([] { EXPECT_EQ(AppSession::ModalDialog(), nullptr); });
     }
     session.Run();

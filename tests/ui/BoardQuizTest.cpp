@@ -353,7 +353,8 @@ TEST_P(QuizLevelTest, LinesHaveThreeOperandsFromLevelFour)
     session.Run();
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, QuizLevelTest, ::testing::Range(0, 6));
+INSTANTIATE_TEST_SUITE_P(Levels, QuizLevelTest, ::testing::Range(0, 6),
+                         [](const auto& info) { return "Level" + std::to_string(info.param + 1); });
 
 // In a quiz only the value counts, nothing is said or played, and no run of
 // answers changes the level.

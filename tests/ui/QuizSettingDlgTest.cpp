@@ -210,6 +210,27 @@ TEST(QuizSettingDlgTest, ALetterTypedAtTheEndIsRemovedWithAWarning)
     }
 }
 
+// Once the warning is answered the field has the focus again, so what is
+// typed next goes on in it.
+TEST(QuizSettingDlgTest, TheFieldHasTheFocusAgainAfterTheWarning)
+{
+    AppSession session;
+    session.Command(QuizCommand);
+    session.Then([&session] {
+        std::vector<InputEvent> events;
+        AddTap(events, Dialog()->GetDlgItem(1110)->GetWindowRect().TopLeft());
+        session.Backend().PushInputFront(events);
+    });
+    session.Script("type \"2a\"");
+    session.Key(Key::Enter);
+    session.Then([] { EXPECT_EQ(CWnd::GetFocus(), Dialog()->GetDlgItem(1110)); });
+    session.Script("type \"3\"");
+    session.Then([] { EXPECT_EQ(Dialog()->GetDlgItem(1110)->GetWindowText(), "123"); });
+    session.Key(Key::Escape);
+    session.Run();
+    EXPECT_EQ(session.Backend().MessageBoxes().size(), 1u);
+}
+
 // The platform's accept (the navigation bar's ok) closes the dialog with OK
 // without Done: nothing is stored, and the caller still replaces the board.
 TEST(QuizSettingDlgTest, ThePlatformAcceptClosesWithOkWithoutStoringAnything)

@@ -58,3 +58,38 @@ TEST(SdlViewport, WindowPixelsMapBackToScreenPixels)
     CSdlViewport shrunk = CSdlViewport::Filling(120, 160);
     EXPECT_EQ(shrunk.ToScreen({60, 80}), (CPoint{120, 160}));
 }
+
+// A window the user resized or maximised: the largest integer zoom that fits,
+// centred, and every window pixel of a screen pixel's square maps back to it.
+TEST(SdlViewport, ResizedWindowsKeepAnIntegerZoomAndMapEveryPixelBack)
+{
+    struct Case {
+        const char* name;
+        int width, height;
+        int zoom;
+        CPoint origin;  // the picture's top-left corner in the window
+    };
+    const Case cases[] = {
+        {"one pixel wider than zoom 2", 481, 641, 2, {0, 0}},
+        {"landscape maximised on 1080p", 1920, 1053, 3, {600, 46}},
+        {"laptop maximised", 1366, 705, 2, {443, 32}},
+        {"tall and narrow", 500, 1400, 2, {10, 380}},
+        {"4K maximised", 3840, 2103, 6, {1200, 91}},
+        {"dragged just under zoom 3", 719, 959, 2, {119, 159}},
+    };
+    const CPoint samples[] = {{0, 0}, {239, 319}, {100, 200}, {13, 307}, {220, 13}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CSdlViewport viewport = CSdlViewport::Filling(c.width, c.height);
+        EXPECT_EQ(viewport.Target(), CRect::FromSize(c.origin.x, c.origin.y, 240 * c.zoom, 320 * c.zoom));
+        for (const CPoint& p : samples) {
+            const CPoint first{c.origin.x + p.x * c.zoom, c.origin.y + p.y * c.zoom};
+            const CPoint last{first.x + c.zoom - 1, first.y + c.zoom - 1};
+            EXPECT_EQ(viewport.ToScreen(first), p);
+            EXPECT_EQ(viewport.ToScreen(last), p);
+            EXPECT_TRUE(viewport.Contains(first));
+        }
+        EXPECT_FALSE(viewport.Contains({c.origin.x - 1, c.origin.y}));
+        EXPECT_FALSE(viewport.Contains({c.origin.x, c.origin.y + 320 * c.zoom}));
+    }
+}

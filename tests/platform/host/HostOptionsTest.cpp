@@ -53,6 +53,13 @@ TEST(HostOptions, RefusesWhatItCannotCarryOut)
         {"--zoom"},          {"--zoom", "0"},      {"--zoom", "two"},      {"--zoom", "17"},
         {"--zoom", "2x"},    {"--headless"},       {"--script", "a.txt"},  {"--frobnicate"},
         {"--fullscreen=1"},  {"extra"},
+        {"--kiosk=1"},       {"--kiosk", "--tour"},
+        {"--clock-start", "5"},  // not headless
+        {"--headless", "--script", "-", "--clock-start", "4294967296"},
+        {"--headless", "--script", "-", "--clock-start", "-1"},
+        {"--headless", "--script", "-", "--clock-start", "12ms"},
+        {"--headless", "--script", "-", "--clock-start", ""},
+        {"--headless", "--script", "-", "--clock-start"},
     };
     for (const auto& arguments : refused) {
         HostOptions options;
@@ -66,6 +73,38 @@ TEST(HostOptions, HelpNamesEveryOption)
 {
     std::string help = HostHelpText();
     for (const char* option : {"--zoom N", "--fullscreen", "--headless", "--script FILE", "--shots DIR",
-                               "--tour [DIR]", "--version", "--help"})
+                               "--tour [DIR]", "--version", "--help", "--kiosk", "--clock-start MS"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
+}
+
+// Kiosk mode is fullscreen on the desktop and a plain flag in headless runs.
+TEST(HostOptions, KioskImpliesFullscreen)
+{
+    HostOptions desktop = Parse({"--kiosk"});
+    EXPECT_EQ(desktop.mode, HostOptions::Mode::Desktop);
+    EXPECT_TRUE(desktop.kiosk);
+    EXPECT_TRUE(desktop.fullscreen);
+    EXPECT_FALSE(Parse({}).kiosk);
+
+    HostOptions headless = Parse({"--headless", "--kiosk", "--script", "s.txt"});
+    EXPECT_EQ(headless.mode, HostOptions::Mode::Headless);
+    EXPECT_TRUE(headless.kiosk);
+}
+
+TEST(HostOptions, ClockStartTakesTheWhole32BitRange)
+{
+    const std::pair<const char*, uint32_t> cases[] = {
+        {"0", 0u}, {"1", 1u}, {"86400000", 86400000u}, {"4294967295", 4294967295u}, {"0004294967295", 0u}};
+    for (const auto& [text, expected] : cases) {
+        HostOptions options;
+        std::string error;
+        const bool parsed = ParseHostOptions({"--headless", "--script", "-", "--clock-start", text}, options, error);
+        // Thirteen characters are refused whatever their value.
+        EXPECT_EQ(parsed, std::string(text).size() <= 10) << text;
+        if (parsed) {
+            EXPECT_EQ(options.clockStart, expected) << text;
+        }
+    }
+    EXPECT_EQ(Parse({"--headless", "--script", "-"}).clockStart, 0u);
+    EXPECT_EQ(Parse({"--clock-start=7", "--headless", "--script", "-"}).clockStart, 7u);
 }

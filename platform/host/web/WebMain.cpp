@@ -1,0 +1,169 @@
+// SPDX-FileCopyrightText: 2026 The Sumbee developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The host program in the browser: runs the application in the page's
+// canvas, or, when the page's address carries a script, runs that script on
+// the headless backend exactly as "sumbee --headless --script" does and hands
+// the transcript, the pictures and the exit code to the page.
+
+#include <emscripten.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "platform/Screen.h"
+#include "platform/WinApp.h"
+#include "platform/automation/ScriptInterpreter.h"
+#include "platform/backend/WebBackend.h"
+#include "platform/system/UserFolders.h"
+
+namespace {
+
+// The folder pre.js keeps in the browser's storage, and the settings file in
+// it whose changes are written back.
+constexpr const char* StoredSettingsFolder = "/sumbee-settings";
+constexpr const char* SettingsFileName = "Sconf.dat";
+// A scripted run's own folders, in memory only.
+constexpr const char* ScriptSettingsFolder = "/script-settings";
+constexpr const char* ShotsFolder = "/shots";
+// The name a scripted run's error lines give the script: the same lines as a
+// desktop run of a script file of that name.
+constexpr const char* ScriptName = "script";
+constexpr int ExitFailure = 1;
+constexpr int ExitUsage = 2;
+constexpr size_t SettingsSize = 8;
+
+EM_JS(int, sumbee_web_parameter_length, (int which), {
+    const text = Module.sumbeeWeb.parameter(which);
+    return text === null ? -1 : lengthBytesUTF8(text);
+});
+EM_JS(void, sumbee_web_parameter_copy, (int which, char* buffer, int size),
+      { stringToUTF8(Module.sumbeeWeb.parameter(which), buffer, size); });
+EM_JS(void, sumbee_web_attach, (), { Module.sumbeeWeb.attach(); });
+EM_JS(void, sumbee_web_shot, (const char* name, const uint8_t* png, int size),
+      { Module.sumbeeShot(UTF8ToString(name), HEAPU8.slice(png, png + size)); });
+EM_JS(void, sumbee_web_exit, (int code), { Module.sumbeeExit(code); });
+
+// A URL parameter the page passed on (0: the script, 1: the settings bytes).
+bool PageParameter(int which, std::string& text)
+{
+    const int length = sumbee_web_parameter_length(which);
+    if (length < 0)
+        return false;
+    std::vector<char> buffer(size_t(length) + 1);
+    sumbee_web_parameter_copy(which, buffer.data(), int(buffer.size()));
+    text.assign(buffer.data(), size_t(length));
+    return true;
+}
+
+bool ParseSettingsHex(const std::string& hex, std::string& bytes)
+{
+    if (hex.size() != SettingsSize * 2)
+        return false;
+    bytes.clear();
+    for (size_t i = 0; i < hex.size(); i += 2) {
+        auto digit = [](char ch) {
+            return ch >= '0' && ch <= '9' ? ch - '0'
+                   : ch >= 'a' && ch <= 'f' ? ch - 'a' + 10
+                   : ch >= 'A' && ch <= 'F' ? ch - 'A' + 10
+                                            : -1;
+        };
+        const int high = digit(hex[i]);
+        const int low = digit(hex[i + 1]);
+        if (high < 0 || low < 0)
+            return false;
+        bytes.push_back(char(high * 16 + low));
+    }
+    return true;
+}
+
+bool WriteFile(const std::string& path, const std::string& bytes)
+{
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file.write(bytes.data(), std::streamsize(bytes.size()));
+    return bool(file);
+}
+
+// The pictures the run saved, handed to the page in name order.
+void DeliverShots()
+{
+    std::error_code error;
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(ShotsFolder, error)) {
+        if (entry.path().extension() == ".png")
+            files.push_back(entry.path());
+    }
+    std::sort(files.begin(), files.end());
+    for (const auto& path : files) {
+        std::ifstream file(path, std::ios::binary);
+        const std::string png{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+        sumbee_web_shot(path.stem().string().c_str(), reinterpret_cast<const uint8_t*>(png.data()), int(png.size()));
+    }
+}
+
+int RunScripted(const std::string& script)
+{
+    ::mkdir(ScriptSettingsFolder, 0700);
+    ::mkdir(ShotsFolder, 0700);
+    std::string hex;
+    if (PageParameter(1, hex)) {
+        std::string bytes;
+        if (!ParseSettingsHex(hex, bytes)) {
+            std::fprintf(stderr, "sumbee: bad settings \"%s\": 16 hexadecimal digits expected\n", hex.c_str());
+            std::printf("exit %d\n", ExitUsage);
+            std::fflush(stdout);
+            return ExitUsage;
+        }
+        if (!WriteFile(std::string(ScriptSettingsFolder) + "/" + SettingsFileName, bytes)) {
+            std::fprintf(stderr, "sumbee: cannot write the settings for the script\n");
+            return ExitFailure;
+        }
+    }
+    SetScratchFolder(ScriptSettingsFolder);
+    const int code = RunHeadless(script, ScriptName, ShotsFolder);
+    SetScratchFolder("");
+    DeliverShots();
+    // The page's canvas shows where the run ended.
+    CWebBackend canvas("");
+    canvas.Present(Screen::Instance());
+    return code;
+}
+
+// The interactive run: the stored settings folder stands in for the folder
+// beside the program, which a page does not have.
+int RunInteractive()
+{
+    const std::string settingsFile = std::string(StoredSettingsFolder) + "/" + SettingsFileName;
+    SetScratchFolder(StoredSettingsFolder);
+    sumbee_web_attach();
+    CWebBackend backend(settingsFile);
+    SetBackend(&backend);
+    const int code = CWinApp::Current()->Run();
+    backend.PersistSettingsIfChanged();
+    SetBackend(nullptr);
+    SetScratchFolder("");
+    return code;
+}
+
+}  // namespace
+
+int main()
+{
+    int code = ExitFailure;
+    std::string script;
+    if (!CWinApp::Current())
+        std::fprintf(stderr, "sumbee: no application to run\n");
+    else if (PageParameter(0, script))
+        code = RunScripted(script);
+    else
+        code = RunInteractive();
+    std::fflush(stdout);
+    std::fflush(stderr);
+    sumbee_web_exit(code);
+    return code;
+}

@@ -1,0 +1,378 @@
+// SPDX-FileCopyrightText: 2026 The Sumbee developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
+// The page's side of the web backend and host, run before the program:
+// reads the URL parameters, loads the stored settings, and offers the calls
+// the program makes (input queue and waiting, drawing, sound, storage, the
+// scripted run's results). docs/web.md ("Page interface") describes what the
+// page gives and gets; every hook on Module has a default here.
+
+(function () {
+  'use strict';
+
+  var SettingsFolder = '/sumbee-settings';
+  var Width = 240;
+  var Height = 320;
+  // A sound that waited this long for the gesture that unlocks audio is no
+  // longer the answer to anything the child did.
+  var StaleSoundMs = 1000;
+
+  var params = new URLSearchParams(location.search);
+  var scripted = params.has('script');
+
+  window.sumbeeShots = window.sumbeeShots || {};
+
+  function appendToTranscript(line) {
+    var pre = document.getElementById('transcript');
+    if (pre) pre.textContent += line + '\n';
+  }
+
+  function toBase64(bytes) {
+    var text = '';
+    for (var i = 0; i < bytes.length; i += 0x8000)
+      text += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
+    return btoa(text);
+  }
+
+  var defaults = {
+    sumbeeTranscript: function (line) {
+      console.log(line);
+      appendToTranscript(line);
+    },
+    sumbeeError: function (line) {
+      console.error(line);
+      appendToTranscript(line);
+    },
+    sumbeeShot: function (name, png) {
+      window.sumbeeShots[name] = 'data:image/png;base64,' + toBase64(png);
+    },
+    sumbeeExit: function (code) {
+      document.body.dataset.sumbeeExit = String(code);
+    },
+    sumbeeFrame: function (count) {
+      document.body.dataset.sumbeeFrames = String(count);
+    },
+    sumbeeNotice: function (what) {
+      console.warn('sumbee: ' + what);
+    },
+  };
+  Object.keys(defaults).forEach(function (name) {
+    if (typeof Module[name] !== 'function') Module[name] = defaults[name];
+  });
+  Module.print = function (line) { Module.sumbeeTranscript(line); };
+  Module.printErr = function (line) { Module.sumbeeError(line); };
+
+  // Keys the program knows, as SDL key codes, so that the desktop's key
+  // mapping serves here too.
+  var namedKeys = {
+    Enter: 13, Escape: 27, Tab: 9, Backspace: 8, Delete: 127, ' ': 32,
+    ArrowRight: 0x4000004F, ArrowLeft: 0x40000050, ArrowDown: 0x40000051, ArrowUp: 0x40000052,
+  };
+  var keypadEnter = 0x40000058;
+  var keypadOne = 0x40000059;
+  var keypadZero = 0x40000062;
+
+  function sdlKey(event) {
+    var code = event.code || '';
+    var key = event.key || '';
+    if (/^Numpad[0-9]$/.test(code) && /^[0-9]$/.test(key)) {
+      var digit = key.charCodeAt(0) - 48;
+      return digit === 0 ? keypadZero : keypadOne + digit - 1;
+    }
+    if (code === 'NumpadEnter') return keypadEnter;
+    var lower = key.toLowerCase();
+    if (/^[a-z0-9]$/.test(lower)) return lower.charCodeAt(0);
+    // A shifted digit or letter still names its key, as on the desktop.
+    if (/^Digit[0-9]$/.test(code)) return code.charCodeAt(5);
+    if (/^Key[A-Z]$/.test(code)) return code.charCodeAt(3) + 32;
+    return namedKeys[key] || 0;
+  }
+
+  // The one character a key press types, as a code point, or 0.
+  function typedCodePoint(event) {
+    if (event.ctrlKey || event.metaKey || event.altKey) return 0;
+    var key = event.key || '';
+    if (key.length === 0 || key.length > 2) return 0;
+    var codePoint = key.codePointAt(0);
+    return String.fromCodePoint(codePoint) === key ? codePoint : 0;
+  }
+
+  var web = Module.sumbeeWeb = {
+    queue: [],
+    waiter: null,
+    timer: 0,
+    canvas: null,
+    context: null,
+    frames: 0,
+    audio: null,
+    sounds: {},
+    soundGeneration: 0,
+    playing: null,
+    storageReady: false,
+    storageWarned: false,
+    syncing: false,
+    syncAgain: false,
+
+    // The text of a URL parameter for the program: 0 the script, 1 the
+    // settings bytes. Null when absent.
+    parameter: function (which) {
+      var name = which === 0 ? 'script' : 'settings';
+      return params.has(name) ? params.get(name) : null;
+    },
+
+    wake: function () {
+      var resolve = this.waiter;
+      if (!resolve) return;
+      this.waiter = null;
+      if (this.timer) clearTimeout(this.timer);
+      this.timer = 0;
+      resolve();
+    },
+
+    // Resolves on the next input event, or after `ms` milliseconds unless
+    // `ms` is negative. No other timer runs while the program waits.
+    wait: function (ms) {
+      var self = this;
+      return new Promise(function (resolve) {
+        if (self.queue.length) {
+          resolve();
+          return;
+        }
+        self.waiter = resolve;
+        if (ms >= 0) {
+          self.timer = setTimeout(function () {
+            self.timer = 0;
+            self.wake();
+          }, ms);
+        }
+      });
+    },
+
+    push: function (event) {
+      var last = this.queue[this.queue.length - 1];
+      // Only the latest of several moves waiting matters.
+      if (event.kind === 2 && last && last.kind === 2)
+        this.queue[this.queue.length - 1] = event;
+      else
+        this.queue.push(event);
+      this.wake();
+    },
+
+    nextEvent: function (fields) {
+      var event = this.queue.shift();
+      if (!event) return 0;
+      var at = fields >> 2;
+      HEAP32[at] = event.kind;
+      HEAP32[at + 1] = event.x || 0;
+      HEAP32[at + 2] = event.y || 0;
+      HEAP32[at + 3] = event.key || 0;
+      HEAP32[at + 4] = event.ch || 0;
+      HEAP32[at + 5] = event.ctrl ? 1 : 0;
+      HEAP32[at + 6] = event.shift ? 1 : 0;
+      return 1;
+    },
+
+    findCanvas: function () {
+      if (!this.canvas) {
+        this.canvas = document.getElementById('screen');
+        if (!this.canvas) return null;
+        if (this.canvas.width !== Width) this.canvas.width = Width;
+        if (this.canvas.height !== Height) this.canvas.height = Height;
+        this.context = this.canvas.getContext('2d');
+      }
+      return this.canvas;
+    },
+
+    // Starts listening to the canvas and the keyboard: the interactive run.
+    attach: function () {
+      var self = this;
+      var canvas = this.findCanvas();
+      var active = null;
+      if (canvas) {
+        canvas.style.touchAction = 'none';
+        var screenPoint = function (event) {
+          var rect = canvas.getBoundingClientRect();
+          var x = Math.floor((event.clientX - rect.left) * Width / Math.max(rect.width, 1));
+          var y = Math.floor((event.clientY - rect.top) * Height / Math.max(rect.height, 1));
+          return {
+            x: Math.min(Math.max(x, 0), Width - 1),
+            y: Math.min(Math.max(y, 0), Height - 1),
+          };
+        };
+        var stylus = function (kind, event) {
+          var point = screenPoint(event);
+          self.push({ kind: kind, x: point.x, y: point.y, ctrl: event.ctrlKey, shift: event.shiftKey });
+          event.preventDefault();
+        };
+        canvas.addEventListener('pointerdown', function (event) {
+          self.unlockAudio();
+          if (active !== null || (event.pointerType === 'mouse' && event.button !== 0)) return;
+          active = event.pointerId;
+          try {
+            canvas.setPointerCapture(event.pointerId);
+          } catch (e) {
+            // The pointer went before it could be captured; its up still comes.
+          }
+          stylus(0, event);
+        });
+        canvas.addEventListener('pointermove', function (event) {
+          if (event.pointerId === active) stylus(2, event);
+        });
+        var release = function (event) {
+          if (event.pointerId !== active) return;
+          active = null;
+          stylus(1, event);
+        };
+        canvas.addEventListener('pointerup', release);
+        canvas.addEventListener('pointercancel', release);
+        canvas.addEventListener('contextmenu', function (event) { event.preventDefault(); });
+      }
+      window.addEventListener('keydown', function (event) {
+        var target = event.target;
+        if (target && /^(INPUT|TEXTAREA|SELECT)$/.test(target.tagName)) return;
+        self.unlockAudio();
+        var key = sdlKey(event);
+        var codePoint = typedCodePoint(event);
+        if (key) self.push({ kind: 3, key: key, ctrl: event.ctrlKey, shift: event.shiftKey });
+        if (codePoint) self.push({ kind: 4, ch: codePoint, ctrl: event.ctrlKey, shift: event.shiftKey });
+        if ((key || codePoint) && !event.metaKey && !event.altKey && !event.ctrlKey) event.preventDefault();
+      });
+      window.addEventListener('pagehide', function () { self.persist(); });
+    },
+
+    present: function (pixels, width, height) {
+      if (!this.findCanvas() || !this.context) return;
+      var bytes = new Uint8ClampedArray(HEAPU8.subarray(pixels, pixels + width * height * 4));
+      this.context.putImageData(new ImageData(bytes, width, height), 0, 0);
+      Module.sumbeeFrame(++this.frames);
+    },
+
+    audioContext: function () {
+      if (this.audio === null) {
+        var AudioContextClass = window.AudioContext || window.webkitAudioContext;
+        try {
+          this.audio = AudioContextClass ? new AudioContextClass() : false;
+        } catch (e) {
+          this.audio = false;
+        }
+        if (!this.audio) Module.sumbeeNotice('audio-unavailable');
+      }
+      return this.audio;
+    },
+
+    // Called in every gesture: browsers start audio only from one.
+    unlockAudio: function () {
+      var audio = this.audioContext();
+      if (audio && audio.state === 'suspended') audio.resume().catch(function () {});
+    },
+
+    // Asked without making the audio context: a context made outside a
+    // gesture only earns a warning.
+    soundAvailable: function () {
+      if (this.audio === null)
+        return window.AudioContext || window.webkitAudioContext ? 1 : 0;
+      return this.audio && this.audio.state !== 'closed' ? 1 : 0;
+    },
+
+    // Plays a WAVE file, replacing the sound playing.
+    play: function (id, data, size) {
+      var audio = this.audioContext();
+      if (!audio) return;
+      var self = this;
+      var generation = ++this.soundGeneration;
+      var requested = performance.now();
+      this.stopSound();
+      var key = id + ':' + size;
+      var decoded = this.sounds[key];
+      if (!decoded) {
+        var bytes = HEAPU8.slice(data, data + size).buffer;
+        decoded = this.sounds[key] = new Promise(function (resolve, reject) {
+          audio.decodeAudioData(bytes, resolve, reject);
+        });
+      }
+      var running = audio.state === 'running' ? Promise.resolve() : audio.resume();
+      Promise.all([decoded, running]).then(function (results) {
+        if (generation !== self.soundGeneration || performance.now() - requested > StaleSoundMs) return;
+        var source = audio.createBufferSource();
+        source.buffer = results[0];
+        source.connect(audio.destination);
+        source.onended = function () {
+          if (self.playing === source) self.playing = null;
+        };
+        source.start();
+        self.playing = source;
+      }).catch(function () {
+        // Undecodable or never unlocked: the sound is skipped.
+      });
+    },
+
+    stopSound: function () {
+      if (!this.playing) return;
+      try {
+        this.playing.stop();
+      } catch (e) {
+        // Already ended.
+      }
+      this.playing = null;
+    },
+
+    // Writes the settings folder back to the browser's storage.
+    persist: function () {
+      if (!this.storageReady) return;
+      if (this.syncing) {
+        this.syncAgain = true;
+        return;
+      }
+      var self = this;
+      this.syncing = true;
+      FS.syncfs(false, function (error) {
+        self.syncing = false;
+        if (error && !self.storageWarned) {
+          self.storageWarned = true;
+          Module.sumbeeNotice('storage-unavailable');
+        }
+        if (self.syncAgain) {
+          self.syncAgain = false;
+          self.persist();
+        }
+      });
+    },
+  };
+
+  // Loads the stored settings before the program starts. A scripted run
+  // keeps its settings apart, in memory. Without usable storage the folder
+  // stays in memory and the program starts from the defaults.
+  Module.preRun = [].concat(Module.preRun || []);
+  Module.preRun.push(function () {
+    if (scripted) return;
+    FS.mkdir(SettingsFolder);
+    var unavailable = function () {
+      web.storageWarned = true;
+      Module.sumbeeNotice('storage-unavailable');
+    };
+    try {
+      if (typeof indexedDB === 'undefined' || !indexedDB) {
+        unavailable();
+        return;
+      }
+      FS.mount(IDBFS, {}, SettingsFolder);
+    } catch (e) {
+      unavailable();
+      return;
+    }
+    addRunDependency('sumbee-settings');
+    var finished = false;
+    var finish = function (ok) {
+      if (finished) return;
+      finished = true;
+      web.storageReady = ok;
+      if (!ok) unavailable();
+      removeRunDependency('sumbee-settings');
+    };
+    try {
+      FS.syncfs(true, function (error) { finish(!error); });
+    } catch (e) {
+      finish(false);
+    }
+  });
+})();

@@ -1,0 +1,224 @@
+#!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Sumbee developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# Builds the libraries the desktop program links (zlib, libpng, SDL2,
+# FreeType, HarfBuzz, SDL2_ttf) for WebAssembly with Debian's Emscripten, from Debian's source
+# packages of the very versions installed here, so that the web build draws
+# text with the same code as the desktop. Emscripten's own ports would
+# download other versions from the internet; they are never used.
+#
+# The result goes into a cache folder outside the source tree
+# (${SUMBEE_WEB_DEPS:-${XDG_CACHE_HOME:-$HOME/.cache}/sumbee-web-deps}) and is
+# reused: a library whose version is already built there is skipped, so a
+# second run only checks and returns.
+#
+# Source entries for apt are derived at run time from this machine's own apt
+# sources (deb -> deb-src) into a private apt state inside the cache folder;
+# the system's apt configuration is left as it is.
+set -eu
+
+PREFIX_ROOT=${SUMBEE_WEB_DEPS:-${XDG_CACHE_HOME:-$HOME/.cache}/sumbee-web-deps}
+JOBS=${SUMBEE_JOBS:-2}
+# Emscripten runs its JavaScript tools with node; a node that is not Debian's
+# does not look in Debian's module folder by itself.
+export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
+
+say() { printf '%s\n' "build-web-deps: $*" >&2; }
+die() { printf '%s\n' "build-web-deps: error: $*" >&2; exit 1; }
+
+for tool in emcc emcmake emmake cmake apt-get dpkg-query dpkg-source; do
+  command -v "$tool" >/dev/null 2>&1 ||
+    die "$tool is missing (install: emscripten cmake dpkg-dev)"
+done
+
+# The source package and version behind an installed binary package.
+source_of() {
+  dpkg-query -W -f='${source:Package}=${source:Version}' "$1" 2>/dev/null ||
+    die "package $1 is not installed (run scripts/install-packages.sh)"
+}
+SDL2_SRC=$(source_of libsdl2-2.0-0)
+FREETYPE_SRC=$(source_of libfreetype6)
+HARFBUZZ_SRC=$(source_of libharfbuzz0b)
+TTF_SRC=$(source_of libsdl2-ttf-2.0-0)
+ZLIB_SRC=$(source_of zlib1g)
+PNG_SRC=$(source_of libpng16-16)
+
+PREFIX=$PREFIX_ROOT/install
+SRC=$PREFIX_ROOT/src
+BUILD=$PREFIX_ROOT/build
+STAMPS=$PREFIX/stamps
+APT=$PREFIX_ROOT/apt
+mkdir -p "$PREFIX" "$SRC" "$BUILD" "$STAMPS"
+
+stamp_name() { printf '%s' "$1" | tr '=:+~' '____'; }
+is_built() { [ -f "$STAMPS/$(stamp_name "$1")" ]; }
+
+need_any=no
+for pkg in "$ZLIB_SRC" "$PNG_SRC" "$SDL2_SRC" "$FREETYPE_SRC" "$HARFBUZZ_SRC" "$TTF_SRC"; do
+  is_built "$pkg" || need_any=yes
+done
+if [ "$need_any" = no ]; then
+  say "all libraries are already built in $PREFIX"
+  exit 0
+fi
+
+# A private apt state that knows this machine's sources as source entries.
+apt_private() {
+  apt_tool apt-get "$@"
+}
+apt_tool() {
+  tool=$1
+  shift
+  "$tool" -o Dir::Etc::SourceList="$APT/sources.list" \
+    -o Dir::Etc::SourceParts="$APT/sources.list.d" \
+    -o Dir::State::Lists="$APT/lists" \
+    -o Dir::Cache="$APT/cache" \
+    -o Debug::NoLocking=1 "$@"
+}
+prepare_apt() {
+  [ -f "$APT/ready" ] && return 0
+  say "deriving source entries from this machine's apt sources"
+  rm -rf "$APT"
+  mkdir -p "$APT/sources.list.d" "$APT/lists/partial" "$APT/cache/archives/partial"
+  : >"$APT/sources.list"
+  for f in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
+    [ -f "$f" ] || continue
+    sed -n 's/^[[:space:]]*deb[[:space:]]/deb-src /p' "$f" >>"$APT/sources.list"
+  done
+  n=0
+  for f in /etc/apt/sources.list.d/*.sources; do
+    [ -f "$f" ] || continue
+    n=$((n + 1))
+    # Every stanza that offers binary packages offers their sources too.
+    sed 's/^Types:.*/Types: deb-src/' "$f" >"$APT/sources.list.d/derived-$n.sources"
+  done
+  say "fetching the source package lists"
+  apt_private -q update >"$APT/update.log" 2>&1 ||
+    { cat "$APT/update.log" >&2; die "apt-get update of the source lists failed"; }
+  touch "$APT/ready"
+}
+
+# Unpacks a source package (with Debian's patches applied) and prints its
+# folder. When the archive no longer has the installed version (a newer
+# update replaced it), the newest source it can deliver is taken.
+fetch_source() {
+  name=${1%%=*}
+  home=$SRC/$name
+  if [ ! -f "$home/.unpacked" ]; then
+    prepare_apt
+    rm -rf "$home"
+    mkdir -p "$home"
+    say "downloading and unpacking the source of $1"
+    if ! (cd "$home" && apt_private -q source "$1" >"$home.log" 2>&1); then
+      found=no
+      for version in $(apt_tool apt-cache showsrc "$name" 2>/dev/null | sed -n 's/^Version: //p'); do
+        say "the archive has no source of $1; trying $name=$version"
+        rm -rf "$home"
+        mkdir -p "$home"
+        if (cd "$home" && apt_private -q source "$name=$version" >"$home.log" 2>&1); then
+          found=yes
+          break
+        fi
+      done
+      [ "$found" = yes ] || { cat "$home.log" >&2; die "no source of $name could be fetched"; }
+    fi
+    touch "$home/.unpacked"
+  fi
+  for dir in "$home"/*/; do
+    [ -d "$dir" ] && { printf '%s' "${dir%/}"; return 0; }
+  done
+  die "apt-get source $1 gave no folder"
+}
+
+# Configures, builds and installs one CMake project for WebAssembly.
+cmake_build() {
+  pkg=$1
+  srcdir=$2
+  shift 2
+  name=${pkg%%=*}
+  bdir=$BUILD/$name
+  rm -rf "$bdir"
+  start=$(date +%s)
+  say "building $pkg for WebAssembly (log: $bdir.log)"
+  {
+    emcmake cmake -S "$srcdir" -B "$bdir" \
+      -DCMAKE_BUILD_TYPE=Release \
+      -DCMAKE_INSTALL_PREFIX="$PREFIX" \
+      -DCMAKE_PREFIX_PATH="$PREFIX" \
+      -DCMAKE_FIND_ROOT_PATH="$PREFIX" \
+      -DBUILD_SHARED_LIBS=OFF \
+      "$@" &&
+      cmake --build "$bdir" -j"$JOBS" &&
+      cmake --install "$bdir"
+  } >"$bdir.log" 2>&1 || { tail -40 "$bdir.log" >&2; die "building $pkg failed"; }
+  touch "$STAMPS/$(stamp_name "$pkg")"
+  say "built $pkg in $(($(date +%s) - start)) s"
+}
+
+# zlib's CMake file wants a Windows resource that Debian's source leaves out;
+# its own configure script builds the static library alone.
+if ! is_built "$ZLIB_SRC"; then
+  dir=$(fetch_source "$ZLIB_SRC")
+  bdir=$BUILD/zlib
+  rm -rf "$bdir"
+  cp -R "$dir" "$bdir"
+  start=$(date +%s)
+  say "building $ZLIB_SRC for WebAssembly (log: $bdir.log)"
+  (cd "$bdir" && emconfigure ./configure --static --prefix="$PREFIX" &&
+    emmake make -j"$JOBS" libz.a && emmake make install) >"$bdir.log" 2>&1 ||
+    { tail -40 "$bdir.log" >&2; die "building $ZLIB_SRC failed"; }
+  touch "$STAMPS/$(stamp_name "$ZLIB_SRC")"
+  say "built $ZLIB_SRC in $(($(date +%s) - start)) s"
+fi
+
+if ! is_built "$PNG_SRC"; then
+  dir=$(fetch_source "$PNG_SRC")
+  cmake_build "$PNG_SRC" "$dir" \
+    -DPNG_SHARED=OFF -DPNG_STATIC=ON -DPNG_TESTS=OFF -DPNG_EXECUTABLES=OFF \
+    -DZLIB_ROOT="$PREFIX"
+fi
+
+if ! is_built "$FREETYPE_SRC"; then
+  dir=$(fetch_source "$FREETYPE_SRC")
+  # The rasterizer flattens curves one of two ways, chosen by processor: on
+  # x86-64 and arm64 (the desktops) by forward differences, elsewhere by
+  # binary splits, which colour a few edge pixels one step differently. The
+  # web build takes the desktops' way (plain 64-bit integer code), so that
+  # its text is the desktop's pixel for pixel.
+  grays=$dir/src/smooth/ftgrays.c
+  if ! grep -q '__wasm__' "$grays"; then
+    sed -i 's/^#if FT_SSE2                || \\$/#if FT_SSE2 || defined( __wasm__ ) || \\/' "$grays"
+    grep -q '__wasm__' "$grays" || die "cannot set the curve flattening in $grays"
+  fi
+  # With the zlib above, as Debian's; the program reads only TrueType
+  # outlines from plain files, so no other compression, no colour bitmaps,
+  # and no HarfBuzz in FreeType's own auto-hinter.
+  cmake_build "$FREETYPE_SRC" "$dir" \
+    -DFT_REQUIRE_ZLIB=TRUE -DFT_DISABLE_BZIP2=TRUE -DFT_DISABLE_PNG=TRUE \
+    -DFT_DISABLE_HARFBUZZ=TRUE -DFT_DISABLE_BROTLI=TRUE
+fi
+
+if ! is_built "$HARFBUZZ_SRC"; then
+  dir=$(fetch_source "$HARFBUZZ_SRC")
+  cmake_build "$HARFBUZZ_SRC" "$dir" \
+    -DHB_HAVE_FREETYPE=ON -DHB_HAVE_GLIB=OFF -DHB_HAVE_GOBJECT=OFF \
+    -DHB_HAVE_ICU=OFF -DHB_HAVE_GRAPHITE2=OFF -DHB_BUILD_SUBSET=OFF \
+    -DHB_BUILD_UTILS=OFF -DHB_BUILD_TESTS=OFF
+fi
+
+if ! is_built "$SDL2_SRC"; then
+  dir=$(fetch_source "$SDL2_SRC")
+  cmake_build "$SDL2_SRC" "$dir" \
+    -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_PTHREADS=OFF \
+    -DSDL_THREADS=OFF
+fi
+
+if ! is_built "$TTF_SRC"; then
+  dir=$(fetch_source "$TTF_SRC")
+  cmake_build "$TTF_SRC" "$dir" \
+    -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=ON -DSDL2TTF_SAMPLES=OFF \
+    -DSDL2TTF_INSTALL=ON
+fi
+
+say "done: libraries for WebAssembly are in $PREFIX"

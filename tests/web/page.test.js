@@ -1,0 +1,268 @@
+// SPDX-FileCopyrightText: 2026 The Sumbee developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Sumbee's web page in a real browser: it loads cleanly, its scripted runs
+// match the desktop program's headless runs line for line and pixel for pixel,
+// settings changed by taps survive a reload, a tap on the canvas is answered,
+// and the page goes on without WebAssembly, without storage and without a
+// network.
+'use strict';
+
+const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const path = require('node:path');
+const {after, before, describe, test} = require('node:test');
+const h = require('./harness');
+
+// Each scripted session and the settings file it starts from (none: the
+// defaults). Bytes 1 to 5: mode, level, count level (digits from 1), sound
+// and backward entry (1 on, 2 off). A session with a todo fails for a known
+// fault of the web build that is still to be mended: it runs and reports, but
+// does not fail the run.
+const sessions = [
+    {script: 'count'},
+    {script: 'add-backward'},
+    {script: 'add-forward', settings: '0032323131320000'},
+    {script: 'mix-level6', settings: '0034363131310000'},
+    {script: 'setting-dialog', settings: '0031313131310000'},
+    {script: 'quiz'},
+    {script: 'bad'},
+];
+
+let server;
+let origin;
+let browser;
+
+before(async () => {
+    assert.ok(fs.existsSync(path.join(h.site, 'index.html')), `no site built in ${h.site}`);
+    assert.ok(fs.existsSync(h.desktop), `no desktop program at ${h.desktop}`);
+    ({server, origin} = await h.serve(h.site));
+    browser = await h.launch();
+});
+
+after(async () => {
+    if (browser)
+        await browser.close();
+    if (server)
+        server.close();
+});
+
+test('the page loads and draws the first screen with no console error', async () => {
+    const {page, log} = await h.openPage(browser);
+    await page.goto(`${origin}/`);
+    await h.waitForFrames(page, 1);
+    await h.settle(page);
+    assert.equal(await page.title(), 'Sumbee');
+    assert.equal(await page.$eval('#transcript', (pre) => pre.hidden), true);
+    const fitted = await page.$eval('#screen', (canvas) => canvas.getBoundingClientRect().width);
+    assert.equal(fitted, 480, 'a 480 x 640 viewport shows the screen at twice its size');
+    assert.deepEqual(log.errors, []);
+    assert.deepEqual(log.failed, []);
+    await page.close();
+});
+
+describe('scripted sessions match the desktop headless runs', () => {
+    for (const session of sessions) {
+        test(session.script, {todo: session.todo}, async () => {
+            const text = fs.readFileSync(path.join(__dirname, 'scripts', `${session.script}.script`), 'utf8');
+            const expected = h.runDesktop(text, session.settings);
+            assert.ok(expected.lines.length > 1 || expected.code === 2, 'the desktop run printed no transcript');
+
+            const {page, log} = await h.openPage(browser);
+            let url = `${origin}/index.html?script=${encodeURIComponent(text)}`;
+            if (session.settings)
+                url += `&settings=${session.settings}`;
+            await page.goto(url);
+            await page.waitForFunction(() => document.body.dataset.sumbeeExit !== undefined,
+                {timeout: 120000, polling: 100});
+            const exitCode = Number(await page.evaluate(() => document.body.dataset.sumbeeExit));
+            const transcript = (await page.$eval('#transcript', (pre) => pre.textContent)).split('\n')
+                .filter((line) => line !== '');
+            const shots = await page.evaluate(() => window.sumbeeShots);
+
+            assert.equal(exitCode, expected.code);
+            assert.deepEqual(log.lines, expected.lines, 'the transcript on the console differs');
+            assert.deepEqual(log.errors, expected.errors, 'the error lines differ');
+            // The page shows both in its transcript.
+            assert.deepEqual(transcript.sort(), [...expected.lines, ...expected.errors].sort());
+            assert.deepEqual(Object.keys(shots).sort(), Object.keys(expected.shots).sort());
+            for (const [name, picture] of Object.entries(expected.shots)) {
+                const shown = h.decodeDataUrl(shots[name]);
+                const differing = h.differingPixels(shown, picture);
+                if (differing)
+                    assert.fail(`${differing} pixels of the shot ${name} differ from the desktop's: both are in ` +
+                        h.keepPair(name, shown, picture));
+            }
+            await page.close();
+        });
+    }
+});
+
+// The screen's pixels in a rectangle that differ between two pictures.
+function differingIn(a, b, left, top, right, bottom) {
+    let count = 0;
+    for (let y = top; y < bottom; ++y) {
+        for (let x = left; x < right; ++x) {
+            const i = (y * a.width + x) * 4;
+            if (a.data[i] !== b.data[i] || a.data[i + 1] !== b.data[i + 1] || a.data[i + 2] !== b.data[i + 2])
+                ++count;
+        }
+    }
+    return count;
+}
+
+test('a real page answers a tap on the canvas and the keyboard', async () => {
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    // A tablet: touch input, the screen shown three times its size.
+    await page.setViewport({width: 800, height: 1280, isMobile: true, hasTouch: true});
+    await page.goto(`${origin}/`);
+    await h.waitForFrames(page, 1);
+    const drawn = await h.settle(page);
+    const before = await h.canvasPixels(page);
+    assert.equal(await page.$eval('#screen', (canvas) => canvas.getBoundingClientRect().width), 720);
+    await h.tapScreen(page, 117, 236, true);  // the 3 of the keypad
+    await h.waitForFrames(page, drawn + 1);
+    await h.settle(page);
+    const after = await h.canvasPixels(page);
+    assert.ok(differingIn(before, after, 168, 220, 238, 254) > 0, 'the answer box did not change');
+    // The keyboard's Backspace takes the digit back, as on the desktop.
+    const tapped = await h.frames(page);
+    await page.keyboard.press('Backspace');
+    await h.waitForFrames(page, tapped + 1);
+    await h.settle(page);
+    assert.equal(differingIn(before, await h.canvasPixels(page), 168, 220, 238, 254), 0,
+        'Backspace did not empty the answer box');
+    await context.close();
+});
+
+test('settings changed by taps survive a reload', {
+    todo: 'the program writes its settings only when it ends, which a page that is closed or reloaded never does',
+}, async () => {
+    const pencil = [226, 307];
+    const reference = h.runDesktop('tap 226 307\nclick "Level3"\nclick "OK"\nwait 500\ntap 226 307\nshot dialog\n');
+    const untouched = h.runDesktop('tap 226 307\nshot dialog\n');
+    assert.ok(h.differingPixels(reference.shots.dialog, untouched.shots.dialog) > 0);
+
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    await page.goto(`${origin}/`);
+    await h.waitForFrames(page, 1);
+    await h.settle(page);
+    await h.tapScreen(page, ...pencil);
+    await h.settle(page);
+    await h.tapScreen(page, 172, 80);  // Level3
+    await h.tapScreen(page, 48, 272);  // OK
+    await h.settle(page, 1000);
+
+    await page.reload();
+    await h.waitForFrames(page, 1);
+    await h.settle(page);
+    await h.tapScreen(page, ...pencil);
+    await h.settle(page);
+    const shown = await h.canvasPixels(page);
+    const differing = h.differingPixels(shown, reference.shots.dialog);
+    if (differing)
+        assert.fail(`${differing} pixels of the Count Setting dialog after the reload differ: both are in ` +
+            h.keepPair('settings', shown, reference.shots.dialog));
+    await context.close();
+});
+
+test('a browser without WebAssembly gets a plain sentence', async () => {
+    // Without its JIT, V8 offers no WebAssembly, as in browsers that lock it down.
+    const bare = await h.launch(['--js-flags=--jitless']);
+    try {
+        const {page, log} = await h.openPage(bare);
+        await page.goto(`${origin}/`);
+        await page.waitForSelector('#notice:not([hidden])', {timeout: 10000});
+        assert.match(await page.$eval('#notice', (notice) => notice.textContent), /WebAssembly/);
+        assert.deepEqual(log.errors, []);
+    } finally {
+        await bare.close();
+    }
+});
+
+test('a browser that keeps no data still runs the program, with a sentence', async () => {
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    const errors = [];
+    page.on('pageerror', (error) => errors.push(String(error)));
+    await page.evaluateOnNewDocument(() => {
+        const refuse = () => {
+            throw new DOMException('The user denied permission to access the database.', 'SecurityError');
+        };
+        Object.defineProperty(window, 'indexedDB', {get: refuse});
+        Object.defineProperty(window, 'localStorage', {get: refuse});
+    });
+    await page.goto(`${origin}/`);
+    await h.waitForFrames(page, 1);
+    await page.waitForSelector('#note:not([hidden])', {timeout: 10000});
+    const drawn = await h.settle(page);
+    await h.tapScreen(page, 117, 236);
+    await h.waitForFrames(page, drawn + 1);
+    assert.deepEqual(errors, []);
+    await context.close();
+});
+
+describe('offline', () => {
+    let copy;
+    let copyServer;
+    let copyOrigin;
+
+    before(async () => {
+        // A copy of the site that this test changes, served on a port of its own.
+        copy = fs.mkdtempSync(path.join(require('node:os').tmpdir(), 'sumbee-site-'));
+        fs.cpSync(h.site, copy, {recursive: true});
+        ({server: copyServer, origin: copyOrigin} = await h.serve(copy));
+    });
+
+    after(() => {
+        copyServer.close();
+        fs.rmSync(copy, {recursive: true, force: true});
+    });
+
+    async function workerCaches(page) {
+        return page.evaluate(async () => (await caches.keys()).filter((name) => name.startsWith('sumbee-')));
+    }
+
+    test('the site is installable, starts without a network after the first visit, and a new version replaces it', async () => {
+        const context = await browser.createBrowserContext();
+        const page = await context.newPage();
+        await page.goto(`${copyOrigin}/`);
+        await h.waitForFrames(page, 1);
+        await page.evaluate(async () => {
+            await navigator.serviceWorker.ready;
+        });
+        await page.waitForFunction(() => navigator.serviceWorker.controller !== null, {timeout: 20000});
+        const first = await workerCaches(page);
+        assert.equal(first.length, 1);
+        // Chromium would offer to install it: the manifest, icons and worker do.
+        const client = await page.createCDPSession();
+        assert.deepEqual((await client.send('Page.getAppManifest')).errors, []);
+        // (The test's own browser context is an incognito one, which no site
+        // can be installed from.)
+        const {installabilityErrors} = await client.send('Page.getInstallabilityErrors');
+        assert.deepEqual(installabilityErrors.filter((error) => error.errorId !== 'in-incognito'), []);
+
+        await page.setOfflineMode(true);
+        await page.reload();
+        await h.waitForFrames(page, 1);
+        await page.setOfflineMode(false);
+
+        // A new version: a changed file and the worker stamped anew.
+        fs.appendFileSync(path.join(copy, 'page.css'), '\n/* changed */\n');
+        fs.copyFileSync(path.join(h.root, 'web', 'sw.js'), path.join(copy, 'sw.js'));
+        require('node:child_process').execFileSync(path.join(h.root, 'web', 'stamp-site.py'), [copy]);
+        await page.reload();
+        await page.waitForFunction(async (old) => {
+            const names = (await caches.keys()).filter((name) => name.startsWith('sumbee-'));
+            return names.length === 1 && names[0] !== old;
+        }, {timeout: 20000, polling: 200}, first[0]);
+
+        await page.setOfflineMode(true);
+        await page.reload();
+        await h.waitForFrames(page, 1);
+        const css = await page.evaluate(async () => (await fetch('page.css')).text());
+        assert.match(css, /changed/);
+        await context.close();
+    });
+});

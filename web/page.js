@@ -1,0 +1,139 @@
+// SPDX-FileCopyrightText: 2026 The Sumbee developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page around the program: scales the screen to the viewport, keeps the
+// browser's own touch gestures away from the child, starts the program, and
+// registers the service worker that keeps the site for offline use.
+'use strict';
+
+(function () {
+    var canvas = document.getElementById('screen');
+    var notice = document.getElementById('notice');
+    var params = new URLSearchParams(window.location.search);
+    var scripted = params.has('script');
+
+    function say(sentence) {
+        notice.textContent = sentence;
+        notice.hidden = false;
+        canvas.hidden = true;
+    }
+
+    // The largest whole number of device pixels per screen pixel that fits,
+    // at least one; the CSS size is that in CSS pixels, so that no screen
+    // pixel is drawn wider than its neighbour.
+    function fit() {
+        var ratio = window.devicePixelRatio || 1;
+        var width = document.documentElement.clientWidth || window.innerWidth;
+        var height = document.documentElement.clientHeight || window.innerHeight;
+        var factor = Math.max(1, Math.floor(Math.min(width * ratio / 240, height * ratio / 320)));
+        if (scripted)
+            factor = Math.max(1, Math.round(ratio));
+        canvas.style.width = (240 * factor / ratio) + 'px';
+        canvas.style.height = (320 * factor / ratio) + 'px';
+        canvas.dataset.factor = String(factor);
+    }
+
+    function watchResolution() {
+        if (!window.matchMedia)
+            return;
+        var query = window.matchMedia('(resolution: ' + (window.devicePixelRatio || 1) + 'dppx)');
+        var changed = function () {
+            fit();
+            watchResolution();
+        };
+        if (query.addEventListener)
+            query.addEventListener('change', changed, {once: true});
+    }
+
+    fit();
+    watchResolution();
+    window.addEventListener('resize', fit);
+    window.addEventListener('orientationchange', fit);
+    if (window.visualViewport)
+        window.visualViewport.addEventListener('resize', fit);
+
+    // The browser's gestures: double-tap and pinch zoom, long-press menus and
+    // callouts, text selection and dragging. Only the browser's default
+    // actions are cancelled; every listener on the canvas still hears its
+    // events.
+    if (!scripted) {
+        var cancel = function (event) {
+            event.preventDefault();
+        };
+        ['gesturestart', 'gesturechange', 'gestureend', 'dblclick', 'contextmenu', 'selectstart', 'dragstart'].forEach(
+            function (name) {
+                document.addEventListener(name, cancel, {passive: false});
+            });
+        document.addEventListener('touchmove', function (event) {
+            if (event.cancelable)
+                event.preventDefault();
+        }, {passive: false});
+        document.addEventListener('touchend', function (event) {
+            // A second quick tap would zoom on older browsers that ignore touch-action.
+            if (event.cancelable && event.touches.length === 0 && event.target !== canvas)
+                event.preventDefault();
+        }, {passive: false});
+        document.addEventListener('wheel', function (event) {
+            if (event.ctrlKey)
+                event.preventDefault();
+        }, {passive: false});
+    } else {
+        document.body.classList.add('scripted');
+        document.getElementById('transcript').hidden = false;
+    }
+
+    if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') {
+        say('Sumbee cannot run in this browser: it needs WebAssembly, which this browser lacks or has turned off.');
+        return;
+    }
+
+    // The service worker keeps the site for use without a network. It works
+    // only on http(s); a page opened from a file, or a browser that keeps no
+    // storage, simply runs without it.
+    function registerWorker() {
+        try {
+            if (!/^https?:$/.test(window.location.protocol) || !('serviceWorker' in navigator))
+                return;
+            navigator.serviceWorker.register('sw.js', {updateViaCache: 'none'}).then(function (registration) {
+                registration.update().catch(function () {});
+            }).catch(function () {});
+        } catch (error) {
+            // Storage turned off: no offline copy.
+        }
+    }
+    if (!scripted)
+        window.addEventListener('load', registerWorker);
+
+    // The program's hooks: what it tells the page (see docs/web.md). The
+    // transcript, the shots and the frame count keep the program's defaults.
+    var note = document.getElementById('note');
+    var notices = {
+        'storage-unavailable': 'This browser keeps no data for this page, so Sumbee starts with its first settings every time.',
+        'audio-unavailable': 'This browser plays no sound here, so Sumbee shows faces instead of sounds.'
+    };
+    window.Module = {
+        canvas: canvas,
+        sumbeeNotice: function (what) {
+            console.warn('sumbee: ' + what);
+            if (!scripted && notices[what]) {
+                note.textContent = notices[what];
+                note.hidden = false;
+            }
+        },
+        sumbeeExit: function (code) {
+            document.body.dataset.sumbeeExit = String(code);
+            if (!scripted) {
+                say('Sumbee has ended. Tap here to start it again.');
+                notice.addEventListener('click', function () {
+                    window.location.reload();
+                });
+            }
+        }
+    };
+
+    var program = document.createElement('script');
+    program.src = 'sumbee.js';
+    program.onerror = function () {
+        say('Sumbee could not be loaded. Check the connection and open the page again.');
+    };
+    document.body.appendChild(program);
+})();
