@@ -9,12 +9,11 @@
 
 namespace {
 
-using SettingsBytes = std::array<uint8_t, 8>;
+using SettingsBytes = SettingsImage;
 
 constexpr int32_t ModeCountInFile = 4;
 constexpr int32_t LevelCountInFile = 6;
 
-std::string SettingsPath(const std::string& directory) { return directory + "/Sconf.dat"; }
 
 // A digit "1".."count" gives 0..count-1. Anything else is corrected to "1" in
 // place, so the write-back repairs it, and gives 0.
@@ -65,6 +64,8 @@ void ApplyDefaults(SettingsBytes& bytes, AppSettings& settings)
 
 }  // namespace
 
+std::string SettingsPath(const std::string& directory) { return directory + "/Sconf.dat"; }
+
 void LoadSettings(AppSettings& settings, const std::string& directory)
 {
     const std::string path = SettingsPath(directory);
@@ -73,27 +74,41 @@ void LoadSettings(AppSettings& settings, const std::string& directory)
     if (file.Open(path, CFile::OpenMode::ReadWriteExisting)) {
         file.ReadAtStart(bytes.data(), bytes.size());
         Decode(bytes, settings);
-        file.WriteAtStart(bytes.data(), bytes.size());
+        if (file.WriteAtStart(bytes.data(), bytes.size()))
+            file.Sync();
         return;
     }
-    // The file is missing or unusable: start it afresh. If even that fails the
-    // defaults stand for this run.
+    // The file is missing or unusable: start it afresh. If even that fails (a
+    // link, a folder or a device in its place, a full disk) the defaults stand
+    // for this run.
     ApplyDefaults(bytes, settings);
-    if (file.Open(path, CFile::OpenMode::CreateForWrite))
-        file.WriteAtStart(bytes.data(), bytes.size());
+    file.CreateWith(path, bytes.data(), bytes.size());
 }
 
-void SaveSettings(const AppSettings& settings, const std::string& directory)
+SettingsImage EncodeSettings(const AppSettings& settings)
 {
-    SettingsBytes bytes{};
+    SettingsImage bytes{};
     bytes[1] = EncodeIndex(settings.mode, ModeCountInFile);
     bytes[2] = EncodeIndex(settings.level, LevelCountInFile);
     bytes[3] = EncodeIndex(settings.countLevel, LevelCountInFile);
     bytes[4] = EncodeFlag(settings.soundOn);
     bytes[5] = EncodeFlag(settings.backward);
+    return bytes;
+}
+
+void SaveSettings(const AppSettings& settings, const std::string& directory)
+{
+    const SettingsImage bytes = EncodeSettings(settings);
     CFile file;
-    if (file.Open(SettingsPath(directory), CFile::OpenMode::WriteExisting))
-        file.WriteAtStart(bytes.data(), bytes.size());
+    if (file.Open(SettingsPath(directory), CFile::OpenMode::WriteExisting) &&
+        file.WriteAtStart(bytes.data(), bytes.size()))
+        file.Sync();
+}
+
+void DefaultSettings(AppSettings& settings)
+{
+    SettingsBytes bytes{};
+    ApplyDefaults(bytes, settings);
 }
 
 std::string DirectoryOf(const std::string& path)

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
 
 #include "app/Settings.h"
@@ -15,8 +17,22 @@
 // when it cannot be opened. Never fails from the caller's side.
 void LoadSettings(AppSettings& settings, const std::string& directory);
 
+// Every open of the file refuses links and anything but a regular file, and
+// a refused file counts as one that cannot be opened. Each write is handed to
+// the disk before the call returns.
+
 // Writes the five stored fields into the existing file; a missing file stays missing.
 void SaveSettings(const AppSettings& settings, const std::string& directory);
+
+// The eight bytes SaveSettings writes for `settings`; quizActive plays no part.
+using SettingsImage = std::array<uint8_t, 8>;
+SettingsImage EncodeSettings(const AppSettings& settings);
+
+// The five stored fields set as a missing file gives them.
+void DefaultSettings(AppSettings& settings);
+
+// The settings file's path in `directory`.
+std::string SettingsPath(const std::string& directory);
 
 // The directory part of `path`: everything before its last '/'.
 std::string DirectoryOf(const std::string& path);

@@ -25,6 +25,8 @@ constexpr const char* InstallBinDirectory = "";
 constexpr const char* SystemTree = "/usr";
 // The program's own folder inside the user's configuration folder.
 constexpr const char* UserSettingsFolderName = "/sumbee";
+// Beside the settings file: empty, never removed, only ever locked.
+constexpr const char* RunLockName = "/Sconf.lock";
 
 // The application object lives for the whole run.
 CTrainerApp theApp;
@@ -42,10 +44,13 @@ bool CTrainerApp::StartUp()
     frame->LoadFrame(FrameResourceId, FrameStyle);
 
     const std::string settingsFolder = SettingsDirectory();
-    // The user's folder of an installed copy is made on its first run.
-    MakeUserFolder(settingsFolder);
-    LoadSettings(settings, settingsFolder);
+    settingsFolderUsable = PrepareSettingsFolder();
+    if (settingsFolderUsable)
+        LoadSettings(settings, settingsFolder);
+    else
+        DefaultSettings(settings);
     settings.quizActive = 0;
+    savedImage = EncodeSettings(settings);
 
     board = new CBoardDlg(nullptr);
     board->CreateModeless(nullptr);
@@ -57,7 +62,8 @@ bool CTrainerApp::StartUp()
 
 int CTrainerApp::ShutDown()
 {
-    SaveSettings(settings, SettingsDirectory());
+    if (settingsFolderUsable)
+        SaveSettings(settings, SettingsDirectory());
     if (board != nullptr) {
         if (board->HasWindow())
             board->DestroyWindow();
@@ -68,6 +74,62 @@ int CTrainerApp::ShutDown()
     if (CWnd* frame = MainWindow())
         frame->DestroyWindow();
     return CWinApp::ShutDown();
+}
+
+void CTrainerApp::SaveBeforeAbruptEnd()
+{
+    if (settingsFolderUsable)
+        SaveSettings(settings, SettingsDirectory());
+}
+
+void CTrainerApp::StoreSettings(const AppSettings& changed)
+{
+    settings = changed;
+    SaveWhenChanged();
+}
+
+void CTrainerApp::SaveWhenChanged()
+{
+    const SettingsImage image = EncodeSettings(settings);
+    if (image == savedImage || !settingsFolderUsable)
+        return;
+    savedImage = image;
+    SaveSettings(settings, SettingsDirectory());
+}
+
+// The user's folder of an installed copy is made on its first run, and used
+// only when it is a folder of the user's own: a link in its place or a folder
+// another account owns leaves the run on the defaults, with nothing written.
+// A folder beside the program is used as it is, as everyone who runs that
+// copy shares it.
+bool CTrainerApp::PrepareSettingsFolder() const
+{
+    if (!settingsDirectory.empty() || !ScratchFolder().empty())
+        return true;
+    const std::string moduleDirectory = ModuleDirectory();
+    const std::string folder = SettingsDirectoryFor(moduleDirectory, InstallBinDirectory, UserConfigHome());
+    return folder == moduleDirectory || MakeUserFolder(folder);
+}
+
+// The lock is on a file of its own beside the settings file rather than on the
+// settings file: the settings file may be missing, refused (a link in its
+// place) or deleted and made again during a run, and the lock must hold
+// through all of that. The lock file is opened as carefully as the settings
+// file, holds nothing and is never removed, so no stale lock can be left: the
+// lock goes with the descriptor when the process ends, however it ends. When
+// no lock file can be made (a read-only folder), the run goes on unlocked; it
+// cannot write its settings there either.
+bool CTrainerApp::ClaimRun(std::string& refusal)
+{
+    const std::string folder = SettingsDirectory();
+    if (!PrepareSettingsFolder())
+        return true;
+    if (!runLock.Open(folder + RunLockName, CFile::OpenMode::CreateOrOpen) ||
+        runLock.TryLockExclusive() != CFile::LockResult::HeldElsewhere)
+        return true;
+    runLock.Close();
+    refusal = "Sumbee is already running with the settings in " + folder + ", so it does not start again.";
+    return false;
 }
 
 std::string CTrainerApp::ModuleDirectory() const { return DirectoryOf(ModuleFileName()); }

@@ -5,7 +5,9 @@
 #include <string>
 
 #include "app/Settings.h"
+#include "app/SettingsFile.h"
 #include "platform/WinApp.h"
+#include "platform/system/File.h"
 
 class CBoardDlg;
 
@@ -19,6 +21,17 @@ public:
 
     bool StartUp() override;
     int ShutDown() override;
+    // Holds the lock that lets one copy at a time use a settings file; false,
+    // with the sentence to say, when another copy holds it.
+    bool ClaimRun(std::string& refusal) override;
+    // Writes the settings as shut-down does.
+    void SaveBeforeAbruptEnd() override;
+
+    // Copies `changed` back as the live settings and, when that changes what
+    // the settings file holds, writes the file at once, so a run that ends
+    // without its shut-down (killed, crashed, a power cut) keeps every level
+    // already reached. The bytes are the ones shut-down writes.
+    void StoreSettings(const AppSettings& changed);
 
     // The directory of the running executable, without a trailing separator.
     std::string ModuleDirectory() const;
@@ -37,7 +50,15 @@ public:
     void OnAppAbout();
 
 private:
+    // Makes the user's settings folder of an installed copy; false when the
+    // settings have no usable folder (see TrainerApp.cpp).
+    bool PrepareSettingsFolder() const;
+    void SaveWhenChanged();
+
     std::string settingsDirectory;
+    bool settingsFolderUsable = true;
+    SettingsImage savedImage{};
+    CFile runLock;
 };
 
 // The application object.

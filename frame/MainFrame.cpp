@@ -88,7 +88,7 @@ bool RunSettingDialog(CTrainerApp* app)
     Dialog dialog(nullptr);
     if (dialog.DoModal() != DialogResult::Ok)
         return false;
-    app->settings = dialog.m_settings;
+    app->StoreSettings(dialog.m_settings);
     return true;
 }
 
@@ -179,7 +179,7 @@ void CMainFrame::SetMode(int32_t mode)
     AppSettings settings = app->settings;
     settings.mode = mode;
     settings.quizActive = 0;
-    app->settings = settings;
+    app->StoreSettings(settings);
 }
 
 void CMainFrame::DestroyBoard()

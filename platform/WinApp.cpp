@@ -30,6 +30,12 @@ int CWinApp::Run()
 
 int CWinApp::ShutDown() { return exitCode; }
 
+bool CWinApp::ClaimRun(std::string& refusal)
+{
+    (void)refusal;
+    return true;
+}
+
 bool CWinApp::OnCommand(int id)
 {
     if (id != CommandId::AppExit)

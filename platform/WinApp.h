@@ -24,6 +24,14 @@ public:
 
     virtual bool StartUp() = 0;
     virtual int ShutDown();  // the base shut-down: returns the exit code
+    // Called by the host before it opens a display: false, with one sentence
+    // to tell the user, when the program must not run now (another copy is
+    // using its files). The base always lets it run.
+    virtual bool ClaimRun(std::string& refusal);
+    // The process is about to end without the loop ending or ShutDown (the
+    // display went away): keep now what ShutDown would keep. The base keeps
+    // nothing.
+    virtual void SaveBeforeAbruptEnd() {}
 
     CWnd* MainWindow() const { return mainWindow; }
     void SetMainWindow(CWnd* window) { mainWindow = window; }

@@ -17,6 +17,10 @@ cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWith
 cmake --build build-fuzz --target fuzz_settings fuzz_script -j "$(nproc)"
 
 seconds="${FUZZ_SECONDS:-60}"
+# The settings target's files go to memory: every write is synced to disk,
+# which on a disk would leave the fuzzer waiting instead of running.
+fuzz_tmp=${TMPDIR:-/tmp}
+[ -d /dev/shm ] && [ -w /dev/shm ] && fuzz_tmp=/dev/shm
 run() {
     local name="$1"
     shift
@@ -24,7 +28,7 @@ run() {
     # seeds are only read.
     mkdir -p "build-fuzz/corpus-$name"
     echo "Fuzzing the $name target for $seconds s"
-    "build-fuzz/tests/fuzz/fuzz_$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+    TMPDIR="$fuzz_tmp" "build-fuzz/tests/fuzz/fuzz_$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
         -print_final_stats=1 -artifact_prefix="build-fuzz/crash-$name-" "$@" \
         "build-fuzz/corpus-$name" "tests/fuzz/corpus/$name"
 }

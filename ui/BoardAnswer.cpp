@@ -191,5 +191,5 @@ void CBoardDlg::RaiseLevel()
     int32_t& level = settings.mode == ModeCount ? settings.countLevel : settings.level;
     if (level < TopLevel)
         ++level;
-    TrainerApp()->settings = settings;
+    TrainerApp()->StoreSettings(settings);
 }

@@ -113,7 +113,7 @@ void CBoardDlg::ClearQuizFlag()
 {
     AppSettings settings = TrainerApp()->settings;
     settings.quizActive = 0;
-    TrainerApp()->settings = settings;
+    TrainerApp()->StoreSettings(settings);
 }
 
 void CBoardDlg::HandleOk()

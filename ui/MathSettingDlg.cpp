@@ -45,6 +45,6 @@ void CMathSettingDlg::OnOK()
     m_settings.level = level;
     m_settings.soundOn = IsDlgButtonChecked(SoundCheckBox) == 1 ? 1 : 0;
     m_settings.backward = IsDlgButtonChecked(BackwardCheckBox) == 1 ? 1 : 0;
-    TrainerApp()->settings = m_settings;
+    TrainerApp()->StoreSettings(m_settings);
     CDialog::OnOK();
 }

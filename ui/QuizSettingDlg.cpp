@@ -181,6 +181,6 @@ void CQuizSettingDlg::OnDone()
     app->quizSettings = m_quiz;
     AppSettings settings = app->settings;
     settings.quizActive = 1;
-    app->settings = settings;
+    app->StoreSettings(settings);
     CDialog::OnOK();
 }

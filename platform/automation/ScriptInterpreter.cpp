@@ -12,6 +12,9 @@
 #include "platform/Wnd.h"
 
 namespace {
+
+// How much of an offending line an error quotes.
+constexpr size_t MaxQuotedChars = 80;
 struct NamedKey {
     const char* name;
     int key;
@@ -407,9 +410,18 @@ void CScriptInterpreter::Fail(const Command& command, const std::string& problem
     backend.ClearActions();
 }
 
+// An error quotes at most the start of its line: a script's lines are short,
+// and a huge one would only flood the terminal.
 std::string CScriptInterpreter::Where(int line, const std::string& source) const
 {
-    return scriptName + ":" + std::to_string(line) + ": " + source + ": ";
+    size_t cut = source.size();
+    if (cut > MaxQuotedChars) {
+        cut = MaxQuotedChars;
+        while (cut > 0 && (static_cast<unsigned char>(source[cut]) & 0xC0) == 0x80)
+            --cut;
+    }
+    const std::string quoted = cut < source.size() ? source.substr(0, cut) + "..." : source;
+    return scriptName + ":" + std::to_string(line) + ": " + quoted + ": ";
 }
 
 int RunHeadless(const std::string& scriptText, const std::string& scriptName, const std::string& shotsDir,

@@ -5,10 +5,14 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <dlfcn.h>
+#include <mutex>
+#include <unistd.h>
 
 #include "platform/backend/SdlIcon.h"
 #include "platform/backend/SdlKeyMap.h"
@@ -110,12 +114,72 @@ void ReportInput()
     reported = true;
 }
 
+// A quit asked from another thread: the flag is seen at the loop's next
+// turn, and the event pushed under the lock wakes a loop waiting for SDL.
+std::atomic<bool> quitFromHost{false};
+std::mutex eventsLock;
+bool eventsStarted = false;
+
+void (*displayLostHandler)() = nullptr;
+
+// Xlib calls this when the connection to the X server breaks, and ends the
+// process itself if it returns, so it never returns.
+struct XDisplay;
+using XIOErrorHandler = int (*)(XDisplay*);
+using XSetIOErrorHandlerFunction = XIOErrorHandler (*)(XIOErrorHandler);
+
+int OnXConnectionLost(XDisplay*)
+{
+    static bool ending = false;
+    if (!ending) {
+        ending = true;
+        std::fprintf(stderr, "Sumbee lost its display and ends.\n");
+        if (displayLostHandler)
+            displayLostHandler();
+    }
+    std::fflush(nullptr);
+    ::_exit(1);
+}
+
 }  // namespace
+
+void CSdlBackend::SetDisplayLostHandler(void (*handler)()) { displayLostHandler = handler; }
+
+// SDL loads Xlib itself; its handler for a lost connection is set through the
+// library SDL loaded, so the program does not link Xlib.
+void CSdlBackend::WatchDisplayConnection()
+{
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver || std::strcmp(driver, "x11") != 0)
+        return;
+    void* xlib = ::dlopen("libX11.so.6", RTLD_NOW | RTLD_NOLOAD);
+    if (!xlib)
+        return;
+    auto setHandler = reinterpret_cast<XSetIOErrorHandlerFunction>(::dlsym(xlib, "XSetIOErrorHandler"));
+    if (setHandler)
+        setHandler(&OnXConnectionLost);
+    ::dlclose(xlib);
+}
+
+void CSdlBackend::RequestQuitFromAnyThread()
+{
+    quitFromHost = true;
+    std::lock_guard<std::mutex> guard(eventsLock);
+    if (eventsStarted) {
+        SDL_Event event{};
+        event.type = SDL_QUIT;
+        SDL_PushEvent(&event);
+    }
+}
 
 CSdlBackend::CSdlBackend(const Options& options) : options(options), shown(PixelCount, Black) {}
 
 CSdlBackend::~CSdlBackend()
 {
+    {
+        std::lock_guard<std::mutex> guard(eventsLock);
+        eventsStarted = false;
+    }
     audio.Close();
     DestroyWindow();
     if (videoStarted)
@@ -133,6 +197,9 @@ CSdlBackend::OpenResult CSdlBackend::Open()
     // SDL_VIDEODRIVER variable, when set, still decides.
     if (!std::getenv("WAYLAND_DISPLAY"))
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
+    // The host watches the quit signals itself (SDL's handlers would only
+    // cover two of them).
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // In kiosk mode a close from the window manager is only a request: it
     // arrives as the window's close event, and SDL_QUIT stays for signals.
     if (options.kiosk)
@@ -142,6 +209,10 @@ CSdlBackend::OpenResult CSdlBackend::Open()
         return OpenResult::NoDisplay;
     }
     videoStarted = true;
+    {
+        std::lock_guard<std::mutex> guard(eventsLock);
+        eventsStarted = true;
+    }
     if (IsInvisibleDriver(SDL_GetCurrentVideoDriver())) {
         error = "no display";
         return OpenResult::NoDisplay;
@@ -157,6 +228,7 @@ CSdlBackend::OpenResult CSdlBackend::Open()
             return OpenResult::Failed;
         }
     }
+    WatchDisplayConnection();
     return OpenResult::Opened;
 }
 
@@ -245,6 +317,10 @@ Backend::WaitResult CSdlBackend::WaitForInput(InputEvent& event, int timeoutMs)
             quitRequested = false;
             return WaitResult::Quit;
         }
+        // A quit signal asks on every turn until the loops end, which they
+        // do after a few unanswered requests.
+        if (quitFromHost)
+            return WaitResult::Quit;
         // The loop waits only after it has shown the screen; the probe runs
         // on the audio thread and holds nothing up here.
         audio.StartProbe();

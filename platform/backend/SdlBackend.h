@@ -53,6 +53,14 @@ public:
     OpenResult Open();
     const std::string& Error() const { return error; }
     int Zoom() const { return zoom; }
+    // Asks the running program to end as the window's close does; safe from
+    // any thread (the host calls it when a quit signal arrives), also before
+    // a backend exists or after it is gone.
+    static void RequestQuitFromAnyThread();
+    // Called when the connection to the display breaks (the X server went
+    // away): the program cannot go on, so this is its last chance to keep
+    // what it must; the process ends with exit code 1 when it returns.
+    static void SetDisplayLostHandler(void (*handler)());
 
     uint32_t TickCount() override;
     void Sleep(uint32_t milliseconds) override;
@@ -79,6 +87,7 @@ private:
     void Queue(const InputEvent& event);
     void Trace(const InputEvent& event) const;
     void Show();
+    void WatchDisplayConnection();
 
     Options options;
     std::string error;

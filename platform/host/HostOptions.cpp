@@ -210,7 +210,7 @@ std::string HostHelpText()
            "                   a grown-up's question first\n"
            "  --headless       run without a window, following a script:\n"
            "    --script FILE  the script to follow, one command a line\n"
-           "                   (- reads it from standard input)\n"
+           "                   (- reads it from standard input); at most 4 MiB\n"
            "    --shots DIR    where the script's `shot` pictures go (default: .)\n"
            "    --clock-start MS  start the tick counter at MS milliseconds\n"
            "                   (0 to 4294967295, default 0)\n"

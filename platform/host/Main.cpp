@@ -6,16 +6,15 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iostream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "platform/WinApp.h"
+#include "platform/automation/ScriptFile.h"
 #include "platform/automation/ScriptInterpreter.h"
 #include "platform/backend/SdlBackend.h"
 #include "platform/host/HostOptions.h"
+#include "platform/host/QuitSignals.h"
 #include "platform/host/TourScript.h"
 
 namespace {
@@ -25,9 +24,25 @@ constexpr int ExitFailure = 1;
 constexpr int ExitUsage = 2;
 // The run script tells "no display" from other failures by this code.
 constexpr int ExitNoDisplay = 3;
+// Another copy runs with the same settings file.
+constexpr int ExitAlreadyRunning = 4;
+
+// One copy at a time per settings file, checked before any window opens.
+bool ClaimRun()
+{
+    std::string refusal;
+    if (CWinApp::Current()->ClaimRun(refusal))
+        return true;
+    std::fprintf(stderr, "%s\n", refusal.c_str());
+    return false;
+}
 
 int RunDesktop(const HostOptions& options)
 {
+    WatchQuitSignals(&CSdlBackend::RequestQuitFromAnyThread);
+    CSdlBackend::SetDisplayLostHandler([] { CWinApp::Current()->SaveBeforeAbruptEnd(); });
+    if (!ClaimRun())
+        return ExitAlreadyRunning;
     CSdlBackend::Options backendOptions;
     backendOptions.zoom = options.zoom;
     backendOptions.fullscreen = options.fullscreen;
@@ -52,19 +67,6 @@ int RunDesktop(const HostOptions& options)
     return exitCode;
 }
 
-bool ReadScript(const std::string& path, std::string& text)
-{
-    if (path == "-") {
-        text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
-        return true;
-    }
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        return false;
-    text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    return !file.bad();
-}
-
 bool MakeShotsDir(const std::string& dir)
 {
     std::error_code error;
@@ -77,10 +79,13 @@ bool MakeShotsDir(const std::string& dir)
 int RunScript(const HostOptions& options)
 {
     std::string text;
-    if (!ReadScript(options.scriptPath, text)) {
-        std::fprintf(stderr, "sumbee: cannot read the script %s\n", options.scriptPath.c_str());
+    std::string problem;
+    if (!ReadScriptFile(options.scriptPath, text, problem)) {
+        std::fprintf(stderr, "sumbee: cannot read the script %s: %s\n", options.scriptPath.c_str(), problem.c_str());
         return ExitUsage;
     }
+    if (!ClaimRun())
+        return ExitAlreadyRunning;
     if (!MakeShotsDir(options.shotsDir))
         return ExitFailure;
     std::string name = options.scriptPath == "-" ? "standard input" : options.scriptPath;

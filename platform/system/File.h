@@ -6,13 +6,19 @@
 #include <cstdint>
 #include <string>
 
-// A file by path, opened in one of the three ways the settings file needs.
+// A file by path, opened in the ways the settings file needs.
+//
+// Every open is careful, because the file may lie in a folder others can
+// write to: a symbolic link at the path is never followed, anything but a
+// regular file (a folder, a FIFO, a device) is refused, checked on the opened
+// descriptor, and the open itself never waits (a FIFO without a reader would
+// otherwise hold it forever). A refused file is one that cannot be opened.
 class CFile {
 public:
     enum class OpenMode {
         ReadWriteExisting,  // existing file, read and write; fails when missing
-        CreateForWrite,     // new or emptied file, write only
         WriteExisting,      // existing file, write only, not emptied, not created
+        CreateOrOpen,       // the existing file, or a new empty one; read and write
     };
 
     CFile() = default;
@@ -21,16 +27,36 @@ public:
     CFile& operator=(const CFile&) = delete;
 
     bool Open(const std::string& path, OpenMode mode);
+    // Makes the file at `path` hold exactly `size` bytes of `data`, and leaves
+    // it open. A missing file is written in full before it appears under its
+    // name, so no moment shows it empty or half written, and a failure (a full
+    // disk) leaves nothing behind. An existing regular file that could not be
+    // read is overwritten and then cut to `size`. False when nothing could be
+    // written, also when something other than a regular file is in the way.
+    bool CreateWith(const std::string& path, const uint8_t* data, size_t size);
     bool IsOpen() const { return fd >= 0; }
     // Reads up to `size` bytes from offset 0; returns the bytes read (0 on failure).
     size_t ReadAtStart(uint8_t* buffer, size_t size);
     // Writes `size` bytes at offset 0; returns whether all were written.
     bool WriteAtStart(const uint8_t* buffer, size_t size);
+    // Hands the file's data to the disk before returning.
+    bool Sync();
+    // Takes an advisory lock that only one open file may hold at a time and
+    // that goes with the descriptor however the process ends.
+    enum class LockResult { Locked, HeldElsewhere, Failed };
+    LockResult TryLockExclusive();
     void Close();
 
 private:
+    bool CreateMissing(const std::string& path, const uint8_t* data, size_t size);
+    bool OverwriteExisting(const std::string& path, const uint8_t* data, size_t size);
+
     int fd = -1;
 };
 
 // Full path of the running executable.
 std::string ModuleFileName();
+
+// The folder part of `path` (before its last '/'; "/" for a file in the root,
+// "." for a bare name).
+std::string FolderOf(const std::string& path);

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -41,10 +42,21 @@ std::string AccountHome()
     return found->pw_dir;
 }
 
-bool IsFolder(const std::string& path)
+// The folder at `path` itself (a link in its place is not followed), and only
+// when it belongs to the user: the program's files in a folder someone else
+// owns could be swapped or read by them.
+bool IsOwnFolder(const std::string& path)
 {
+    int fd;
+    do {
+        fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0)
+        return false;
     struct stat status {};
-    return ::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+    const bool own = ::fstat(fd, &status) == 0 && S_ISDIR(status.st_mode) && status.st_uid == ::geteuid();
+    ::close(fd);
+    return own;
 }
 
 }  // namespace
@@ -72,8 +84,9 @@ std::string UserConfigHome()
     return ConfigHomeFrom(xdgConfigHome, home, accountHome.c_str());
 }
 
-bool MakeUserFolder(const std::string& path)
+bool MakeUserFolder(const std::string& folder)
 {
+    const std::string path = WithoutTrailingSlashes(folder);
     if (path.empty())
         return false;
     // Each folder on the way, from the root down; existing ones are kept as they are.
@@ -84,7 +97,7 @@ bool MakeUserFolder(const std::string& path)
     }
     if (::mkdir(path.c_str(), PrivateFolderMode) != 0 && errno != EEXIST)
         return false;
-    return IsFolder(path);
+    return IsOwnFolder(path);
 }
 
 const std::string& ScratchFolder() { return scratchFolder; }

@@ -16,7 +16,9 @@ std::string UserConfigHome();
 std::string ConfigHomeFrom(const char* xdgConfigHome, const char* home, const char* accountHome);
 
 // Makes the folder `path` and any missing parents, each new one private to the
-// user (mode 0700). True when `path` is a folder afterwards.
+// user (mode 0700). True when `path` is then a folder that belongs to the
+// user; false when it is a link (even to a folder), something other than a
+// folder, or a folder owned by another account, which is then not to be used.
 bool MakeUserFolder(const std::string& path);
 
 // A throw-away folder the host chose for the program's files during this run,

@@ -3,8 +3,13 @@
 #include "app/SettingsFile.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -239,6 +244,73 @@ TEST_F(SettingsFileTest, DirectoryInPlaceOfTheFileGivesDefaults)
     EXPECT_TRUE(fs::is_directory(file));
     Save({ModeMix, 5, 5, 0, 0});
     EXPECT_TRUE(fs::is_directory(file));
+}
+
+// In the file's place, whatever is not a regular file of its own gives the
+// defaults, and neither start-up nor shut-down writes through it, creates
+// what a link names or waits on a FIFO.
+TEST_F(SettingsFileTest, LinksFifosAndDevicesInPlaceOfTheFileGiveDefaultsAndStayUntouched)
+{
+    const fs::path target = fs::path(directory) / "elsewhere";
+    const Bytes kept = {'k', 'e', 'e', 'p'};
+    struct Case {
+        const char* name;
+        bool (*make)(const fs::path& file, const fs::path& target);
+    };
+    const Case cases[] = {
+        {"a link to a settings file", [](const fs::path& f, const fs::path& t) {
+             std::ofstream(t, std::ios::binary) << "keep";
+             fs::create_symlink(t, f);
+             return true;
+         }},
+        {"a dangling link", [](const fs::path& f, const fs::path& t) {
+             fs::create_symlink(t, f);
+             return true;
+         }},
+        {"a FIFO", [](const fs::path& f, const fs::path&) { return ::mkfifo(f.c_str(), 0600) == 0; }},
+        // Making a device takes the right to; without it the case is left out.
+        {"a device", [](const fs::path& f, const fs::path&) {
+             return ::mknod(f.c_str(), S_IFCHR | 0600, ::makedev(1, 3)) == 0;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(file);
+        fs::remove(target);
+        if (!c.make(file, target))
+            continue;
+        EXPECT_EQ(Load(), Defaults);
+        Save({ModeMix, 5, 5, 0, 0});
+        EXPECT_EQ(fs::symlink_status(file).type() == fs::file_type::regular, false);
+        if (fs::exists(target)) {
+            std::ifstream in(target, std::ios::binary);
+            EXPECT_EQ(Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), kept);
+        } else {
+            EXPECT_FALSE(fs::exists(fs::symlink_status(target)));
+        }
+    }
+}
+
+// A full disk when the file is first made (a file size limit in a child
+// process stands for it): the defaults stand and no empty file is left.
+TEST_F(SettingsFileTest, AFullDiskAtTheFirstStartLeavesNoFile)
+{
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit none{0, 0};
+        ::setrlimit(RLIMIT_FSIZE, &none);
+        AppSettings settings = Scrambled();
+        LoadSettings(settings, directory);
+        ::_exit(FieldsOf(settings) == Defaults ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the run did not go on with the defaults";
+    EXPECT_FALSE(fs::exists(fs::symlink_status(file)));
+    EXPECT_TRUE(fs::is_empty(directory));
 }
 
 TEST_F(SettingsFileTest, MissingDirectoryGivesDefaults)

@@ -78,4 +78,19 @@ done
 printf 'shot first\nquit\n' | "$host" --headless --script - --shots "$work/script" >/dev/null ||
     fail "a script from standard input ended with exit code $?"
 is_png "$work/script/first.png" || fail "a script from standard input did not write its shot"
+
+grep -qF "at most 4 MiB" <<<"$help" || fail "--help does not tell the bound on scripts"
+# What is not a script (a folder, a device, an endless stream) is refused at
+# once with one line and exit code 2.
+expect_refused() {
+    local what=$1 status=0 message
+    shift
+    message=$(timeout 20 "$@" 2>&1 >/dev/null) || status=$?
+    [ "$status" -eq 2 ] || fail "$what as the script ended with exit code $status, not 2"
+    [ "$(wc -l <<<"$message")" -eq 1 ] || fail "$what as the script gave more than one line: $message"
+    grep -q "cannot read the script" <<<"$message" || fail "$what as the script gave: $message"
+}
+expect_refused "a folder" "$host" --headless --script "$work" --shots "$work/script"
+expect_refused "/dev/zero" "$host" --headless --script /dev/zero --shots "$work/script"
+expect_refused "an endless stream" bash -c 'yes "wait 1" | "$0" --headless --script - --shots "$1"' "$host" "$work/script"
 echo "PASSED"

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/ComboBox.h"
+#include "platform/EditField.h"
 #include "platform/ControlOrder.h"
 #include "platform/ListBox.h"
 #include "tests/platform/ShellTestSupport.h"
@@ -148,6 +149,44 @@ TEST_F(ControlTest, EditChangeComesOncePerUserEditAndNeverForTextTheProgramSets)
                                               "15 4 caret 1", "2 4 caret 1"}));
     EXPECT_EQ(Count(dialog.commands, "1110 5"), 4);
     EXPECT_EQ(Count(dialog.commands, "1110 1"), 1);
+}
+
+// A field takes 30,000 characters, as the handheld's edit controls do by
+// default; keys past that are ignored and notify nothing. Characters, not
+// bytes, are counted.
+TEST_F(ControlTest, ComboBoxFieldIgnoresKeysPastItsLength)
+{
+    CTestDialog dialog(1100);
+    CComboBox minutes;
+    dialog.exchange = [&](CDataExchange& dx) { DDX_Control(dx, 1110, minutes); };
+    int edits = 0;
+    dialog.onCommand = [&](int id, int code) { edits += id == 1110 && code == Notify::ComboEditChange; };
+    dialog.init = [&] {
+        minutes.SetWindowText(std::string(CEditField::DefaultMaxChars - 2, '7'));
+        return false;
+    };
+    TapAt([&] { return minutes.ClientToScreen(minutes.TextFieldRect().TopLeft()); });
+    for (char ch : std::string("1234"))
+        backend.PushChar(ch);
+    std::string typed;
+    Then([&] { typed = minutes.GetWindowText(); });
+    backend.PushKey(Key::Escape);
+    dialog.DoModal();
+
+    EXPECT_EQ(typed.size(), CEditField::DefaultMaxChars);
+    EXPECT_EQ(typed.substr(typed.size() - 3), "712");
+    EXPECT_EQ(edits, 2);
+
+    CEditField field;
+    std::string text;
+    field.SetMaxChars(3);
+    for (char32_t ch : {U'\u00e9', U'\u20ac', U'x', U'y'})
+        field.Insert(text, ch);
+    EXPECT_EQ(text, "\u00e9\u20acx");
+    EXPECT_TRUE(field.Backspace(text));
+    EXPECT_TRUE(field.Insert(text, U'\U0001F600'));
+    EXPECT_FALSE(field.Insert(text, U'z'));
+    EXPECT_EQ(text, "\u00e9\u20ac\U0001F600");
 }
 
 TEST_F(ControlTest, ListBoxKeepsInsertedLinesAtTheirPositionsDespiteTheSortedStyle)

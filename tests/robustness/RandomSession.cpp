@@ -431,6 +431,13 @@ std::string CRandomSession::BrokenRule() const
                std::to_string(board->answeredCount) + ", clock " +
                (AppSession::HasTimer(board, CBoardDlg::QuizTimerId) ? "on" : "off");
     }
+    // Every change is written at once: the stored fields in the file are
+    // always those of the live settings.
+    const std::vector<uint8_t> bytes = session.SettingsFileBytes();
+    const std::vector<uint8_t> expected = EncodedSettings(s);
+    if (bytes.size() < 6 || !std::equal(expected.begin() + 1, expected.begin() + 6, bytes.begin() + 1))
+        return "during the run the settings file holds " + HexText(bytes) + ", not the fields of " +
+               HexText(expected);
     return {};
 }
 

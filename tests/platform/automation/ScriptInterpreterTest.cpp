@@ -156,6 +156,16 @@ TEST(ScriptInterpreterTest, StopsAtALineItCannotCarryOut)
     }
 }
 
+// A faulty line is quoted up to its 80th character only.
+TEST(ScriptInterpreterTest, AnErrorQuotesTheStartOfALongLine)
+{
+    CTinyApp app;
+    const std::string line = "jump " + std::string(100000, 'x');
+    const ScriptRun run = RunScript("tap 10 10\n" + line + "\n");
+    EXPECT_EQ(run.code, 2);
+    EXPECT_EQ(run.err, "script:2: " + line.substr(0, 80) + "...: unknown command\n");
+}
+
 TEST(ScriptInterpreterTest, ShotWritesTheScreenAsPng)
 {
     CTinyApp app;

@@ -136,4 +136,28 @@ TEST_F(UserFolderTest, FailsWhenAFileIsInTheWay)
     EXPECT_FALSE(MakeUserFolder(""));
 }
 
+// A link at the folder's place is not followed, even to a folder of the
+// user's own, and a folder another account owns is not used; neither is
+// changed. Links further up the path (a linked ~/.config) are followed.
+TEST_F(UserFolderTest, RefusesALinkOrAFolderOfAnotherAccount)
+{
+    const fs::path real = base / "real";
+    fs::create_directory(real);
+    fs::create_directory_symlink(real, base / "linked");
+    EXPECT_FALSE(MakeUserFolder((base / "linked").string()));
+    EXPECT_FALSE(MakeUserFolder((base / "linked").string() + "/"));
+    EXPECT_TRUE(fs::is_empty(real));
+    EXPECT_TRUE(MakeUserFolder((base / "linked" / "sumbee").string()));
+    EXPECT_TRUE(fs::is_directory(real / "sumbee"));
+
+    const fs::path foreign = base / "foreign";
+    fs::create_directory(foreign);
+    // Only a privileged run can give a folder away; otherwise this half is left out.
+    const uid_t other = ::geteuid() == 65534 ? 65533 : 65534;
+    if (::chown(foreign.c_str(), other, other) == 0) {
+        EXPECT_FALSE(MakeUserFolder(foreign.string()));
+        EXPECT_TRUE(fs::is_empty(foreign));
+    }
+}
+
 }  // namespace

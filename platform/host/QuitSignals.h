@@ -1,0 +1,11 @@
+// SPDX-FileCopyrightText: 2026 The Sumbee developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The signals that ask the program to end: SIGHUP (its terminal or session
+// went away), SIGINT and SIGTERM. They are blocked in the calling thread and
+// in every thread started after it, and one thread of their own waits for
+// them with sigwait and calls `onQuit` there. So no work at all runs in a
+// signal handler, and the program ends through its own shut-down.
+// Call before any other thread is started.
+void WatchQuitSignals(void (*onQuit)());
