@@ -78,7 +78,7 @@ const std::vector<DialogTemplate>& Templates()
          {
              DefaultButton(1, "OK", 42, 117, 50, 14, tab),
              Picture(NoId, 177, 0, 8, 137, 54),
-             Text(NoId, "Copyright (C) 2026\nThe Sumbee team\nAll rights reserved.", 19, 89, 95, 25, group),
+             Text(NoId, "(C) 2026 Sumbee developers\nFree software under the\nGNU GPL version 3 or later.", 19, 89, 95, 25, group),
          }},
         {130, "", 0, 0, 147, 150, BorderlessPopup, "System", 10, BoardKeys()},
         {159, "Math Setting", 0, 0, 142, 150, CaptionedDialog, "System", 10,

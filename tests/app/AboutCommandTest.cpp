@@ -51,6 +51,8 @@ TEST(AboutCommandTest, PaintsTheNameBetweenTheBannerAndTheNotice)
     CRect banner;
     CRect notice;
     CRect ok;
+    CRect noticeInk;
+    std::string noticeText;
     session.Click("Option");
     session.Click("About Sumbee...");
     session.Then([&] {
@@ -62,11 +64,13 @@ TEST(AboutCommandTest, PaintsTheNameBetweenTheBannerAndTheNotice)
         for (CWnd* child : about->Children()) {
             if (child->GetDlgCtrlID() == 1)
                 ok = child->GetWindowRect();
-            else if (child->GetWindowText().find("Copyright") != std::string::npos)
+            else if (child->GetWindowText().find("GPL") != std::string::npos) {
                 notice = child->GetWindowRect();
-            else
+                noticeText = child->GetWindowText();
+            } else
                 banner = child->GetWindowRect();
         }
+        noticeInk = DarkPixels(notice);
     });
     session.Shot("about");
     session.Click("OK");
@@ -81,6 +85,12 @@ TEST(AboutCommandTest, PaintsTheNameBetweenTheBannerAndTheNotice)
     EXPECT_LE(banner.bottom, name.top);
     EXPECT_LE(name.bottom, notice.top);
     EXPECT_LE(notice.bottom, ok.top);
+    // The rights notice names the licence in three whole lines: a line too
+    // long for the control wraps onto a fourth, which its bottom edge cuts.
+    EXPECT_NE(noticeText.find("Free software"), std::string::npos);
+    EXPECT_NE(noticeText.find("GPL version 3 or later"), std::string::npos);
+    EXPECT_GT(noticeInk.Height(), 26);
+    EXPECT_LE(noticeInk.bottom, notice.bottom - 3);
 }
 
 // A message box over the name: when it closes, the About box paints the

@@ -112,6 +112,7 @@ start() {
 ended() { [ ! -e "/proc/$program" ] || [ "$(sed 's/.*) //' "/proc/$program/stat" 2>/dev/null | cut -d ' ' -f 1)" = Z ]; }
 
 gates() { grep -c '^dialog "For Grown-ups" open' "$work/trace" || true; }
+cancels() { grep -c '^dialog "For Grown-ups" closed 2' "$work/trace" || true; }
 
 # Screen pixel (x, y) in the 800 x 720 fullscreen window: zoom 2, 160 pixels
 # of bar left and right, 40 above and below.
@@ -119,13 +120,15 @@ click_screen() { xdotool mousemove --window "$window" $((160 + 2 * $1 + 1)) $((4
 
 # The check opened by `$@`, then cancelled: the program goes on.
 expect_gate() {
-    local before
+    local before cancelled
     before=$(gates)
+    cancelled=$(cancels)
     "$@"
     wait_for 50 test "$(gates)" -gt "$before" || fail "$* did not open the grown-ups' check"
     sleep 0.3
     xdotool key --window "$window" Escape
-    wait_for 50 grep -qc '^dialog "For Grown-ups" closed 2' "$work/trace" ||
+    # Counted, so that an earlier check's Cancel does not stand for this one's.
+    wait_for 50 test "$(cancels)" -gt "$cancelled" ||
         fail "the check opened by $* did not close with Cancel"
     sleep 0.5
     ! ended || fail "the program ended after the check opened by $* was cancelled"
@@ -140,7 +143,8 @@ expect_gate xdotool key --window "$window" ctrl+q
 expect_gate wm_close "$window"
 menu_exit() {
     click_screen 20 307
-    sleep 0.5
+    # The menu opens while the tap is handled; a loaded machine takes a while.
+    sleep 1
     # Exit is the top item of the Action menu, which opens upwards.
     click_screen 30 167
 }

@@ -235,6 +235,10 @@ TEST(FontCatalogTest, PackagedFilesAreTheOnesFontconfigMatches)
             const bool italic = style & 2;
             SCOPED_TRACE(std::string(family) + (bold ? " bold" : "") + (italic ? " italic" : ""));
             const std::string packaged = CFontCatalog::PackagedFile(family, bold, italic);
+            // DejaVu's slanted files come with fonts-dejavu-extra, which the
+            // program does not depend on; without them fontconfig is asked.
+            if (packaged.empty() && italic && std::string(family) == "DejaVu Sans")
+                continue;
             ASSERT_FALSE(packaged.empty());
             EXPECT_EQ(packaged, CFontCatalog::Instance().MatchedFile(family, bold, italic));
         }
