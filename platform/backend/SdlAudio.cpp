@@ -225,6 +225,9 @@ void CSdlAudio::Run()
     playing = false;
     guard.unlock();
     StopDevice();
+    // SDL keeps per-thread data (its error text) for every thread that calls
+    // it, and frees it by itself only for threads it started.
+    SDL_TLSCleanup();
 }
 
 // Finds out whether a device opens, and the format it takes; shuts audio
