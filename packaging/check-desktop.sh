@@ -2,8 +2,8 @@
 # SPDX-FileCopyrightText: 2026 The Sumbee developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Validates a desktop entry with desktop-file-validate; fails on any error
-# or warning. SingleMainWindow is a key of version 1.5 of the Desktop Entry
-# Specification, which desktop-file-utils learned in 0.27; older validators
+# or warning. SingleMainWindow is a key that desktop-file-utils learned in
+# 0.27 (desktop entries of version 1.5); older validators
 # (0.26 in Debian 12) call it an unknown key, so with those that one
 # complaint, and only that one, is let through.
 #

@@ -10,29 +10,7 @@
 # Usage: kiosk_test.sh PROGRAM
 set -euo pipefail
 
-skip() {
-    echo "SKIPPED: $*"
-    exit 77
-}
-fail() {
-    echo "FAILED: $*"
-    [ -s "$work/errors" ] && sed 's/^/  program: /' "$work/errors"
-    [ -s "$work/trace" ] && sed 's/^/  trace: /' "$work/trace"
-    exit 1
-}
-
-work=$(mktemp -d)
-cp "$1" "$work/sumbee"
-host=$work/sumbee
-server=
-program=
-cleanup() {
-    [ -n "$program" ] && kill "$program" 2>/dev/null || true
-    [ -n "$server" ] && kill "$server" 2>/dev/null || true
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
+. "$(dirname "$0")/session_support.sh" "$1"
 
 # Headless: a window manager's close opens the check, a wrong answer asks
 # again, and the answer the transcript shows ends the program.
@@ -46,25 +24,10 @@ passed=$(printf 'close\ntype "%s"\nkey enter\nshot after\n' "$answer" |
 grep -qx 'dialog "For Grown-ups" closed 1' <<<"$passed" || fail "the right answer did not pass: $passed"
 [ ! -e "$work/after.png" ] || fail "the script went on after the right answer ended the program"
 
-command -v Xvfb >/dev/null || skip "Xvfb is not installed (apt-get install xvfb)"
-command -v xdotool >/dev/null || skip "xdotool is not installed (apt-get install xdotool)"
+require_x_tools
 command -v python3 >/dev/null || skip "python3 is not installed"
 
-wait_for() {
-    local tenths=$1
-    shift
-    for ((i = 0; i < tenths; i++)); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
-}
-
-Xvfb -displayfd 3 -screen 0 800x720x24 -nolisten tcp 3>"$work/display" 2>"$work/server-errors" &
-server=$!
-wait_for 100 test -s "$work/display" || skip "Xvfb did not start: $(cat "$work/server-errors")"
-export DISPLAY=":$(cat "$work/display")"
-unset WAYLAND_DISPLAY SDL_VIDEODRIVER
+start_server
 
 # What a window manager sends when its close button is pressed: a
 # WM_DELETE_WINDOW client message (no window manager runs here to send it).

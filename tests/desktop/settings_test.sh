@@ -10,53 +10,13 @@
 # Usage: settings_test.sh PROGRAM
 set -euo pipefail
 
-skip() {
-    echo "SKIPPED: $*"
-    exit 77
-}
-fail() {
-    echo "FAILED: $*"
-    [ -s "$work/errors" ] && sed 's/^/  program: /' "$work/errors"
-    exit 1
-}
-command -v Xvfb >/dev/null || skip "Xvfb is not installed (apt-get install xvfb)"
-command -v xdotool >/dev/null || skip "xdotool is not installed (apt-get install xdotool)"
-
-work=$(mktemp -d)
-# A copy of its own, so that the settings file it keeps beside itself is in
-# the test's folder.
-cp "$1" "$work/sumbee"
-host=$work/sumbee
+. "$(dirname "$0")/session_support.sh" "$1"
+require_x_tools
 settings=$work/Sconf.dat
-server=
-program=
-cleanup() {
-    [ -n "$program" ] && kill -KILL "$program" 2>/dev/null || true
-    [ -n "$server" ] && kill "$server" 2>/dev/null || true
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
+# A program left running is killed outright: it must not save on its way out.
+leftover_signal=KILL
 
-wait_for() {
-    local tenths=$1
-    shift
-    for ((i = 0; i < tenths; i++)); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
-}
-
-start_server() {
-    : >"$work/display"
-    Xvfb -displayfd 3 -screen 0 800x720x24 -nolisten tcp 3>"$work/display" 2>"$work/server-errors" &
-    server=$!
-    wait_for 100 test -s "$work/display" || skip "Xvfb did not start: $(cat "$work/server-errors")"
-    export DISPLAY=":$(cat "$work/display")"
-}
 start_server
-unset WAYLAND_DISPLAY SDL_VIDEODRIVER
 
 windows() { xdotool search --onlyvisible --name '^Sumbee$' 2>/dev/null | wc -l; }
 

@@ -11,50 +11,10 @@
 # Usage: window_test.sh PROGRAM
 set -euo pipefail
 
-skip() {
-    echo "SKIPPED: $*"
-    exit 77
-}
-fail() {
-    echo "FAILED: $*"
-    [ -s "$work/errors" ] && sed 's/^/  program: /' "$work/errors"
-    exit 1
-}
-command -v Xvfb >/dev/null || skip "Xvfb is not installed (apt-get install xvfb)"
-command -v xdotool >/dev/null || skip "xdotool is not installed (apt-get install xdotool)"
+. "$(dirname "$0")/session_support.sh" "$1"
+require_x_tools
 
-work=$(mktemp -d)
-# A copy of its own, so that the settings file it keeps beside itself stays
-# in the test's folder.
-cp "$1" "$work/sumbee"
-host=$work/sumbee
-server=
-program=
-cleanup() {
-    [ -n "$program" ] && kill "$program" 2>/dev/null || true
-    [ -n "$server" ] && kill "$server" 2>/dev/null || true
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-# Waits up to $1 tenths of a second for the command that follows to succeed.
-wait_for() {
-    local tenths=$1
-    shift
-    for ((i = 0; i < tenths; i++)); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
-}
-
-# 800 x 720: zoom 2 (480 x 640) fits with room for a title bar, zoom 3 does not.
-Xvfb -displayfd 3 -screen 0 800x720x24 -nolisten tcp 3>"$work/display" 2>"$work/server-errors" &
-server=$!
-wait_for 100 test -s "$work/display" || skip "Xvfb did not start: $(cat "$work/server-errors")"
-export DISPLAY=":$(cat "$work/display")"
-unset WAYLAND_DISPLAY SDL_VIDEODRIVER
+start_server
 
 # Starts the program with the given options and sets `window` to its window.
 start() {
