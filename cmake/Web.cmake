@@ -25,15 +25,39 @@ set(web_link_options
   -lidbfs.js
   -lhtml5
   "SHELL:--pre-js ${web_host_dir}/pre.js")
+# The site carries the fonts cut down to the characters the program can show
+# (scripts/subset-fonts.py); the program finds them at the packaged paths.
+# They are cut again when a source or translation changes, since a new
+# string may bring a new character.
+file(GLOB_RECURSE font_character_sources CONFIGURE_DEPENDS
+  ${CMAKE_SOURCE_DIR}/res/*.cpp ${CMAKE_SOURCE_DIR}/res/*.h
+  ${CMAKE_SOURCE_DIR}/ui/*.cpp ${CMAKE_SOURCE_DIR}/ui/*.h
+  ${CMAKE_SOURCE_DIR}/app/*.cpp ${CMAKE_SOURCE_DIR}/app/*.h
+  ${CMAKE_SOURCE_DIR}/frame/*.cpp ${CMAKE_SOURCE_DIR}/frame/*.h
+  ${CMAKE_SOURCE_DIR}/engine/*.cpp ${CMAKE_SOURCE_DIR}/engine/*.h
+  ${CMAKE_SOURCE_DIR}/platform/*.cpp ${CMAKE_SOURCE_DIR}/platform/*.h
+  ${CMAKE_SOURCE_DIR}/po/*.po)
+set(web_font_dir ${CMAKE_BINARY_DIR}/fonts)
+set(web_subset_fonts)
 foreach(font ${SUMBEE_WEB_FONTS})
   if(NOT EXISTS ${font})
     message(FATAL_ERROR "${font} is missing: install fonts-liberation2 and fonts-dejavu-core")
   endif()
-  list(APPEND web_link_options "SHELL:--preload-file ${font}@${font}")
+  get_filename_component(font_name ${font} NAME)
+  list(APPEND web_subset_fonts ${web_font_dir}/${font_name})
+  list(APPEND web_link_options "SHELL:--preload-file ${web_font_dir}/${font_name}@${font}")
 endforeach()
+add_custom_command(OUTPUT ${web_subset_fonts}
+  COMMAND ${CMAKE_SOURCE_DIR}/scripts/subset-fonts.py --sources ${CMAKE_SOURCE_DIR}
+    --output ${web_font_dir} ${SUMBEE_WEB_FONTS}
+  DEPENDS ${CMAKE_SOURCE_DIR}/scripts/subset-fonts.py ${SUMBEE_WEB_FONTS} ${font_character_sources}
+  COMMENT "Cutting the fonts down to the program's characters"
+  VERBATIM)
+add_custom_target(sumbee_web_fonts DEPENDS ${web_subset_fonts})
+add_dependencies(sumbee sumbee_web_fonts)
 target_link_options(sumbee PRIVATE ${web_link_options})
 set_target_properties(sumbee PROPERTIES SUFFIX ".js"
-  LINK_DEPENDS "${web_host_dir}/pre.js;${SUMBEE_WEB_FONTS}")
+  LINK_DEPENDS "${web_host_dir}/pre.js;${web_subset_fonts}")
 
 # The site: the page's files, the program and the licences.
 set(SUMBEE_WEB_SITE ${CMAKE_BINARY_DIR}/site)

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Sumbee developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The page around the program: scales the screen to the viewport, keeps the
+// The page around the program: keeps the screen fitted to the viewport, the
 // browser's own touch gestures away from the child, starts the program, and
 // registers the service worker that keeps the site for offline use.
 'use strict';
@@ -17,20 +17,9 @@
         canvas.hidden = true;
     }
 
-    // The largest whole number of device pixels per screen pixel that fits,
-    // at least one; the CSS size is that in CSS pixels, so that no screen
-    // pixel is drawn wider than its neighbour.
-    function fit() {
-        var ratio = window.devicePixelRatio || 1;
-        var width = document.documentElement.clientWidth || window.innerWidth;
-        var height = document.documentElement.clientHeight || window.innerHeight;
-        var factor = Math.max(1, Math.floor(Math.min(width * ratio / 240, height * ratio / 320)));
-        if (scripted)
-            factor = Math.max(1, Math.round(ratio));
-        canvas.style.width = (240 * factor / ratio) + 'px';
-        canvas.style.height = (320 * factor / ratio) + 'px';
-        canvas.dataset.factor = String(factor);
-    }
+    // index.html sized the screen before the first paint; it follows the
+    // viewport from here on.
+    var fit = window.sumbeeFit;
 
     function watchResolution() {
         if (!window.matchMedia)
@@ -44,7 +33,6 @@
             query.addEventListener('change', changed, {once: true});
     }
 
-    fit();
     watchResolution();
     window.addEventListener('resize', fit);
     window.addEventListener('orientationchange', fit);
@@ -77,7 +65,6 @@
                 event.preventDefault();
         }, {passive: false});
     } else {
-        document.body.classList.add('scripted');
         document.getElementById('transcript').hidden = false;
     }
 
@@ -110,8 +97,15 @@
         'storage-unavailable': 'This browser keeps no data for this page, so Sumbee starts with its first settings every time.',
         'audio-unavailable': 'This browser plays no sound here, so Sumbee shows faces instead of sounds.'
     };
+    // The program's other files are named after their content in the built
+    // site (see stamp-site.py), which writes their names in here.
+    var programFiles = {wasm: 'sumbee.wasm', data: 'sumbee.data'};
     window.Module = {
         canvas: canvas,
+        locateFile: function (name, prefix) {
+            var kind = name.slice(name.lastIndexOf('.') + 1);
+            return (prefix || '') + (/^sumbee\.[a-z]+$/.test(name) && programFiles[kind] ? programFiles[kind] : name);
+        },
         sumbeeNotice: function (what) {
             console.warn('sumbee: ' + what);
             if (!scripted && notices[what]) {
