@@ -224,6 +224,9 @@ def subset(font_path, wanted, output_path):
     # The font's bounding box and widest advance stay those of the whole font:
     # the rasteriser derives sizes from them.
     font.recalcBBoxes = False
+    # The same input gives the same bytes: the site's files are named after
+    # their content.
+    font.recalcTimestamp = False
     temporary = output_path + ".part"
     font.save(temporary)
     os.replace(temporary, output_path)

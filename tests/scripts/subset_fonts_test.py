@@ -83,7 +83,9 @@ class ProgramFonts(unittest.TestCase):
                     self.assertEqual(cut[table].compile(cut), whole[table].compile(whole))
             # The sizes the rasteriser derives from the font; only the first
             # and last character and the Unicode ranges may follow the cut.
-            for table, fields in (("head", ("unitsPerEm", "flags", "xMin", "yMin", "xMax", "yMax", "lowestRecPPEM")),
+            # The date stays too, so that the same fonts give the same file
+            # (the site names its files after their content).
+            for table, fields in (("head", ("unitsPerEm", "flags", "xMin", "yMin", "xMax", "yMax", "lowestRecPPEM", "modified")),
                                   ("hhea", ("ascent", "descent", "lineGap", "advanceWidthMax", "minLeftSideBearing",
                                             "minRightSideBearing", "xMaxExtent", "caretSlopeRise")),
                                   ("OS/2", ("sTypoAscender", "sTypoDescender", "sTypoLineGap", "usWinAscent",

@@ -101,10 +101,11 @@ test('the screen fills a phone, keeps whole steps below three device pixels, and
         const where = `${width}x${height}@${ratio}`;
         assert.ok(Math.abs(placed.width - size[0]) < 0.01 && Math.abs(placed.height - size[1]) < 0.01,
             `${where}: ${placed.width} x ${placed.height}, not ${size.join(' x ')}`);
-        // Centred, on whole device pixels.
+        // Centred, on whole device pixels (the browser places boxes in
+        // sixty-fourths of a CSS pixel).
         for (const [offset, room, extent] of [[placed.left, width, placed.width], [placed.top, height, placed.height]]) {
             assert.ok(Math.abs(offset - (room - extent) / 2) <= 1 / ratio, `${where}: not centred`);
-            assert.ok(Math.abs(offset * ratio - Math.round(offset * ratio)) < 0.01, `${where}: between device pixels`);
+            assert.ok(Math.abs(offset * ratio - Math.round(offset * ratio)) <= ratio / 64, `${where}: between device pixels`);
         }
         assert.equal(placed.shifts, 0, `${where}: the layout shifted`);
         assert.deepEqual(log.errors, []);
