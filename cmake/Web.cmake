@@ -13,8 +13,41 @@ set(SUMBEE_WEB_FONTS
   /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf)
 
 set(web_host_dir ${CMAKE_SOURCE_DIR}/platform/host/web)
+
+# Every byte of the program is downloaded before the first frame: the
+# program's code is compiled for size, and the link's optimiser (wasm-opt)
+# works for size too.
+foreach(target sumbee_resources sumbee_system sumbee_platform sumbee_engine sumbee_settings sumbee_trainer sumbee)
+  if(TARGET ${target})
+    target_compile_options(${target} PRIVATE -Oz)
+  endif()
+endforeach()
+
+# Asyncify instruments every function that may be on the stack when the
+# program waits, and assumes that of any function that calls through a
+# pointer. The libraries below call through pointers (font drivers, stream
+# callbacks, output functions) but never into code that waits: they are left
+# as they are, which saves their instrumentation's size and time.
+set(web_asyncify_remove
+  # FreeType and its TrueType interpreter, rasteriser and drivers
+  "FT_*" "ft_*" "tt_*" "TT_*" "Ins_*" "Direct_Move*" "Move_*" "Round_*" "Compute_*" "Project*" "Dual_Project"
+  "Current_Ppem*" "Read_CVT*" "Write_CVT*" "Move_CVT*" "gray_*" "sfnt_*" "cff_*" "cf2_*" "ps_*" "psh_*"
+  "af_*" "t1_*" "T1_*" "t42_*" "cid_*" "pfr_*" "fnt_*" "FNT_*" "pcf_*" "bdf_*" "BDF_*" "winfnt_*"
+  # HarfBuzz
+  "hb_*" "_hb_*" "OT::*" "AAT::*" "CFF::*" "graph::*"
+  # SDL's surfaces and strings, and SDL_ttf
+  "SDL_*" "TTF_*"
+  # libpng and zlib
+  "png_*" "inflate*" "deflate*" "adler32*" "crc32*" "zcalloc" "zcfree" "_tr_*"
+  # the C library's formatted output and sorting
+  "*printf*" "printf_core" "fmt_*" "pop_arg" "__stdio_*" "__fwritex" "fwrite" "fputs" "puts" "qsort*")
+string(REPLACE ";" "\n" web_asyncify_remove_lines "${web_asyncify_remove}")
+file(WRITE ${CMAKE_BINARY_DIR}/asyncify-remove.txt "${web_asyncify_remove_lines}\n")
+
 set(web_link_options
+  -Oz
   -sASYNCIFY=1
+  -sASYNCIFY_REMOVE=@${CMAKE_BINARY_DIR}/asyncify-remove.txt
   # Nested modal loops wait deep down the stack.
   -sASYNCIFY_STACK_SIZE=65536
   -sALLOW_MEMORY_GROWTH=1

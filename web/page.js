@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Sumbee developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The page around the program: keeps the screen fitted to the viewport, the
-// browser's own touch gestures away from the child, starts the program, and
-// registers the service worker that keeps the site for offline use.
+// The page around the program (index.html fits the screen to the viewport):
+// keeps the browser's own touch gestures away from the child, starts the
+// program, and registers the service worker that keeps the site for offline
+// use.
 'use strict';
 
 (function () {
@@ -16,28 +17,6 @@
         notice.hidden = false;
         canvas.hidden = true;
     }
-
-    // index.html sized the screen before the first paint; it follows the
-    // viewport from here on.
-    var fit = window.sumbeeFit;
-
-    function watchResolution() {
-        if (!window.matchMedia)
-            return;
-        var query = window.matchMedia('(resolution: ' + (window.devicePixelRatio || 1) + 'dppx)');
-        var changed = function () {
-            fit();
-            watchResolution();
-        };
-        if (query.addEventListener)
-            query.addEventListener('change', changed, {once: true});
-    }
-
-    watchResolution();
-    window.addEventListener('resize', fit);
-    window.addEventListener('orientationchange', fit);
-    if (window.visualViewport)
-        window.visualViewport.addEventListener('resize', fit);
 
     // The browser's gestures: double-tap and pinch zoom, long-press menus and
     // callouts, text selection and dragging. Only the browser's default

@@ -49,9 +49,14 @@ def name_by_content(site):
     renamed = {}
     for name in PROGRAM:
         path = os.path.join(site, name)
-        if not os.path.exists(path):
-            continue
         stem, suffix = os.path.splitext(name)
+        if not os.path.exists(path):
+            # Named already (the page copied in again over a stamped site).
+            named = [other for other in os.listdir(site)
+                     if re.fullmatch(re.escape(stem) + r"\.[0-9a-f]{16}" + re.escape(suffix), other)]
+            if len(named) == 1:
+                renamed[name] = named[0]
+            continue
         new_name = f"{stem}.{content_hash(path)}{suffix}"
         # An earlier build's copy goes: the new page no longer names it.
         for old in os.listdir(site):
