@@ -57,8 +57,9 @@ const types = {
 
 // A static server as a hosting server set up for the site would be (and as
 // scripts/serve-web.py is): brotli or gzip as the browser takes them (over
-// plain http Chromium takes only gzip), files named after their content kept
-// for a year, the rest checked on every visit. Both pages get the same.
+// plain http Chromium asks for brotli only from localhost), files named after
+// their content kept for a year, the rest checked on every visit. Both pages
+// get the same.
 function serve(folder) {
     const cache = new Map();
     const server = http.createServer((request, response) => {
@@ -155,6 +156,12 @@ async function untouchedIdle(browser, origin) {
 // reports them, in the page's own clock (from the start of navigation).
 async function watchFrames(page) {
     await page.evaluateOnNewDocument(() => {
+        // Main-thread tasks over 50 ms, before and after the first frame.
+        window.benchLongTasks = [];
+        new PerformanceObserver((list) => {
+            for (const entry of list.getEntries())
+                window.benchLongTasks.push({start: entry.startTime, duration: entry.duration});
+        }).observe({type: 'longtask', buffered: true});
         new MutationObserver(() => {
             const frames = Number(document.body.dataset.sumbeeFrames || 0);
             if (frames >= 1 && window.benchFirstFrame === undefined) {
@@ -226,6 +233,10 @@ async function measure(origin, tapPoint, network, withIdle) {
             await new Promise((resolve) => setTimeout(resolve, 2000));
             idle = await idleCpu(browser, client);
         }
+        // The longest task in the five seconds after the first frame.
+        const longest = await page.evaluate((frame) => window.benchLongTasks
+            .filter((task) => task.start >= frame && task.start < frame + 5000)
+            .reduce((most, task) => Math.max(most, task.duration), 0), first.firstFrame);
         const transferred = received.bytes;
         await waitForWorker(page);
         await page.close();
@@ -240,6 +251,7 @@ async function measure(origin, tapPoint, network, withIdle) {
             firstFrame: first.firstFrame,
             repeatFrame: repeat.firstFrame,
             repeatBytes: again.received.bytes,
+            longestAfter: longest,
             tapHandled: tap.tapDone,
             tapLatency: tap.tapDone - tap.tapAt,
             jsHeap: idle ? idle.jsHeap : NaN,
@@ -308,12 +320,12 @@ async function main() {
         console.log(`  ${page.name.padEnd(7)} raw ${kiB(page.sizes.raw)}, gzip -9 ${kiB(page.sizes.gzip)} ` +
             `(${kiB(page.startSizes.gzip)}), brotli 11 ${kiB(page.sizes.brotli)} (${kiB(page.startSizes.brotli)})`);
     }
-    console.log('\n| network | page | received before the first frame (whole visit) | first frame | repeat visit: first frame (received) | first tap answered | tap to frame |');
-    console.log('|---|---|---|---|---|---|---|');
+    console.log('\n| network | page | received before the first frame (whole visit) | first frame | repeat visit: first frame (received) | first tap answered | tap to frame | longest task after the first frame |');
+    console.log('|---|---|---|---|---|---|---|---|');
     for (const {network, page, pick} of rows) {
         console.log(`| ${network} | ${page} | ${kiB(pick('firstBytes'))} (${kiB(pick('transferred'))}) | ` +
             `${ms(pick('firstFrame'))} | ${ms(pick('repeatFrame'))} (${kiB(pick('repeatBytes'))}) | ` +
-            `${ms(pick('tapHandled'))} | ${ms(pick('tapLatency'))} |`);
+            `${ms(pick('tapHandled'))} | ${ms(pick('tapLatency'))} | ${ms(pick('longestAfter'))} |`);
     }
     console.log('\n| page | JS heap | renderer private memory | idle CPU after the tap (untapped) | idle task time | idle frames |');
     console.log('|---|---|---|---|---|---|');
