@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Sumbee developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Answer entry, checking, streaks and feedback of the exercise board.
+// Answer entry, checking and feedback of the exercise board; what follows an
+// answer is decided by the rules of answering in the engine.
 
 #include "app/TrainerApp.h"
 #include "engine/AnswerRules.h"

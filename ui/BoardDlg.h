@@ -37,6 +37,7 @@ public:
     bool CountTap(int x, int y);
     void CheckAnswer();
     // Judges the typed answer of the problem on show by the rules of answering.
+    // Every check (Done, the Count keypad's OK, Done in a quiz) judges here, once.
     AnswerOutcome JudgeTyped() const;
     void GiveFeedback(const AnswerOutcome& outcome);
     // Stores `level` as the level of the practice mode.

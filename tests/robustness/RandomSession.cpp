@@ -412,9 +412,9 @@ std::string CRandomSession::BrokenRule() const
     const int logged = record.AnsweredCount();
     if (s.quizActive != 0) {
         if (record.rightCount + record.errorCount != logged || logged > record.quizItems)
-            return "quiz counts: right " +
-                   std::to_string(record.rightCount) + ", wrong " + std::to_string(record.errorCount) + ", log " +
-                   std::to_string(logged) + " of " + std::to_string(record.quizItems);
+            return "quiz counts: right " + std::to_string(record.rightCount) + ", wrong " +
+                   std::to_string(record.errorCount) + ", log " + std::to_string(logged) + " of " +
+                   std::to_string(record.quizItems);
     } else if (logged != 0 || record.quizItems != 0 || record.elapsedSeconds != 0 ||
                AppSession::HasTimer(board, CBoardDlg::QuizTimerId)) {
         return "no quiz runs, yet the board holds " + std::to_string(logged) + " logged items, clock " +
