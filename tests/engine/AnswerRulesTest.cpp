@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
                       VerdictCase{"ThreeDigits", Typed(456, 456, 3, Practice(ModeMix, 5)), true},
                       VerdictCase{"CountValue", Typed(12, 12, 2, Practice(ModeCount)), true},
                       VerdictCase{"CountNothingTyped", Typed(3, 0, 0, Practice(ModeCount)), false},
-                      VerdictCase{"CountBeforeAnyProblem", Typed(0, 0, 0, Practice(ModeCount)), true},
+                      VerdictCase{"CountComparesTheValueOnly", Typed(0, 0, 0, Practice(ModeCount)), true},
                       VerdictCase{"QuizMissingDigit", InQuiz(Typed(40, 40, 1), {1, 1, 2, 10}), true},
                       VerdictCase{"QuizNothingTyped", InQuiz(Typed(5, 0, 0), {1, 0, 2, 10}), false},
                       VerdictCase{"QuizFromCountPractice",
