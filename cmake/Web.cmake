@@ -31,16 +31,16 @@ endforeach()
 set(web_asyncify_remove
   # FreeType and its TrueType interpreter, rasteriser and drivers
   "FT_*" "ft_*" "tt_*" "TT_*" "Ins_*" "Direct_Move*" "Move_*" "Round_*" "Compute_*" "Project*" "Dual_Project"
-  "Current_Ppem*" "Read_CVT*" "Write_CVT*" "Move_CVT*" "gray_*" "sfnt_*" "cff_*" "cf2_*" "ps_*" "psh_*"
+  "Current_Ppem*" "Read_CVT*" "Write_CVT*" "gray_*" "sfnt_*" "cff_*" "cf2_*" "ps_*" "psh_*"
   "af_*" "t1_*" "T1_*" "t42_*" "cid_*" "pfr_*" "fnt_*" "FNT_*" "pcf_*" "bdf_*" "BDF_*" "winfnt_*"
   # HarfBuzz
-  "hb_*" "_hb_*" "OT::*" "AAT::*" "CFF::*" "graph::*"
+  "hb_*" "_hb_*" "OT::*" "AAT::*" "CFF::*"
   # SDL's surfaces and strings, and SDL_ttf
   "SDL_*" "TTF_*"
   # libpng and zlib
-  "png_*" "inflate*" "deflate*" "adler32*" "crc32*" "zcalloc" "zcfree" "_tr_*"
+  "png_*" "inflate*" "deflate*" "adler32*" "crc32*" "zcalloc" "_tr_*"
   # the C library's formatted output and sorting
-  "*printf*" "printf_core" "fmt_*" "pop_arg" "__stdio_*" "__fwritex" "fwrite" "fputs" "puts" "qsort*")
+  "*printf*" "printf_core" "fmt_*" "pop_arg" "__stdio_*" "__fwritex" "fwrite" "qsort*")
 string(REPLACE ";" "\n" web_asyncify_remove_lines "${web_asyncify_remove}")
 file(WRITE ${CMAKE_BINARY_DIR}/asyncify-remove.txt "${web_asyncify_remove_lines}\n")
 

@@ -57,15 +57,15 @@ PNG_OPTIONS="-DPNG_SHARED=OFF -DPNG_STATIC=ON -DPNG_TESTS=OFF -DPNG_EXECUTABLES=
 # With the zlib below, as Debian's; the program reads only TrueType
 # outlines from plain files, so no other compression, no colour bitmaps,
 # and no HarfBuzz in FreeType's own auto-hinter.
-# Both are compiled for size: the program downloads them before its first
-# frame. (HarfBuzz's smallest configuration, HB_TINY, would save another
-# 180 KiB, but it kerns pairs such as "Vi" and "Yo" one pixel otherwise than
-# the desktop's HarfBuzz does.)
 FREETYPE_OPTIONS="-DFT_REQUIRE_ZLIB=TRUE -DFT_DISABLE_BZIP2=TRUE -DFT_DISABLE_PNG=TRUE
-  -DFT_DISABLE_HARFBUZZ=TRUE -DFT_DISABLE_BROTLI=TRUE -DCMAKE_BUILD_TYPE=MinSizeRel"
+  -DFT_DISABLE_HARFBUZZ=TRUE -DFT_DISABLE_BROTLI=TRUE"
+# Compiled for size (-Os) FreeType and HarfBuzz make the program no smaller
+# (the link optimises the whole program for size); HarfBuzz's smallest
+# configuration (HB_TINY) would save 180 KiB with gzip, but it kerns pairs
+# such as "Vi" and "Yo" one pixel otherwise than the desktop's HarfBuzz.
 HARFBUZZ_OPTIONS="-DHB_HAVE_FREETYPE=ON -DHB_HAVE_GLIB=OFF -DHB_HAVE_GOBJECT=OFF
   -DHB_HAVE_ICU=OFF -DHB_HAVE_GRAPHITE2=OFF -DHB_BUILD_SUBSET=OFF
-  -DHB_BUILD_UTILS=OFF -DHB_BUILD_TESTS=OFF -DCMAKE_BUILD_TYPE=MinSizeRel"
+  -DHB_BUILD_UTILS=OFF -DHB_BUILD_TESTS=OFF"
 # The web program takes from SDL only what SDL2_ttf needs (surfaces, pixel
 # formats, RWops, strings, errors) and the key code constants: every
 # subsystem, driver and system library look-up beyond that is left out,
