@@ -16,9 +16,9 @@ import threading
 import unittest
 
 SOURCES = os.path.abspath(sys.argv.pop(1) if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", ".."))
-spec = importlib.util.spec_from_file_location("serve_web", os.path.join(SOURCES, "scripts", "serve-web.py"))
-serve_web = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(serve_web)
+module_spec = importlib.util.spec_from_file_location("serve_web", os.path.join(SOURCES, "scripts", "serve-web.py"))
+serve_web = importlib.util.module_from_spec(module_spec)
+module_spec.loader.exec_module(serve_web)
 
 WASM = "sumbee.0123456789abcdef.wasm"
 
