@@ -3,11 +3,11 @@
 // Answer entry, checking, streaks and feedback of the exercise board.
 
 #include "app/TrainerApp.h"
-#include "platform/DC.h"
-#include "platform/MessageBox.h"
-#include "platform/Sound.h"
+#include "platform/gfx/DC.h"
+#include "platform/shell/MessageBox.h"
 #include "platform/system/Clock.h"
 #include "platform/system/Text.h"
+#include "platform/window/Sound.h"
 #include "res/Catalogue.h"
 #include "ui/BoardDlg.h"
 #include "ui/FeedbackDlg.h"

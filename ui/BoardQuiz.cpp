@@ -3,7 +3,7 @@
 // The timed quiz of the exercise board: clock, log, progress, end and exit.
 
 #include "app/TrainerApp.h"
-#include "platform/MessageBox.h"
+#include "platform/shell/MessageBox.h"
 #include "platform/system/Text.h"
 #include "ui/BoardDlg.h"
 #include "ui/QuizResultDlg.h"

@@ -3,9 +3,9 @@
 #include "ui/QuizSettingDlg.h"
 
 #include "app/TrainerApp.h"
-#include "platform/DataExchange.h"
-#include "platform/MessageBox.h"
+#include "platform/shell/MessageBox.h"
 #include "platform/system/Text.h"
+#include "platform/window/DataExchange.h"
 
 namespace {
 

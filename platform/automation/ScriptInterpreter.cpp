@@ -6,10 +6,10 @@
 #include <cctype>
 #include <utility>
 
-#include "platform/MessageLoop.h"
-#include "platform/Screen.h"
-#include "platform/WinApp.h"
-#include "platform/Wnd.h"
+#include "platform/gfx/Screen.h"
+#include "platform/window/MessageLoop.h"
+#include "platform/window/WinApp.h"
+#include "platform/window/Wnd.h"
 
 namespace {
 

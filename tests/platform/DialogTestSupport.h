@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/ComboBox.h"
-#include "platform/Dialog.h"
-#include "platform/NavigationBar.h"
+#include "platform/controls/ComboBox.h"
+#include "platform/shell/Dialog.h"
+#include "platform/shell/NavigationBar.h"
 #include "tests/platform/HeadlessTest.h"
 
 // Headless tests of dialogs and the shell: input is queued before a modal run

@@ -16,11 +16,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/Screen.h"
-#include "platform/WinApp.h"
 #include "platform/automation/ScriptInterpreter.h"
-#include "platform/backend/WebBackend.h"
+#include "platform/backend/web/WebBackend.h"
+#include "platform/gfx/Screen.h"
 #include "platform/system/UserFolders.h"
+#include "platform/window/WinApp.h"
 
 namespace {
 
