@@ -2,14 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/backend/web/WebBackend.h"
 
-#include <SDL.h>
 #include <emscripten.h>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 
-#include "platform/backend/sdl/SdlKeyMap.h"
+#include "platform/backend/web/WebKeyMap.h"
+#include "platform/system/File.h"
 
 namespace {
 
@@ -21,9 +19,22 @@ constexpr size_t PixelCount = size_t(Screen::Width) * Screen::Height;
 // `ms`: only on input).
 EM_ASYNC_JS(void, sumbee_web_wait, (int ms), { await Module.sumbeeWeb.wait(ms); });
 
-// Takes the oldest input event into fields[0..6]: kind, x, y, SDL key code,
-// code point, ctrl, shift. 0 when there is none.
-EM_JS(int, sumbee_web_next_event, (int* fields), { return Module.sumbeeWeb.nextEvent(fields); });
+// Tells the page the numbers of the input event kinds, which it hands back
+// with each event, and the names of the keys the program uses (one a line).
+EM_JS(void, sumbee_web_describe_input,
+      (int stylusDown, int stylusUp, int stylusMove, int keyDown, int character, const char* keyNames), {
+          Module.sumbeeWeb.kinds = {
+              stylusDown: stylusDown, stylusUp: stylusUp, stylusMove: stylusMove, keyDown: keyDown,
+              character: character
+          };
+          Module.sumbeeWeb.keyNames = UTF8ToString(keyNames).split('\n').filter(function(name) { return name; });
+      });
+
+// Takes the oldest input event into fields[0..5]: kind, x, y, code point,
+// ctrl, shift; and a key's `key` and `code` into the two buffers of
+// `nameSize` bytes. 0 when there is none.
+EM_JS(int, sumbee_web_next_event, (int* fields, char* key, char* code, int nameSize),
+      { return Module.sumbeeWeb.nextEvent(fields, key, code, nameSize); });
 
 EM_JS(void, sumbee_web_present, (const uint8_t* rgba, int width, int height),
       { Module.sumbeeWeb.present(rgba, width, height); });
@@ -35,22 +46,33 @@ EM_JS(void, sumbee_web_play, (int id, const uint8_t* data, int size), { Module.s
 // audio); 0: this browser has no working Web Audio.
 EM_JS(int, sumbee_web_sound_available, (), { return Module.sumbeeWeb.soundAvailable(); });
 
+// Writes the stored folder back to the browser's storage.
 EM_JS(void, sumbee_web_persist, (), { Module.sumbeeWeb.persist(); });
 
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return file ? std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()) : std::string();
-}
+// Set by the file layer after a write; read when the program goes idle.
+bool filesWritten = false;
+
+void NoteFileWritten() { filesWritten = true; }
 
 }  // namespace
 
-CWebBackend::CWebBackend(std::string settings)
-    : settingsFile(std::move(settings)), shown(PixelCount, Black), rgba(PixelCount * 4, 0xFF),
+CWebBackend::CWebBackend(bool keepStored)
+    : keepStoredFolder(keepStored), shown(PixelCount, Black), rgba(PixelCount * 4, 0xFF),
       startTime(emscripten_get_now())
 {
-    if (!settingsFile.empty())
-        persistedSettings = ReadFile(settingsFile);
+    using Kind = InputEvent::Kind;
+    sumbee_web_describe_input(int(Kind::StylusDown), int(Kind::StylusUp), int(Kind::StylusMove), int(Kind::KeyDown),
+                              int(Kind::Char), BrowserKeyNames().c_str());
+    if (keepStoredFolder) {
+        filesWritten = false;
+        SetFileWriteObserver(NoteFileWritten);
+    }
+}
+
+CWebBackend::~CWebBackend()
+{
+    if (keepStoredFolder)
+        SetFileWriteObserver(nullptr);
 }
 
 uint32_t CWebBackend::TickCount() { return uint32_t(uint64_t(emscripten_get_now() - startTime)); }
@@ -71,24 +93,27 @@ Backend::WaitResult CWebBackend::WaitForInput(InputEvent& event, int timeoutMs)
             bound = int(uint32_t(timeoutMs) - elapsed);
         }
         // The program has handled everything before it waits: a good moment
-        // to keep what it changed.
-        PersistSettingsIfChanged();
+        // to keep what it wrote, all of it in one go.
+        PersistIfWritten();
         sumbee_web_wait(bound);
     }
 }
 
 bool CWebBackend::NextEvent(InputEvent& event)
 {
-    int fields[7] = {};
-    if (!sumbee_web_next_event(fields))
+    constexpr int NameSize = 32;
+    int fields[6] = {};
+    char key[NameSize] = {};
+    char code[NameSize] = {};
+    if (!sumbee_web_next_event(fields, key, code, NameSize))
         return false;
     event = InputEvent{};
     event.kind = InputEvent::Kind(fields[0]);
     event.point = CPoint{fields[1], fields[2]};
-    event.ch = char32_t(fields[4]);
-    event.modifiers = MapSdlModifiers(uint16_t((fields[5] ? KMOD_CTRL : 0) | (fields[6] ? KMOD_SHIFT : 0)));
+    event.ch = char32_t(fields[3]);
+    event.modifiers = KeyModifiers{fields[4] != 0, fields[5] != 0};
     if (event.kind == InputEvent::Kind::KeyDown) {
-        event.key = MapSdlKey(fields[3]);
+        event.key = MapBrowserKey(key, code);
         if (event.key == 0)
             return NextEvent(event);
     }
@@ -114,13 +139,10 @@ void CWebBackend::PlayWave(int id, const uint8_t* data, size_t size) { sumbee_we
 
 bool CWebBackend::SoundAvailable() { return sumbee_web_sound_available() != 0; }
 
-void CWebBackend::PersistSettingsIfChanged()
+void CWebBackend::PersistIfWritten()
 {
-    if (settingsFile.empty())
+    if (!keepStoredFolder || !filesWritten)
         return;
-    std::string now = ReadFile(settingsFile);
-    if (now == persistedSettings)
-        return;
-    persistedSettings = std::move(now);
+    filesWritten = false;
     sumbee_web_persist();
 }

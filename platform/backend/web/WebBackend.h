@@ -14,18 +14,22 @@
 //
 // Implements: pointer events on the canvas (mouse, touch, pen; the first
 // pointer down) as the stylus, mapped from the canvas's shown size to screen
-// pixels; the keyboard with the desktop's key mapping; sound through Web
-// Audio, started once a gesture has unlocked it; the millisecond tick counter;
-// waiting (through Asyncify) for the next input event or the caller's timeout
-// without polling; the settings folder kept in the browser's storage, written
-// back whenever the settings file changed by the time the program goes idle.
+// pixels; the keyboard by the browser's key names (WebKeyMap.h); sound
+// through Web Audio, started once a gesture has unlocked it; the millisecond
+// tick counter; waiting (through Asyncify) for the next input event or the
+// caller's timeout without polling; the stored folder kept in the browser's
+// storage, written back as a whole when the program goes idle after the file
+// layer reported writes.
 // The page's side lives in platform/host/web/pre.js.
 // Does not: track more than one pointer, or ask the program to end.
 class CWebBackend : public Backend {
 public:
-    // `settingsFile`: the file whose changes are written back to storage
-    // ("" for none).
-    explicit CWebBackend(std::string settingsFile);
+    // `keepStoredFolder`: write the stored folder back to the browser's
+    // storage after files were written (a scripted run keeps nothing).
+    explicit CWebBackend(bool keepStoredFolder);
+    ~CWebBackend() override;
+    CWebBackend(const CWebBackend&) = delete;
+    CWebBackend& operator=(const CWebBackend&) = delete;
 
     uint32_t TickCount() override;
     void Sleep(uint32_t milliseconds) override;
@@ -35,14 +39,14 @@ public:
     // False when the browser has no Web Audio, or it failed.
     bool SoundAvailable() override;
 
-    // Writes the settings back to storage if the file changed since the last time.
-    void PersistSettingsIfChanged();
+    // Writes the stored folder back to storage if files were written since
+    // the last time.
+    void PersistIfWritten();
 
 private:
     bool NextEvent(InputEvent& event);
 
-    std::string settingsFile;
-    std::string persistedSettings;
+    bool keepStoredFolder;
     std::vector<Color> shown;
     std::vector<uint8_t> rgba;  // the canvas's pixels, red-green-blue-alpha
     bool presented = false;

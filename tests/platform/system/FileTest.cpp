@@ -160,6 +160,35 @@ TEST_F(FileFolderTest, AFailedCreationLeavesNothing)
     EXPECT_TRUE(fs::is_empty(folder));
 }
 
+namespace {
+int writesObserved = 0;
+void CountWrite() { ++writesObserved; }
+}  // namespace
+
+// A host that must be told of changed files hears of every write, and of
+// nothing else.
+TEST_F(FileFolderTest, WritesAreReportedToTheObserver)
+{
+    writesObserved = 0;
+    SetFileWriteObserver(CountWrite);
+    CFile file;
+    const uint8_t bytes[2] = {'X', 'Y'};
+    ASSERT_TRUE(file.CreateWith(path, bytes, sizeof bytes));  // made
+    EXPECT_EQ(writesObserved, 1);
+    ASSERT_TRUE(file.CreateWith(path, bytes, sizeof bytes));  // written over
+    EXPECT_EQ(writesObserved, 2);
+    ASSERT_TRUE(file.Open(path, CFile::OpenMode::ReadWriteExisting));
+    uint8_t buffer[2] = {};
+    EXPECT_EQ(file.ReadAtStart(buffer, sizeof buffer), 2u);
+    EXPECT_TRUE(file.WriteAtStart(bytes, 0));
+    EXPECT_EQ(writesObserved, 2);  // reading and writing nothing change nothing
+    EXPECT_TRUE(file.WriteAtStart(bytes, 1));
+    EXPECT_EQ(writesObserved, 3);
+    SetFileWriteObserver(nullptr);
+    EXPECT_TRUE(file.WriteAtStart(bytes, 1));
+    EXPECT_EQ(writesObserved, 3);
+}
+
 TEST_F(FileFolderTest, OnlyOneOpenFileHoldsTheLock)
 {
     CFile first;
