@@ -14,7 +14,7 @@
 #include "platform/backend/sdl/SdlBackend.h"
 #include "platform/host/HostOptions.h"
 #include "platform/host/QuitSignals.h"
-#include "platform/host/TourScript.h"
+#include "platform/host/Tour.h"
 #include "platform/window/WinApp.h"
 
 namespace {

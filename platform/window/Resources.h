@@ -88,3 +88,7 @@ struct Accelerator {
 };
 
 const std::vector<Accelerator>* FindAcceleratorTable(int id);
+
+// A script for the headless runtime that comes with the program, by name
+// ("tour"); null when there is none of that name.
+const char* FindScriptResource(const char* name);

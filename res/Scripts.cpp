@@ -1,19 +1,20 @@
 // SPDX-FileCopyrightText: 2026 The Sumbee developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/host/TourScript.h"
+// Scripts for the headless runtime that come with the program.
 
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <system_error>
+#include <cstring>
 
-#include "platform/automation/ScriptInterpreter.h"
-#include "platform/system/UserFolders.h"
+#include "platform/window/Resources.h"
 
+namespace {
+
+// The tour (`sumbee --tour`) plays through the program as a child and a
+// parent would and writes a picture of each screen worth showing.
+//
 // The problems come from the random generator seeded by the clock, and the
 // headless clock is virtual, so a run sees the same problems every time and
 // the digits typed below are the right answers to them.
-const char* const TourScript = R"(# A walk through Sumbee as a child and a parent meet it.
+const char* const Tour = R"(# A walk through Sumbee as a child and a parent meet it.
 # The program starts in Count practice at Level1: three pictures to count.
 tap 117 236                 # the 3 of the keypad picture
 shot 01-count
@@ -92,21 +93,22 @@ click "OK"
 quit
 )";
 
-// The tour runs with a fresh temporary folder as the program's scratch folder,
-// where the application then keeps its settings file: so the tour starts from
-// the defaults whatever file a copy keeps beside itself or in the user's
-// folder, and leaves that file as it was. The folder goes when the tour ends.
-int RunTourOnFreshSettings(const std::string& shotsDir)
+struct NamedScript {
+    const char* name;
+    const char* text;
+};
+
+constexpr NamedScript Scripts[] = {
+    {"tour", Tour},
+};
+
+}  // namespace
+
+const char* FindScriptResource(const char* name)
 {
-    std::error_code error;
-    std::string folder = (std::filesystem::temp_directory_path(error) / "sumbee-tour-XXXXXX").string();
-    if (error || ::mkdtemp(folder.data()) == nullptr) {
-        std::fprintf(stderr, "sumbee: cannot make a temporary folder for the tour's settings\n");
-        return 1;
+    for (const NamedScript& script : Scripts) {
+        if (std::strcmp(script.name, name) == 0)
+            return script.text;
     }
-    SetScratchFolder(folder);
-    const int code = RunHeadless(TourScript, "tour", shotsDir);
-    SetScratchFolder("");
-    std::filesystem::remove_all(folder, error);
-    return code;
+    return nullptr;
 }

@@ -4,10 +4,8 @@
 
 #include <string>
 
-// The built-in tour: a script for the headless runtime that plays through
-// the program as a child and a parent would and writes a picture of each
-// screen worth showing (`sumbee --tour`).
-extern const char* const TourScript;
+// The tour: the program's script resource "tour", played on the headless
+// runtime (`sumbee --tour`).
 
 // Runs the tour on settings of its own, writing its pictures into `shotsDir`;
 // returns the exit code of the run.
