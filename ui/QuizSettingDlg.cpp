@@ -5,6 +5,7 @@
 #include "app/TrainerApp.h"
 #include "platform/shell/MessageBox.h"
 #include "platform/system/Text.h"
+#include "platform/system/Utf8.h"
 #include "platform/window/DataExchange.h"
 
 namespace {
@@ -22,27 +23,6 @@ constexpr int32_t MinMinutes = 1;
 constexpr int32_t MaxMinutes = 20;
 constexpr int32_t MinQuestions = 5;
 constexpr int32_t MaxQuestions = 100;
-
-// Where the last character of UTF-8 text starts, and what it is.
-size_t LastCharacterStart(const std::string& text)
-{
-    size_t at = text.size() - 1;
-    while (at > 0 && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80)
-        --at;
-    return at;
-}
-
-char32_t DecodeAt(const std::string& text, size_t at)
-{
-    const auto lead = static_cast<unsigned char>(text[at]);
-    if (lead < 0x80)
-        return lead;
-    int length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
-    char32_t value = lead & (0x3F >> (length - 1));
-    for (int i = 1; i < length && at + i < text.size(); ++i)
-        value = (value << 6) | (static_cast<unsigned char>(text[at + i]) & 0x3F);
-    return value;
-}
 
 }  // namespace
 
@@ -142,8 +122,9 @@ void CQuizSettingDlg::FilterDigits(CComboBox& combo)
     const std::string text = combo.GetWindowText();
     if (text.empty())
         return;
-    const size_t last = LastCharacterStart(text);
-    if (IsDecimalDigit(DecodeAt(text, last)))
+    const size_t last = Utf8CharacterStart(text, text.size() - 1);
+    size_t at = last;
+    if (IsDecimalDigit(DecodeUtf8At(text, at)))
         return;
     combo.SetWindowText(text.substr(0, last));
     MessageBox(this, "Your must input digits!", "warning", MessageBoxType::Ok);

@@ -7,38 +7,16 @@
 
 #include "platform/controls/ControlTheme.h"
 #include "platform/gfx/DC.h"
+#include "platform/system/Utf8.h"
 
 namespace {
-
-bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
-
-std::string EncodeUtf8(char32_t ch)
-{
-    std::string out;
-    if (ch < 0x80) {
-        out += static_cast<char>(ch);
-    } else if (ch < 0x800) {
-        out += static_cast<char>(0xC0 | (ch >> 6));
-        out += static_cast<char>(0x80 | (ch & 0x3F));
-    } else if (ch < 0x10000) {
-        out += static_cast<char>(0xE0 | (ch >> 12));
-        out += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (ch & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (ch >> 18));
-        out += static_cast<char>(0x80 | ((ch >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (ch & 0x3F));
-    }
-    return out;
-}
 
 size_t PreviousBoundary(const std::string& text, size_t at)
 {
     if (at == 0)
         return 0;
     --at;
-    while (at > 0 && IsContinuationByte(text[at]))
+    while (at > 0 && IsUtf8Continuation(text[at]))
         --at;
     return at;
 }
@@ -48,7 +26,7 @@ size_t NextBoundary(const std::string& text, size_t at)
     if (at >= text.size())
         return text.size();
     ++at;
-    while (at < text.size() && IsContinuationByte(text[at]))
+    while (at < text.size() && IsUtf8Continuation(text[at]))
         ++at;
     return at;
 }
@@ -58,7 +36,7 @@ size_t NextBoundary(const std::string& text, size_t at)
 void CEditField::SetCaret(const std::string& text, size_t position)
 {
     caret = std::min(position, text.size());
-    while (caret > 0 && caret < text.size() && IsContinuationByte(text[caret]))
+    while (caret > 0 && caret < text.size() && IsUtf8Continuation(text[caret]))
         --caret;
 }
 
@@ -68,7 +46,7 @@ bool CEditField::HasRoomFor(const std::string& text) const
 {
     if (text.size() < maxChars)
         return true;
-    const auto continuations = static_cast<size_t>(std::count_if(text.begin(), text.end(), IsContinuationByte));
+    const auto continuations = static_cast<size_t>(std::count_if(text.begin(), text.end(), IsUtf8Continuation));
     return text.size() - continuations < maxChars;
 }
 

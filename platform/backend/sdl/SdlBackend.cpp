@@ -17,6 +17,7 @@
 #include "platform/backend/sdl/SdlIcon.h"
 #include "platform/backend/sdl/SdlKeyMap.h"
 #include "platform/backend/sdl/SdlViewport.h"
+#include "platform/system/Utf8.h"
 #include "res/EmbeddedResources.h"
 
 namespace {
@@ -51,28 +52,6 @@ const char* KindName(InputEvent::Kind kind)
         return "char";
     }
     return "";
-}
-
-// Decodes one UTF-8 sequence at `text`, advancing it; malformed bytes give U+FFFD.
-char32_t NextCodePoint(const char*& text)
-{
-    auto byte = [&text](int i) { return uint8_t(text[i]); };
-    uint8_t lead = byte(0);
-    int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
-    if (length == 0) {
-        ++text;
-        return 0xFFFD;
-    }
-    char32_t code = length == 1 ? lead : lead & (0x7F >> length);
-    for (int i = 1; i < length; ++i) {
-        if ((byte(i) & 0xC0) != 0x80) {
-            text += i;
-            return 0xFFFD;
-        }
-        code = (code << 6) | (byte(i) & 0x3F);
-    }
-    text += length;
-    return code;
 }
 
 // With SUMBEE_BENCH_FIRST_FRAME set, the first frame on the display and the
@@ -457,10 +436,10 @@ void CSdlBackend::HandleFinger(const SDL_Event& event)
 void CSdlBackend::HandleText(const char* utf8)
 {
     KeyModifiers modifiers = MapSdlModifiers(uint16_t(SDL_GetModState()));
-    while (*utf8) {
+    for (char32_t ch : DecodeUtf8(utf8)) {
         InputEvent input;
         input.kind = InputEvent::Kind::Char;
-        input.ch = NextCodePoint(utf8);
+        input.ch = ch;
         input.modifiers = modifiers;
         Queue(input);
     }
