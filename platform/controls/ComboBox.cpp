@@ -337,3 +337,38 @@ void CComboBox::CollectAutomationItems(std::vector<AutomationItem>& out) const
     const CPoint center = ClientToScreen(field.Center());
     out.push_back({GetWindowText(), GetWindowRect(), center, IsWindowEnabled()});
 }
+
+bool RecreateComboBox(CComboBox& combo)
+{
+    CWnd* parent = combo.HasWindow() ? combo.GetParent() : nullptr;
+    if (parent == nullptr)
+        return false;
+
+    const uint32_t style = combo.GetStyle();
+    const uint32_t exStyle = combo.GetExStyle();
+    const CRect rect = parent->ScreenToClient(combo.GetDroppedControlRect());
+    const int id = combo.GetDlgCtrlID();
+    CFont* font = combo.GetFont();
+    CWnd* previous = combo.GetPrevSibling();
+    const int selected = combo.GetCurSel();
+    const bool hasSelection = selected >= 0;
+    const std::string text = hasSelection ? combo.GetLBText(selected) : combo.GetWindowText();
+
+    CComboBox fresh;
+    if (!fresh.Create("COMBOBOX", "", style, rect, parent, id, exStyle))
+        return false;
+    fresh.SetFont(font, true);
+    for (int i = 0; i < combo.GetCount(); ++i) {
+        const int at = fresh.AddString(combo.GetLBText(i));
+        fresh.SetItemData(at, combo.GetItemData(i));
+    }
+    if (hasSelection)
+        fresh.SetCurSel(fresh.FindStringExact(-1, text));
+    else
+        fresh.SetWindowText(text);
+
+    combo.DestroyWindow();
+    combo.AdoptWindow(fresh);
+    combo.PlaceBehind(previous);
+    return true;
+}

@@ -91,3 +91,10 @@ private:
     CEditField edit;
     std::unique_ptr<CComboDropList> dropList;  // made when first dropped
 };
+
+// Replaces the combo box's window by a new one made with its current style
+// (a style such as sorting counts only when a window is made), in the same
+// place, stacking and font, with the same items, item data and selection or
+// text; `combo` adopts the new window. False when the box has no parent or
+// the window cannot be made.
+bool RecreateComboBox(CComboBox& combo);
