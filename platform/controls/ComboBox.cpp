@@ -256,19 +256,20 @@ void CComboBox::OnLButtonDown(CPoint point)
 bool CComboBox::OnKeyDown(int key, KeyModifiers modifiers)
 {
     std::string text = GetWindowText();
-    switch (key) {
-    case Key::Backspace:
-    case Key::Delete:
-        if (key == Key::Backspace ? edit.Backspace(text) : edit.Delete(text)) {
-            CWnd::SetWindowText(text);
-            UserEdited();
-        }
+    switch (edit.HandleKey(text, key)) {
+    case CEditField::KeyResult::TextChanged:
+        CWnd::SetWindowText(text);
+        UserEdited();
         return true;
-    case Key::Left:
-    case Key::Right:
-        edit.MoveCaret(text, key == Key::Left ? -1 : 1);
+    case CEditField::KeyResult::CaretMoved:
         Invalidate(false);
         return true;
+    case CEditField::KeyResult::Nothing:
+        return true;
+    case CEditField::KeyResult::Ignored:
+        break;
+    }
+    switch (key) {
     case Key::Up:
     case Key::Down: {
         const int next = selection < 0 ? 0 : selection + (key == Key::Up ? -1 : 1);

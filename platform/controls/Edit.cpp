@@ -35,21 +35,13 @@ void CEdit::OnLButtonDown(CPoint point)
 bool CEdit::OnKeyDown(int key, KeyModifiers modifiers)
 {
     std::string text = GetWindowText();
-    switch (key) {
-    case Key::Backspace:
-    case Key::Delete:
-        if (key == Key::Backspace ? edit.Backspace(text) : edit.Delete(text))
-            CWnd::SetWindowText(text);
-        Invalidate(false);
-        return true;
-    case Key::Left:
-    case Key::Right:
-        edit.MoveCaret(text, key == Key::Left ? -1 : 1);
-        Invalidate(false);
-        return true;
-    default:
+    const CEditField::KeyResult result = edit.HandleKey(text, key);
+    if (result == CEditField::KeyResult::Ignored)
         return CWnd::OnKeyDown(key, modifiers);
-    }
+    if (result == CEditField::KeyResult::TextChanged)
+        CWnd::SetWindowText(text);
+    Invalidate(false);
+    return true;
 }
 
 void CEdit::OnChar(char32_t ch)

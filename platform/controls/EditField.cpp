@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/backend/Input.h"
 #include "platform/controls/ControlTheme.h"
 #include "platform/gfx/DC.h"
 #include "platform/system/Utf8.h"
@@ -85,6 +86,22 @@ void CEditField::MoveCaret(const std::string& text, int direction)
 {
     SetCaret(text, caret);
     caret = direction < 0 ? PreviousBoundary(text, caret) : NextBoundary(text, caret);
+}
+
+CEditField::KeyResult CEditField::HandleKey(std::string& text, int key)
+{
+    switch (key) {
+    case Key::Backspace:
+        return Backspace(text) ? KeyResult::TextChanged : KeyResult::Nothing;
+    case Key::Delete:
+        return Delete(text) ? KeyResult::TextChanged : KeyResult::Nothing;
+    case Key::Left:
+    case Key::Right:
+        MoveCaret(text, key == Key::Left ? -1 : 1);
+        return KeyResult::CaretMoved;
+    default:
+        return KeyResult::Ignored;
+    }
 }
 
 // Each character is at least one pixel wide, so no more than `room`

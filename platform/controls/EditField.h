@@ -37,6 +37,11 @@ public:
     // Moves the caret one character left (-1) or right (+1).
     void MoveCaret(const std::string& text, int direction);
 
+    // The editing keys a text field shares (Backspace, Delete, Left, Right),
+    // applied to `text`: what the key did, or Ignored for any other key.
+    enum class KeyResult { Ignored, TextChanged, CaretMoved, Nothing };
+    KeyResult HandleKey(std::string& text, int key);
+
     // Draws the text left aligned and vertically centred in `rect`, shifted
     // left when needed so that the caret stays visible; the caret is drawn
     // when `showCaret`.
