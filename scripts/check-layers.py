@@ -66,7 +66,7 @@ def main():
     for error in errors:
         print(error)
     if errors:
-        print(f'{len(errors)} include(s) break the platform\'s layers', file=sys.stderr)
+        print(f'{len(errors)} include(s) break the platform\'s layers')
         return 1
     print(f'platform layers: {len(sources)} files include only downwards')
     return 0
