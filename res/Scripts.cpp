@@ -14,7 +14,7 @@ namespace {
 // The problems come from the random generator seeded by the clock, and the
 // headless clock is virtual, so a run sees the same problems every time and
 // the digits typed below are the right answers to them.
-const char* const Tour = R"(# A walk through Sumbee as a child and a parent meet it.
+constexpr const char* Tour = R"(# A walk through Sumbee as a child and a parent meet it.
 # The program starts in Count practice at Level1: three pictures to count.
 tap 117 236                 # the 3 of the keypad picture
 shot 01-count
