@@ -17,10 +17,14 @@ set(web_host_dir ${CMAKE_SOURCE_DIR}/platform/host/web)
 # Every byte of the program is downloaded before the first frame: the
 # program's code is compiled for size, and the link's optimiser (wasm-opt)
 # works for size too.
-foreach(target sumbee_resources sumbee_system sumbee_platform sumbee_engine sumbee_settings sumbee_trainer sumbee)
-  if(TARGET ${target})
-    target_compile_options(${target} PRIVATE -Oz)
-  endif()
+foreach(folder ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/platform)
+  get_property(targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(target ${targets})
+    get_target_property(kind ${target} TYPE)
+    if(kind STREQUAL "STATIC_LIBRARY" OR kind STREQUAL "EXECUTABLE")
+      target_compile_options(${target} PRIVATE -Oz)
+    endif()
+  endforeach()
 endforeach()
 
 # Asyncify instruments every function that may be on the stack when the
