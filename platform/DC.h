@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/Color.h"
@@ -28,6 +29,19 @@ constexpr unsigned TextOutClipped = 0x04;
 
 // Raster operation of BitBlt: plain source copy.
 constexpr unsigned long SrcCopy = 0x00CC0020;
+
+// Text drawn into a rectangle it does not fit: a line wider than the
+// rectangle, or more lines than its height holds, so that part of it is cut.
+struct TextOverflow {
+    const CWnd* window;  // the window drawn on; null for a memory surface
+    std::string text;
+    CRect rect;    // where it was drawn, in surface coordinates
+    CSize needed;  // the widest line, and the height of all lines
+};
+
+// While set, called for every DrawText whose text overflows its rectangle
+// (the check that every translation fits its control); empty to stop.
+void SetTextOverflowListener(std::function<void(const TextOverflow&)> listener);
 
 // A drawing surface: a window's client area on the screen (clipped to its
 // visible part) or a memory bitmap. Coordinates are the surface's own.

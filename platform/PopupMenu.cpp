@@ -12,6 +12,7 @@
 #include "platform/Screen.h"
 #include "platform/WindowManager.h"
 #include "platform/backend/Backend.h"
+#include "platform/system/Translation.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ void CPopupMenu::Open(const PopupMenuTemplate& menu, CWnd* menuTarget, CPoint bo
     for (const MenuItemTemplate& entry : menu.items) {
         Item item;
         if (entry.text) {
-            item.text = entry.text;
+            item.text = Tr(entry.text);
             item.command = entry.command;
             CCmdUI ui(entry.command);
             if (frame)

@@ -11,6 +11,7 @@
 #include "res/Catalogue.h"
 #include "ui/BoardDlg.h"
 #include "ui/FeedbackDlg.h"
+#include "platform/system/Translation.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ void CBoardDlg::EnterDigit(int digit)
         return;
     const int n = problem.AnswerDigitCount();
     if (typedCount >= n) {
-        MessageBox(this, "Look out!Your answer \nis out of range!", "Input Error", MessageBoxType::Ok);
+        MessageBox(this, Tr("Look out!Your answer \nis out of range!"), Tr("Input Error"), MessageBoxType::Ok);
         return;
     }
     typedDigits[typedCount] = digit;
@@ -159,7 +160,7 @@ void CBoardDlg::GiveFeedback(bool right)
         --streak;
         if (streak == StreakToTell) {
             streak = 0;
-            MessageBox(this, FormatText("Wrong three times!\nThe answer is %d", problem.answer), "Answer Info",
+            MessageBox(this, FormatText(Tr("Wrong three times!\nThe answer is %d"), problem.answer), Tr("Answer Info"),
                        MessageBoxType::Ok);
             return;
         }

@@ -7,6 +7,7 @@
 #include "platform/system/Text.h"
 #include "ui/BoardDlg.h"
 #include "ui/QuizResultDlg.h"
+#include "platform/system/Translation.h"
 
 namespace {
 
@@ -64,10 +65,11 @@ void CBoardDlg::LogAnswer()
 
 void CBoardDlg::ShowQuizView()
 {
-    const std::string text = FormatText("Finish Items:%d\nLeft Items :%d\nLeft time  :%d(s)", answeredCount,
-                                        quizRecord.quizItems - answeredCount,
-                                        quizRecord.quizMinutes * 60 - quizRecord.elapsedSeconds);
-    MessageBox(this, text, "Quiz View", MessageBoxType::Ok);
+    const int secondsLeft = quizRecord.quizMinutes * 60 - quizRecord.elapsedSeconds;
+    const char* format = TrPlural("Finish Items:%d\nLeft Items :%d\nLeft time  :%d(s)",
+                                  "Finish Items:%d\nLeft Items :%d\nLeft time  :%d(s)", secondsLeft);
+    const std::string text = FormatText(format, answeredCount, quizRecord.quizItems - answeredCount, secondsLeft);
+    MessageBox(this, text, Tr("Quiz View"), MessageBoxType::Ok);
 }
 
 void CBoardDlg::OnQuizTick()
@@ -129,7 +131,7 @@ void CBoardDlg::HandleOk()
         TrainerApp()->MainWindow()->PostMessage(Msg::Close);
         return;
     }
-    if (TrainerApp()->MessageBox("Exit quiz now?", MessageBoxType::YesNo | MessageBoxType::IconQuestion) !=
+    if (TrainerApp()->MessageBox(Tr("Exit quiz now?"), MessageBoxType::YesNo | MessageBoxType::IconQuestion) !=
         DialogResult::Yes)
         return;
     DiscardLog();

@@ -4,6 +4,7 @@
 
 #include "platform/DataExchange.h"
 #include "platform/system/Text.h"
+#include "platform/system/Translation.h"
 
 namespace {
 
@@ -17,9 +18,9 @@ constexpr int ActualTextId = 1205;
 constexpr int ItemsTextId = 1206;
 constexpr int ScoreTextId = 1207;
 
-constexpr const char* ModeTexts[] = {"Mode : Add", "Mode : Sub", "Mode : Mix"};
-constexpr const char* LevelTexts[] = {"Level : 1", "Level : 2", "Level : 3",
-                                      "Level : 4", "Level : 5", "Level : 6"};
+constexpr const char* ModeTexts[] = {N_("Mode : Add"), N_("Mode : Sub"), N_("Mode : Mix")};
+constexpr const char* LevelTexts[] = {N_("Level : 1"), N_("Level : 2"), N_("Level : 3"),
+                                      N_("Level : 4"), N_("Level : 5"), N_("Level : 6")};
 constexpr int ThreeOperandLevel = 3;
 
 }  // namespace
@@ -39,15 +40,19 @@ bool CQuizResultDlg::OnInitDialog()
     CDialog::OnInitDialog();
     CenterWindow();
     if (m_record.quizMode >= 1 && m_record.quizMode <= 3)
-        SetItemText(ModeTextId, ModeTexts[m_record.quizMode - 1]);
+        SetItemText(ModeTextId, Tr(ModeTexts[m_record.quizMode - 1]));
     if (m_record.quizLevel >= 0 && m_record.quizLevel <= 5)
-        SetItemText(LevelTextId, LevelTexts[m_record.quizLevel]);
-    SetItemText(TimeTextId, FormatText("Time : %d (M)", m_record.quizMinutes));
-    SetItemText(ItemsTextId, FormatText("Items: %d", m_record.quizItems));
-    SetItemText(RightTextId, FormatText("Right  : %d", m_record.rightCount));
-    SetItemText(ErrorTextId, FormatText("Error  : %d", m_record.errorCount));
-    SetItemText(ActualTextId, FormatText("Actual: %d(s)", m_record.elapsedSeconds));
-    SetItemText(ScoreTextId, FormatText("Score : %d", Score(m_record)));
+        SetItemText(LevelTextId, Tr(LevelTexts[m_record.quizLevel]));
+    // The counts of minutes and seconds take the plural form their language
+    // gives the number; English has one text for all.
+    SetItemText(TimeTextId, FormatText(TrPlural("Time : %d (M)", "Time : %d (M)", m_record.quizMinutes),
+                                       m_record.quizMinutes));
+    SetItemText(ItemsTextId, FormatText(Tr("Items: %d"), m_record.quizItems));
+    SetItemText(RightTextId, FormatText(Tr("Right  : %d"), m_record.rightCount));
+    SetItemText(ErrorTextId, FormatText(Tr("Error  : %d"), m_record.errorCount));
+    SetItemText(ActualTextId, FormatText(TrPlural("Actual: %d(s)", "Actual: %d(s)", m_record.elapsedSeconds),
+                                         m_record.elapsedSeconds));
+    SetItemText(ScoreTextId, FormatText(Tr("Score : %d"), Score(m_record)));
 
     // Lines go in at explicit positions, which keeps answering order in a
     // list box that would otherwise sort them.

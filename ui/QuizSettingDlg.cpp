@@ -6,6 +6,7 @@
 #include "platform/DataExchange.h"
 #include "platform/MessageBox.h"
 #include "platform/system/Text.h"
+#include "platform/system/Translation.h"
 
 namespace {
 
@@ -146,7 +147,7 @@ void CQuizSettingDlg::FilterDigits(CComboBox& combo)
     if (IsDecimalDigit(DecodeAt(text, last)))
         return;
     combo.SetWindowText(text.substr(0, last));
-    MessageBox(this, "Your must input digits!", "warning", MessageBoxType::Ok);
+    MessageBox(this, Tr("Your must input digits!"), Tr("warning"), MessageBoxType::Ok);
 }
 
 int32_t CQuizSettingDlg::FirstCheckedIndex(int firstId, int count) const
@@ -166,12 +167,12 @@ void CQuizSettingDlg::OnDone()
     const int32_t questions = WideToLong(m_itemsCombo.GetWindowText());
 
     if (minutes > MaxMinutes || minutes < MinMinutes) {
-        MessageBox(this, "The quiz time must be\nbetween 1 and 20 minutes.", "Minutes Error",
+        MessageBox(this, Tr("The quiz time must be\nbetween 1 and 20 minutes."), Tr("Minutes Error"),
                    MessageBoxType::Ok | MessageBoxType::IconStop);
         return;
     }
     if (questions > MaxQuestions || questions < MinQuestions) {
-        MessageBox(this, "The number of quiz\nitems must be between \n5 and 100.", "Minutes Error",
+        MessageBox(this, Tr("The number of quiz\nitems must be between \n5 and 100."), Tr("Minutes Error"),
                    MessageBoxType::Ok | MessageBoxType::IconStop);
         return;
     }

@@ -10,6 +10,7 @@
 #include "platform/Screen.h"
 #include "platform/WinApp.h"
 #include "platform/Wnd.h"
+#include "platform/system/Translation.h"
 
 namespace {
 
@@ -355,22 +356,29 @@ void CScriptInterpreter::Click(const Command& command)
             std::find(order.begin(), order.end(), *at) == order.end())
             order.push_back(*at);
     }
+    // A control is named by the text it shows or, in another language, by
+    // that text's English original, so one script serves every language.
     const std::string& wanted = command.args[0].text;
+    const std::string translated = Tr(wanted);
     bool disabledMatch = false;
-    for (const CWnd* window : order) {
-        std::vector<AutomationItem> items;
-        window->CollectAutomationItems(items);
-        for (const AutomationItem& item : items) {
-            if (item.text != wanted)
-                continue;
-            if (!item.enabled) {
-                disabledMatch = true;
-                continue;
+    for (const std::string& name : {wanted, translated}) {
+        for (const CWnd* window : order) {
+            std::vector<AutomationItem> items;
+            window->CollectAutomationItems(items);
+            for (const AutomationItem& item : items) {
+                if (item.text != name)
+                    continue;
+                if (!item.enabled) {
+                    disabledMatch = true;
+                    continue;
+                }
+                backend.PushInputFront({StylusEvent(InputEvent::Kind::StylusDown, item.tapPoint),
+                                        StylusEvent(InputEvent::Kind::StylusUp, item.tapPoint)});
+                return;
             }
-            backend.PushInputFront({StylusEvent(InputEvent::Kind::StylusDown, item.tapPoint),
-                                    StylusEvent(InputEvent::Kind::StylusUp, item.tapPoint)});
-            return;
         }
+        if (translated == wanted)
+            break;
     }
     Fail(command, disabledMatch ? "the control " + TranscriptQuote(wanted) + " is disabled"
                                 : "no control " + TranscriptQuote(wanted) + " to click");
