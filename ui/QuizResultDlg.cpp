@@ -77,10 +77,12 @@ int32_t CQuizResultDlg::Score(const QuizRecord& record)
 
 std::string CQuizResultDlg::FormatItemLine(const QuizItem& item) const
 {
-    const char verdict = item.entered == item.answer ? 'Y' : 'N';
+    // TRANSLATORS: one letter before the child's answer in the quiz result's
+    // list: Y for a right answer, N for a wrong one.
+    const char* verdict = item.entered == item.answer ? Tr("Y") : Tr("N");
     const char sign = item.isAdd != 0 ? '+' : '-';
     if (m_record.quizLevel >= ThreeOperandLevel)
-        return FormatText("%d %c %d %c %d = %d %c%d", item.op1, sign, item.op2, sign, item.op3, item.answer,
+        return FormatText("%d %c %d %c %d = %d %s%d", item.op1, sign, item.op2, sign, item.op3, item.answer,
                           verdict, item.entered);
-    return FormatText("%d %c %d = %d %c%d", item.op1, sign, item.op2, item.answer, verdict, item.entered);
+    return FormatText("%d %c %d = %d %s%d", item.op1, sign, item.op2, item.answer, verdict, item.entered);
 }
