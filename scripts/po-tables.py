@@ -6,12 +6,18 @@ program embeds, so the desktop and the web build show the same text and read
 no catalogue from disk.
 
     po-tables.py OUTPUT.cpp po/de.po po/fr.po ...
+    po-tables.py --page OUTPUT.js web/page.js po/de.po po/fr.po ...
+
+The second form writes the web page's own sentences (the tr('...') texts of
+page.js) as a script that sets window.sumbeePageTexts, for the page to show
+before the program has loaded.
 
 Each catalogue becomes a table of (msgid, forms) sorted by msgid bytes for a
 binary search, and a plural function made from the header's Plural-Forms
 expression, which is C already. Fuzzy and untranslated messages are left out,
 so the program shows English for them rather than a guess.
 """
+import json
 import os
 import re
 import sys
@@ -105,7 +111,26 @@ def c_string(text):
     return ''.join(out)
 
 
+def page_texts(output, script, catalogues):
+    with open(script, encoding='utf-8') as page:
+        wanted = set(unquote('"' + m.group(1).replace('"', '\\"') + '"')
+                     for m in re.finditer(r"\btr\('((?:[^'\\]|\\.)*)'\)", page.read()))
+    languages = {}
+    for path in sorted(catalogues):
+        code = os.path.splitext(os.path.basename(path))[0]
+        _, entries = parse_po(path)
+        languages[code] = {msgid: forms[0] for ctxt, msgid, _, forms, fuzzy in entries
+                           if msgid in wanted and ctxt is None and not fuzzy and forms[0]}
+    text = ('// Generated from the translation catalogues by scripts/po-tables.py; do not edit.\n'
+            'window.sumbeePageTexts = ' + json.dumps(languages, ensure_ascii=False, sort_keys=True, indent=1) + ';\n')
+    with open(output, 'w', encoding='utf-8') as out:
+        out.write(text)
+
+
 def main():
+    if sys.argv[1] == '--page':
+        page_texts(sys.argv[2], sys.argv[3], sys.argv[4:])
+        return
     output = sys.argv[1]
     lines = [
         '// Generated from the translation catalogues by scripts/po-tables.py; do not edit.',
