@@ -10,12 +10,12 @@
 #include "platform/MessageBox.h"
 #include "platform/Resources.h"
 #include "platform/system/Text.h"
+#include "platform/system/Translation.h"
 #include "ui/BoardDlg.h"
 #include "ui/CountSettingDlg.h"
 #include "ui/MathSettingDlg.h"
 #include "ui/ParentGateDlg.h"
 #include "ui/QuizSettingDlg.h"
-#include "platform/system/Translation.h"
 
 namespace {
 

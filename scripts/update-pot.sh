@@ -15,7 +15,7 @@ cd "$(dirname "$0")/.."
 
 extract() {
     out=$1
-    common="--from-code=UTF-8 --sort-by-file --package-name=Sumbee --package-version=1.0
+    common="--from-code=UTF-8 --sort-by-file --add-location=file --package-name=Sumbee --package-version=1.0
         --msgid-bugs-address=https://github.com/sumbee/sumbee/issues"
     # Sorted file lists and no dates keep the template's bytes the same on
     # every machine.

@@ -21,7 +21,6 @@ constexpr int ScoreTextId = 1207;
 constexpr const char* ModeTexts[] = {N_("Mode : Add"), N_("Mode : Sub"), N_("Mode : Mix")};
 constexpr const char* LevelTexts[] = {N_("Level : 1"), N_("Level : 2"), N_("Level : 3"),
                                       N_("Level : 4"), N_("Level : 5"), N_("Level : 6")};
-constexpr int ThreeOperandLevel = 3;
 
 }  // namespace
 
@@ -57,8 +56,8 @@ bool CQuizResultDlg::OnInitDialog()
     // Lines go in at explicit positions, which keeps answering order in a
     // list box that would otherwise sort them.
     int position = 0;
-    for (const QuizItem* item = m_record.itemsHead; item != nullptr; item = item->next)
-        m_itemList.InsertString(position++, FormatItemLine(*item));
+    for (const QuizItem& item : m_record.items)
+        m_itemList.InsertString(position++, FormatItemLine(item));
     return true;
 }
 
