@@ -144,7 +144,7 @@ bool CDialog::CreateControls(const DialogTemplate& dialogTemplate)
             control = ownControls.back().get();
         }
         const CRect rect = UnitsToPixels(entry.x, entry.y, entry.width, entry.height);
-        if (!control->Create(entry.className, Tr(entry.text), entry.style | Style::Child, rect, this, entry.id))
+        if (!control->Create(entry.className, TrIn(entry.context, entry.text), entry.style | Style::Child, rect, this, entry.id))
             return false;
         // Each control goes below the ones before it: the template order is
         // the Z-order from the top, so group boxes lie under their buttons.

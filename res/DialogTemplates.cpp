@@ -15,6 +15,13 @@ DialogControlTemplate PushButton(int id, const char* text, int x, int y, int w, 
     return {"BUTTON", id, text, x, y, w, h, ChildVisible | ButtonStyle::PushButton | flags};
 }
 
+DialogControlTemplate PushButton(int id, ContextText text, int x, int y, int w, int h, uint32_t flags)
+{
+    DialogControlTemplate button = PushButton(id, text.text, x, y, w, h, flags);
+    button.context = text.context;
+    return button;
+}
+
 DialogControlTemplate DefaultButton(int id, const char* text, int x, int y, int w, int h, uint32_t flags)
 {
     return {"BUTTON", id, text, x, y, w, h, ChildVisible | ButtonStyle::DefPushButton | flags};
@@ -23,6 +30,13 @@ DialogControlTemplate DefaultButton(int id, const char* text, int x, int y, int 
 DialogControlTemplate Radio(int id, const char* text, int x, int y, int w, int h)
 {
     return {"BUTTON", id, text, x, y, w, h, ChildVisible | ButtonStyle::AutoRadioButton};
+}
+
+DialogControlTemplate Radio(int id, ContextText text, int x, int y, int w, int h)
+{
+    DialogControlTemplate radio = Radio(id, text.text, x, y, w, h);
+    radio.context = text.context;
+    return radio;
 }
 
 DialogControlTemplate CheckBox(int id, const char* text, int x, int y, int w, int h, uint32_t flags)
@@ -64,9 +78,10 @@ std::vector<DialogControlTemplate> BoardKeys()
     std::vector<DialogControlTemplate> keys;
     for (int digit = 0; digit < 10; ++digit)
         keys.push_back(PushButton(1000 + digit, digitText[digit], 7, digitY[digit], 50, 14, flags));
-    keys.push_back(PushButton(1010, N_("Delete"), 90, 129, 50, 14, flags));
-    keys.push_back(PushButton(1011, N_("Done"), 90, 115, 50, 14, flags));
-    keys.push_back(PushButton(1029, N_("View"), 90, 101, 50, 14, flags));
+    // TRANSLATORS: the board's keys are narrow: at most about six letters.
+    keys.push_back(PushButton(1010, NC_("board key", "Delete"), 90, 129, 50, 14, flags));
+    keys.push_back(PushButton(1011, NC_("board key", "Done"), 90, 115, 50, 14, flags));
+    keys.push_back(PushButton(1029, NC_("board key", "View"), 90, 101, 50, 14, flags));
     return keys;
 }
 
@@ -146,9 +161,11 @@ const std::vector<DialogTemplate>& Templates()
          }},
         {1100, N_("Quiz Setting"), 0, 0, 138, 158, CaptionedDialog, "System", 10,
          {
-             Radio(1012, N_("Add"), 10, 15, 29, 10),
-             Radio(1013, N_("Sub"), 50, 15, 29, 10),
-             Radio(1014, N_("Mix"), 85, 15, 27, 10),
+             // TRANSLATORS: radio buttons with room for about five letters;
+             // the Action menu's Add and Sub have room for more.
+             Radio(1012, NC_("quiz mode", "Add"), 10, 15, 29, 10),
+             Radio(1013, NC_("quiz mode", "Sub"), 50, 15, 29, 10),
+             Radio(1014, NC_("quiz mode", "Mix"), 85, 15, 27, 10),
              GroupBox(N_("Mode"), 5, 5, 120, 25),
              PushButton(2, N_("Cancel"), 81, 137, 50, 14, tab),
              PushButton(1011, N_("Done"), 7, 137, 50, 14, tab),

@@ -22,7 +22,7 @@ extract() {
     find app engine frame platform res ui -name '*.cpp' | LC_ALL=C sort > "$out.files"
     # shellcheck disable=SC2086
     xgettext $common --copyright-holder="The Sumbee developers" --language=C++ --keyword= --keyword=Tr \
-        --keyword=N_ --keyword=TrPlural:1,2 --add-comments=TRANSLATORS: --files-from="$out.files" --output="$out"
+        --keyword=N_ --keyword=NC_:1c,2 --keyword=TrIn:1c,2 --keyword=TrPlural:1,2 --add-comments=TRANSLATORS: --files-from="$out.files" --output="$out"
     # shellcheck disable=SC2086
     xgettext $common --copyright-holder="The Sumbee developers" --language=JavaScript --keyword= --keyword=tr \
         --join-existing --output="$out" web/page.js

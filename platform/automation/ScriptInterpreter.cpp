@@ -359,9 +359,13 @@ void CScriptInterpreter::Click(const Command& command)
     // A control is named by the text it shows or, in another language, by
     // that text's English original, so one script serves every language.
     const std::string& wanted = command.args[0].text;
-    const std::string translated = Tr(wanted);
+    std::vector<std::string> names{wanted};
+    for (const std::string& variant : Translation::Variants(wanted)) {
+        if (std::find(names.begin(), names.end(), variant) == names.end())
+            names.push_back(variant);
+    }
     bool disabledMatch = false;
-    for (const std::string& name : {wanted, translated}) {
+    for (const std::string& name : names) {
         for (const CWnd* window : order) {
             std::vector<AutomationItem> items;
             window->CollectAutomationItems(items);
@@ -377,8 +381,6 @@ void CScriptInterpreter::Click(const Command& command)
                 return;
             }
         }
-        if (translated == wanted)
-            break;
     }
     Fail(command, disabledMatch ? "the control " + TranscriptQuote(wanted) + " is disabled"
                                 : "no control " + TranscriptQuote(wanted) + " to click");

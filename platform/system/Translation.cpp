@@ -77,6 +77,15 @@ bool IsEnglish(const std::string& requested)
 
 }  // namespace
 
+const char* TrIn(const char* context, const char* english)
+{
+    if (!context)
+        return Tr(english);
+    const std::string key = std::string(context) + '\x04' + english;
+    const TranslationEntry* entry = Find(key.c_str());
+    return entry ? entry->forms[0] : english;
+}
+
 const char* Tr(const char* english)
 {
     const TranslationEntry* entry = Find(english);
@@ -102,6 +111,22 @@ std::vector<std::string> Languages()
     for (int index = 0; index < TranslationCatalogueCount; ++index)
         codes.emplace_back(TranslationCatalogues[index].code);
     return codes;
+}
+
+std::vector<std::string> Variants(const std::string& english)
+{
+    std::vector<std::string> variants;
+    if (current && !english.empty()) {
+        const std::string suffix = '\x04' + english;
+        for (int index = 0; index < current->entryCount; ++index) {
+            const std::string key = current->entries[index].key;
+            if (key == english || (key.size() > suffix.size() && key.compare(key.size() - suffix.size(), suffix.size(), suffix) == 0))
+                variants.emplace_back(current->entries[index].forms[0]);
+        }
+    }
+    if (variants.empty())
+        variants.push_back(english);
+    return variants;
 }
 
 std::string Match(const std::string& requested)

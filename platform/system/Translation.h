@@ -14,11 +14,22 @@
 // the table is translated where it is loaded.
 #define N_(text) text
 
+// A text of a table with a context: the same English text in two places that
+// other languages word differently (a small key and a wide button, a menu
+// item and a radio button too narrow for the menu's word).
+struct ContextText {
+    const char* context;
+    const char* text;
+};
+#define NC_(context, text) ContextText{context, text}
+
 const char* Tr(const char* english);
 std::string Tr(const std::string& english);
 // The form of `english` (one) or `englishPlural` (many) for the count n, by
 // the language's plural rule.
 const char* TrPlural(const char* english, const char* englishPlural, unsigned long n);
+// The translation of `english` in `context`.
+const char* TrIn(const char* context, const char* english);
 
 namespace Translation {
 
@@ -40,6 +51,10 @@ std::string FromEnvironment(const char* language, const char* lcAll, const char*
 // The first of a browser's preferred languages that has a catalogue, or
 // English when none has (or when English comes first).
 std::string FromPreferences(const std::vector<std::string>& preferences);
+
+// Every text `english` stands for in the current language: its translation
+// with no context and in each context, or `english` itself when it has none.
+std::vector<std::string> Variants(const std::string& english);
 
 // Switches the texts Tr gives; returns the language chosen (English for an
 // unknown code). Texts already on the screen stay as they are.

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,29 @@ TEST_F(TranslationTest, EnglishIsTheTextItselfAndOtherLanguagesTranslateIt)
     EXPECT_STREQ(Tr("Exit quiz now?"), "Quiz jetzt beenden?");
     EXPECT_EQ(Tr(std::string("Cancel")), "Abbrechen");
     EXPECT_STREQ(Tr("a text no catalogue has"), "a text no catalogue has");
+}
+
+// One English text worded two ways: the narrow board key and the wide button,
+// the menu item and the narrow radio button. A script's name for it finds both.
+TEST_F(TranslationTest, ContextsKeepTextsThatOtherLanguagesWordApart)
+{
+    Translation::Select("pl");
+    EXPECT_STREQ(Tr("Done"), "Gotowe");
+    EXPECT_STREQ(TrIn("board key", "Done"), "Już");
+    EXPECT_STREQ(TrIn(nullptr, "Done"), "Gotowe");
+    EXPECT_STREQ(TrIn("no such context", "Done"), "Done");
+    std::vector<std::string> variants = Translation::Variants("Done");
+    std::sort(variants.begin(), variants.end());
+    EXPECT_EQ(variants, (std::vector<std::string>{"Gotowe", "Już"}));
+    EXPECT_EQ(Translation::Variants("not translated"), std::vector<std::string>{"not translated"});
+
+    Translation::Select("es");
+    EXPECT_STREQ(Tr("Sub"), "Restar");
+    EXPECT_STREQ(TrIn("quiz mode", "Sub"), "-");
+
+    Translation::Select("en");
+    EXPECT_STREQ(TrIn("board key", "Done"), "Done");
+    EXPECT_EQ(Translation::Variants("Done"), std::vector<std::string>{"Done"});
 }
 
 // English keeps one text for every count; other languages take the form
