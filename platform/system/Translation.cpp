@@ -24,8 +24,8 @@ const TranslationEntry* Find(const char* english)
         return nullptr;
     const TranslationEntry* begin = current->entries;
     const TranslationEntry* end = begin + current->entryCount;
-    const TranslationEntry* found = std::lower_bound(
-        begin, end, english, [](const TranslationEntry& entry, const char* key) { return std::strcmp(entry.key, key) < 0; });
+    const auto before = [](const TranslationEntry& entry, const char* key) { return std::strcmp(entry.key, key) < 0; };
+    const TranslationEntry* found = std::lower_bound(begin, end, english, before);
     return found != end && std::strcmp(found->key, english) == 0 ? found : nullptr;
 }
 
@@ -117,10 +117,13 @@ std::vector<std::string> Variants(const std::string& english)
 {
     std::vector<std::string> variants;
     if (current && !english.empty()) {
+        // A key with a context is the context, byte 4, then the English text.
         const std::string suffix = '\x04' + english;
         for (int index = 0; index < current->entryCount; ++index) {
             const std::string key = current->entries[index].key;
-            if (key == english || (key.size() > suffix.size() && key.compare(key.size() - suffix.size(), suffix.size(), suffix) == 0))
+            const bool inContext = key.size() > suffix.size() &&
+                                   key.compare(key.size() - suffix.size(), suffix.size(), suffix) == 0;
+            if (key == english || inContext)
                 variants.emplace_back(current->entries[index].forms[0]);
         }
     }
