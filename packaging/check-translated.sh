@@ -19,11 +19,12 @@ done
 "$here/check-desktop.sh" "$desktop"
 appstreamcli validate --pedantic --no-net "$metainfo"
 status=0
-for language in $(cat "$linguas"); do
+while read -r language; do
+    [ -n "$language" ] || continue
     grep -q "^GenericName\[$language\]=" "$desktop" ||
         { echo "check-translated: $desktop has no GenericName[$language]" >&2; status=1; }
     grep -q "<summary xml:lang=\"$language\">" "$metainfo" ||
         { echo "check-translated: $metainfo has no summary in $language" >&2; status=1; }
-done
+done <"$linguas"
 [ "$status" -eq 0 ] && echo "check-translated: every language is in both files"
 exit $status
