@@ -15,7 +15,8 @@ before the program has loaded.
 Each catalogue becomes a table of (msgid, forms) sorted by msgid bytes for a
 binary search, and a plural function made from the header's Plural-Forms
 expression, which is C already. Fuzzy and untranslated messages are left out,
-so the program shows English for them rather than a guess.
+so the program shows English for them rather than a guess, and so are the
+texts only the desktop entry, the metainfo and the web page show.
 """
 import json
 import os
@@ -43,17 +44,21 @@ def unquote(token):
 
 
 def parse_po(path):
-    """Returns (header fields, [(msgctxt, msgid, msgid_plural, [forms], fuzzy)])."""
+    """Returns (header fields, [(msgctxt, msgid, msgid_plural, [forms], fuzzy)]); the source
+    files each message comes from are in parse_po.sources, in the same order."""
+    sources = parse_po.sources = []
     entries = []
     current = None
     key = None
     fuzzy = False
+    references = []
 
     def finish():
         if current is not None and 'msgid' in current:
             forms = [current[k] for k in sorted(current) if k.startswith('msgstr')]
             entries.append((current.get('msgctxt'), current['msgid'], current.get('msgid_plural'), forms,
                             current.get('fuzzy', False)))
+            sources.append(current.get('references', []))
 
     with open(path, encoding='utf-8') as po:
         for number, raw in enumerate(po, 1):
@@ -63,6 +68,9 @@ def parse_po(path):
             if line.startswith('#,') and 'fuzzy' in line:
                 fuzzy = True
                 continue
+            if line.startswith('#:'):
+                references.extend(line[2:].split())
+                continue
             if line.startswith('#'):
                 continue
             match = re.match(r'^(msgctxt|msgid_plural|msgid|msgstr(?:\[\d+\])?)\s+(".*")$', line)
@@ -70,8 +78,9 @@ def parse_po(path):
                 name = match.group(1)
                 if name in ('msgctxt', 'msgid') and (current is None or key.startswith('msgstr')):
                     finish()
-                    current = {'fuzzy': fuzzy}
+                    current = {'fuzzy': fuzzy, 'references': references}
                     fuzzy = False
+                    references = []
                 if name.startswith('msgstr['):
                     name = 'msgstr[%02d]' % int(name[7:-1])
                 key = name
@@ -88,7 +97,17 @@ def parse_po(path):
                 if ':' in field:
                     name, value = field.split(':', 1)
                     header[name.strip()] = value.strip()
-    return header, [e for e in entries if e[1] != '']
+    kept = [(e, where) for e, where in zip(entries, sources) if e[1] != '']
+    parse_po.sources = [where for _, where in kept]
+    return header, [e for e, _ in kept]
+
+
+def shown_by_program(references):
+    """Whether a message is the program's own: the desktop entry's, the
+    metainfo's and the web page's texts are shown by others and left out of
+    its tables."""
+    files = [reference.split(':')[0] for reference in references]
+    return not files or any(not f.startswith(('packaging/', 'web/')) for f in files)
 
 
 def c_string(text):
@@ -145,6 +164,7 @@ def main():
         code = os.path.splitext(os.path.basename(path))[0]
         ident = re.sub(r'[^A-Za-z0-9]', '_', code)
         header, entries = parse_po(path)
+        entries = [e for e, where in zip(entries, parse_po.sources) if shown_by_program(where)]
         language = header.get('Language', '')
         if language != code:
             raise SystemExit('%s: its Language header says "%s"' % (path, language))
