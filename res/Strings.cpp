@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <string>
 
-#include "platform/Resources.h"
 #include "platform/system/Translation.h"
+#include "platform/window/Resources.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <vector>
 #include <string>
 
-#include "platform/Font.h"
+#include "platform/gfx/Font.h"
 #include "platform/system/TranslationTables.h"
 #include "tests/platform/HeadlessTest.h"
 

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/DC.h"
-#include "platform/Dialog.h"
-#include "platform/MenuBar.h"
+#include "platform/gfx/DC.h"
+#include "platform/shell/Dialog.h"
+#include "platform/shell/MenuBar.h"
 #include "platform/system/Translation.h"
 #include "tests/ui/BoardSession.h"
 #include "ui/QuizResultDlg.h"
@@ -33,31 +33,13 @@ constexpr int Info = 32783;
 constexpr int About = 57664;
 }  // namespace Command
 
-// The window a text was drawn on, as a person finds it: the top-level
-// window's kind and title (a dialog's caption, a message box's), then the
-// control's kind and id.
-std::string Where(const CWnd* window)
-{
-    if (!window)
-        return "a memory surface";
-    const CWnd* top = window;
-    while (top->GetParent())
-        top = top->GetParent();
-    std::string where = std::string(top->KindName()) + " \"" + top->GetWindowText() + "\"";
-    if (const auto* dialog = dynamic_cast<const CDialog*>(top))
-        where += " (template " + std::to_string(dialog->GetDlgCtrlID()) + ")";
-    if (window != top)
-        where += ", " + std::string(window->KindName()) + " " + std::to_string(window->GetDlgCtrlID());
-    return where;
-}
-
 class OverflowRecorder {
 public:
     explicit OverflowRecorder(std::string code) : language(std::move(code))
     {
         SetTextOverflowListener([this](const TextOverflow& overflow) {
             std::ostringstream line;
-            line << "[" << language << "] " << Where(overflow.window) << ": \"" << overflow.text << "\" needs "
+            line << "[" << language << "] " << overflow.surface << ": \"" << overflow.text << "\" needs "
                  << overflow.needed.cx << " x " << overflow.needed.cy << " pixels, has " << overflow.rect.Width()
                  << " x " << overflow.rect.Height();
             findings.insert(line.str());
