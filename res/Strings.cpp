@@ -13,8 +13,9 @@ struct StringEntry {
 
 // The string table. String 128 is the frame's resource set: its first field is
 // the title. Strings 65000-65004 are the toolbar tooltips; 32790-32795 name the
-// same toolbar commands. Strings 1310-1311 are the grown-ups' check: its
-// question (two numbers to multiply) and what a wrong answer shows.
+// same toolbar commands. Strings 1310-1312 and 1320-1329 are the grown-ups'
+// check: its question (four digits as words), the notes after a wrong answer
+// (the wait, then the new question) and the words for the digits 0 to 9.
 const StringEntry stringTable[] = {
     {128, "Sumbee\n\nSumbee\n\n\nSumbee.Document\nSumbee Document"},
     {32773, "Option"},
@@ -24,8 +25,19 @@ const StringEntry stringTable[] = {
     {32792, "Sub"},
     {32794, "Quiz"},
     {32795, "Setting"},
-    {1310, "What is %d x %d ?"},
+    {1310, "%s, %s, %s, %s"},
     {1311, "That is not it.\nHere is a new one."},
+    {1312, "That is not it. The next\none comes in %d s."},
+    {1320, "zero"},
+    {1321, "one"},
+    {1322, "two"},
+    {1323, "three"},
+    {1324, "four"},
+    {1325, "five"},
+    {1326, "six"},
+    {1327, "seven"},
+    {1328, "eight"},
+    {1329, "nine"},
     {65000, "Count"},
     {65001, "Add"},
     {65002, "Sub"},

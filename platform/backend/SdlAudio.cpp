@@ -29,6 +29,12 @@ constexpr uint32_t DrainMilliseconds = 150;
 // whole configuration each time); on a busy machine the event loop comes
 // first.
 constexpr int AudioThreadNice = 10;
+// How long the event loop waits for the probe at the first sound, how long
+// an opening of the device may take before sounds count as unavailable, and
+// how long the end of the program waits for the audio thread.
+constexpr int ProbeWaitMs = 500;
+constexpr uint32_t OpeningWaitMs = 500;
+constexpr int CloseWaitMs = 1000;
 
 // Sound libraries report a missing sound card on standard error while SDL
 // probes them (ALSA prints several lines); the program goes on silently
@@ -89,11 +95,19 @@ void CSdlAudio::StartProbe()
     worker = std::thread([this] { Run(); });
 }
 
+// A sound device that does not answer (a sound server that accepts and
+// never replies, a file driver writing into a FIFO) holds the audio thread
+// inside SDL for as long as it likes. The event loop waits for the thread
+// only a bounded time: a probe or an opening that has not finished by then
+// counts as no sound for now, and the caller gives its feedback another way.
 bool CSdlAudio::Available()
 {
     StartProbe();
     std::unique_lock<std::mutex> guard(lock);
-    wake.wait(guard, [this] { return probed || quit; });
+    if (!wake.wait_for(guard, std::chrono::milliseconds(ProbeWaitMs), [this] { return probed || quit; }))
+        return false;
+    if (opening && SDL_GetTicks() - openingSince > OpeningWaitMs)
+        return false;
     return available && !quit;
 }
 
@@ -119,15 +133,22 @@ bool CSdlAudio::Play(const uint8_t* data, size_t size)
     return true;
 }
 
-void CSdlAudio::Close()
+bool CSdlAudio::Close()
 {
-    {
-        std::lock_guard<std::mutex> guard(lock);
-        quit = true;
-    }
+    std::unique_lock<std::mutex> guard(lock);
+    quit = true;
     wake.notify_all();
-    if (worker.joinable())
-        worker.join();
+    if (!worker.joinable())
+        return true;
+    // The thread says when it has finished; a thread held inside SDL by a
+    // device that does not answer is left behind rather than waited for.
+    if (!wake.wait_for(guard, std::chrono::milliseconds(CloseWaitMs), [this] { return finished; })) {
+        worker.detach();
+        return false;
+    }
+    guard.unlock();
+    worker.join();
+    return true;
 }
 
 bool CSdlAudio::DeviceOpen()
@@ -172,8 +193,15 @@ void CSdlAudio::Run()
             if (!open) {
                 // The device may have gone since the probe; then this sound
                 // and the ones after it are not played.
+                {
+                    std::lock_guard<std::mutex> openingGuard(lock);
+                    opening = true;
+                    openingSince = SDL_GetTicks();
+                }
                 CQuietStandardError quiet;
                 started = StartDevice();
+                std::lock_guard<std::mutex> openingGuard(lock);
+                opening = false;
             }
             if (started) {
                 SDL_ClearQueuedAudio(device);
@@ -228,6 +256,9 @@ void CSdlAudio::Run()
     // SDL keeps per-thread data (its error text) for every thread that calls
     // it, and frees it by itself only for threads it started.
     SDL_TLSCleanup();
+    guard.lock();
+    finished = true;
+    wake.notify_all();
 }
 
 // Finds out whether a device opens, and the format it takes; shuts audio

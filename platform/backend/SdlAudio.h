@@ -31,6 +31,8 @@ struct SDL_AudioSpec;
 class CSdlAudio {
 public:
     CSdlAudio() = default;
+    // Closes as Close does. The owner leaks, rather than destroys, an object
+    // whose Close returned false.
     ~CSdlAudio();
     CSdlAudio(const CSdlAudio&) = delete;
     CSdlAudio& operator=(const CSdlAudio&) = delete;
@@ -39,14 +41,19 @@ public:
     // returns at once. Later calls do nothing.
     void StartProbe();
     // Whether sounds can be heard: waits for the probe the first time
-    // (starting it if needed). False once a device has failed to open.
+    // (starting it if needed), half a second at most. False once a device
+    // has failed to open, and while a probe or an opening of the device has
+    // gone on for longer than that.
     bool Available();
     // Plays a RIFF WAVE file held in memory; returns at once, true when the
     // sound will play (false: not a WAVE, or no device).
     bool Play(const uint8_t* data, size_t size);
-    // Ends a sound still playing, shuts audio down and ends the thread.
-    // Waits for all of it: for the end of the program.
-    void Close();
+    // Ends a sound still playing, shuts audio down and ends the thread, for
+    // the end of the program. Waits a second at most: false when the thread
+    // is held inside SDL by a device that does not answer. It is then left
+    // running, and the object must be left alive (leaked) for it, and SDL
+    // not shut down; the process is about to end anyway.
+    bool Close();
 
     // For tests: whether the device is open now, and how long the current
     // sound still plays (-1 when none plays).
@@ -75,6 +82,9 @@ private:
     std::vector<uint8_t> request;  // samples of the sound asked for
     bool playing = false;          // a sound asked for has not drained yet
     bool deviceOpen = false;
+    bool opening = false;          // the thread is opening the device for a sound
+    uint32_t openingSince = 0;
+    bool finished = false;         // the thread has done its last SDL call
     uint32_t endTick = 0;          // when the sound playing has drained
     std::function<void()> closeHook;
     // The format the device took at the probe, set before `probed`.

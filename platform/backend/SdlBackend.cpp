@@ -180,9 +180,12 @@ CSdlBackend::~CSdlBackend()
         std::lock_guard<std::mutex> guard(eventsLock);
         eventsStarted = false;
     }
-    audio.Close();
+    const bool audioEnded = audio->Close();
+    if (!audioEnded)
+        static_cast<void>(audio.release());
     DestroyWindow();
-    if (videoStarted)
+    // With a thread still inside SDL's audio, SDL is not shut down under it.
+    if (videoStarted && audioEnded)
         SDL_Quit();
 }
 
@@ -323,7 +326,7 @@ Backend::WaitResult CSdlBackend::WaitForInput(InputEvent& event, int timeoutMs)
             return WaitResult::Quit;
         // The loop waits only after it has shown the screen; the probe runs
         // on the audio thread and holds nothing up here.
-        audio.StartProbe();
+        audio->StartProbe();
         int bound = WaitBound(start, timeoutMs);
         SDL_Event sdlEvent;
         if (SDL_WaitEventTimeout(&sdlEvent, bound)) {
@@ -550,7 +553,7 @@ void CSdlBackend::Show()
 void CSdlBackend::PlayWave(int id, const uint8_t* data, size_t size)
 {
     (void)id;
-    audio.Play(data, size);
+    audio->Play(data, size);
 }
 
-bool CSdlBackend::SoundAvailable() { return audio.Available(); }
+bool CSdlBackend::SoundAvailable() { return audio->Available(); }
