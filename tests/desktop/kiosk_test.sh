@@ -89,7 +89,7 @@ click_screen() {
     local taken
     taken=$(grep -c "^stylus up $1 $2\$" "$work/trace" || true)
     xdotool mousemove --window "$window" $((160 + 2 * $1 + 1)) $((40 + 2 * $2 + 1)) click 1
-    wait_for 300 test "$(grep -c "^stylus up $1 $2\$" "$work/trace" || true)" -gt "$taken" ||
+    wait_for 300 output_above "$taken" count_lines "^stylus up $1 $2\$" ||
         fail "the click at $1 $2 did not reach the program"
 }
 
@@ -99,10 +99,10 @@ expect_gate() {
     before=$(gates)
     cancelled=$(cancels)
     "$@"
-    wait_for 300 test "$(gates)" -gt "$before" || fail "$* did not open the grown-ups' check"
+    wait_for 300 output_above "$before" gates || fail "$* did not open the grown-ups' check"
     xdotool key --window "$window" Escape
     # Counted, so that an earlier check's Cancel does not stand for this one's.
-    wait_for 300 test "$(cancels)" -gt "$cancelled" ||
+    wait_for 300 output_above "$cancelled" cancels ||
         fail "the check opened by $* did not close with Cancel"
     # The next check opening shows that the program kept running.
     ! ended || fail "the program ended after the check opened by $* was cancelled"
@@ -126,7 +126,7 @@ expect_gate menu_exit
 # The right answer, read from the trace, ends the program.
 before=$(gates)
 click_screen 220 13
-wait_for 300 test "$(gates)" -gt "$before" || fail "the ok did not open the check again"
+wait_for 300 output_above "$before" gates || fail "the ok did not open the check again"
 question=$(sed -n 's/^gate asks //p' "$work/trace" | tail -n 1)
 xdotool type --window "$window" "$question"
 xdotool key --window "$window" Return

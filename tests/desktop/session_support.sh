@@ -48,6 +48,22 @@ wait_for() {
     return 1
 }
 
+# Conditions for wait_for that look again each time: the output of the
+# command that follows is above $1, or is $1. (An argument such as
+# "$(gates)" would be worked out once, before the waiting starts.)
+output_above() {
+    local least=$1
+    shift
+    [ "$("$@")" -gt "$least" ]
+}
+output_is() {
+    local wanted=$1
+    shift
+    [ "$("$@")" = "$wanted" ]
+}
+# Lines of the program's trace that match $1.
+count_lines() { grep -c -- "$1" "$work/trace" || true; }
+
 start_server() {
     : >"$work/display"
     Xvfb -displayfd 3 -screen 0 800x720x24 -nolisten tcp 3>"$work/display" 2>"$work/server-errors" &

@@ -20,11 +20,15 @@ start_server
 
 windows() { xdotool search --onlyvisible --name '^Sumbee$' 2>/dev/null | wc -l; }
 
+# Starts the program and waits for its first frame: a click before it, while
+# the window shows but the program is not yet ready, would be lost.
 start() {
-    "$host" --zoom 2 2>"$work/errors" &
+    : >"$work/trace"
+    SUMBEE_BENCH_FIRST_FRAME=1 "$host" --zoom 2 >"$work/trace" 2>"$work/errors" &
     program=$!
     window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Sumbee$' | head -n 1) ||
         fail "no window named Sumbee appeared"
+    wait_for 300 grep -q '^first frame' "$work/trace" || fail "the program showed no first frame"
 }
 
 ended() { [ ! -e "/proc/$program" ] || [ "$(sed 's/.*) //' "/proc/$program/stat" 2>/dev/null | cut -d ' ' -f 1)" = Z ]; }
@@ -38,6 +42,7 @@ collect() {
 }
 
 bytes() { od -An -tx1 "$settings" | tr -s ' ' | sed 's/^ //'; }
+mode_byte() { bytes | cut -d ' ' -f 2; }
 
 # Clicks a toolbar button at screen pixel ($1, 307): window pixels at zoom 2.
 click_bar() { xdotool mousemove --window "$window" $(($1 * 2 + 1)) 615 click 1; }
@@ -46,7 +51,7 @@ click_bar() { xdotool mousemove --window "$window" $(($1 * 2 + 1)) 615 click 1; 
 # shut-down sets to 0 (start-up keeps them as they are).
 printf 'X36221YZ' >"$settings"
 start
-wait_for 20 test "$(bytes)" = "58 33 36 32 32 31 59 5a" || fail "start-up changed the file: $(bytes)"
+wait_for 20 output_is "58 33 36 32 32 31 59 5a" bytes || fail "start-up changed the file: $(bytes)"
 
 # A second copy.
 status=0
@@ -68,7 +73,7 @@ echo "SIGHUP saved the settings"
 # The Add button's mode is written at once; a SIGKILL keeps it.
 start
 click_bar 146
-wait_for 50 test "$(bytes)" = "00 32 36 32 32 31 00 00" || fail "choosing Add did not reach the file: $(bytes)"
+wait_for 50 output_is "00 32 36 32 32 31 00 00" bytes || fail "choosing Add did not reach the file: $(bytes)"
 kill -KILL "$program"
 collect "after SIGKILL"
 [ "$(bytes)" = "00 32 36 32 32 31 00 00" ] || fail "after SIGKILL the file holds $(bytes)"
@@ -79,7 +84,7 @@ echo "Add chosen on the toolbar survived SIGKILL"
 printf 'X26221YZ' >"$settings"
 start
 click_bar 120
-wait_for 50 test "$(bytes | cut -d ' ' -f 2)" = "31" || fail "choosing Count did not reach the file: $(bytes)"
+wait_for 50 output_is "31" mode_byte || fail "choosing Count did not reach the file: $(bytes)"
 printf 'X16221YZ' >"$settings"
 kill "$server"
 wait "$server" 2>/dev/null || true
