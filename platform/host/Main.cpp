@@ -63,17 +63,16 @@ void MarkRunEnded(int exitCode)
     runExitCode = exitCode;
 }
 
-// The desktop backend opens an X display unless a Wayland session or an
-// explicit video driver decides otherwise.
-bool WillUseX()
+// Whether the desktop backend may open an X display: it does unless an
+// explicit video driver says otherwise (in a Wayland session it may still
+// fall back to X, whose server then answers at once).
+bool MayUseX()
 {
     const char* display = std::getenv("DISPLAY");
     const char* driver = std::getenv("SDL_VIDEODRIVER");
     if (display == nullptr || display[0] == '\0')
         return false;
-    if (driver != nullptr && driver[0] != '\0')
-        return std::string(driver).rfind("x11", 0) == 0;
-    return std::getenv("WAYLAND_DISPLAY") == nullptr;
+    return driver == nullptr || driver[0] == '\0' || std::string(driver).find("x11") != std::string::npos;
 }
 
 // One copy at a time per settings file, checked before any window opens.
@@ -92,7 +91,7 @@ int RunDesktop(const HostOptions& options)
     CSdlBackend::SetDisplayLostHandler([] { CWinApp::Current()->SaveBeforeAbruptEnd(); });
     // Before the lock: a run that cannot reach its display must not keep
     // another from starting.
-    if (WillUseX() && ProbeXDisplay(std::getenv("DISPLAY"), DisplayAnswerMs) == DisplayAnswer::Silent) {
+    if (MayUseX() && ProbeXDisplay(std::getenv("DISPLAY"), DisplayAnswerMs) == DisplayAnswer::Silent) {
         std::fprintf(stderr, "The display %s does not answer, so Sumbee cannot show its window; "
                              "run \"sumbee --tour\" to save pictures of its screens instead.\n",
                      QuotedForMessage(std::getenv("DISPLAY")).c_str());
