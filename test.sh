@@ -16,10 +16,12 @@ scripts/install-packages.sh build-essential cmake pkg-config libsdl2-dev libsdl2
 command -v npm >/dev/null || scripts/install-packages.sh nodejs npm
 cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DSUMBEE_WERROR=ON
 cmake --build build-test -j "$(nproc)"
-(cd build-test && ctest --output-on-failure)
+status=0
+(cd build-test && ctest --output-on-failure) || status=$?
+scripts/skipped-tests.py build-test
+[ "$status" -eq 0 ] || exit "$status"
 
 scripts/build-web.sh
-web/stamp-site.py build-web/site
 cd tests/web
 npm ci --no-audit --no-fund --loglevel=error
 node --test
