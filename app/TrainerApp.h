@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/Settings.h"
+#include "engine/Settings.h"
 #include "app/SettingsFile.h"
 #include "platform/WinApp.h"
 #include "platform/system/File.h"
