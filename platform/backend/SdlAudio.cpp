@@ -38,32 +38,41 @@ constexpr int CloseWaitMs = 1000;
 
 // Sound libraries report a missing sound card on standard error while SDL
 // probes them (ALSA prints several lines); the program goes on silently
-// either way, so the report is kept from the user's terminal.
+// either way, so the report is kept from the user's terminal. Standard error
+// is the process's, so while it points elsewhere the program's own messages
+// go to the copy kept here (see WriteErrorLine); a probe held for good by a
+// device that does not answer keeps it quiet for good.
+std::mutex quietLock;
+int quietDepth = 0;
+int savedStandardError = -1;
+
 class CQuietStandardError {
 public:
     CQuietStandardError()
     {
+        std::lock_guard<std::mutex> guard(quietLock);
+        if (quietDepth++ > 0)
+            return;
         std::fflush(stderr);
-        saved = dup(STDERR_FILENO);
-        int null = open("/dev/null", O_WRONLY);
-        if (saved >= 0 && null >= 0)
+        savedStandardError = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+        int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (savedStandardError >= 0 && null >= 0)
             dup2(null, STDERR_FILENO);
         if (null >= 0)
             close(null);
     }
     ~CQuietStandardError()
     {
-        if (saved < 0)
+        std::lock_guard<std::mutex> guard(quietLock);
+        if (--quietDepth > 0 || savedStandardError < 0)
             return;
         std::fflush(stderr);
-        dup2(saved, STDERR_FILENO);
-        close(saved);
+        dup2(savedStandardError, STDERR_FILENO);
+        close(savedStandardError);
+        savedStandardError = -1;
     }
     CQuietStandardError(const CQuietStandardError&) = delete;
     CQuietStandardError& operator=(const CQuietStandardError&) = delete;
-
-private:
-    int saved = -1;
 };
 
 // SDL raises the thread of an open device to the highest priority it may
@@ -84,6 +93,20 @@ void LowerDeviceThreadPriority()
 }
 
 }  // namespace
+
+void WriteErrorLine(const std::string& line)
+{
+    std::lock_guard<std::mutex> guard(quietLock);
+    const std::string text = line + "\n";
+    const int fd = savedStandardError >= 0 ? savedStandardError : STDERR_FILENO;
+    std::fflush(stderr);
+    for (size_t done = 0; done < text.size();) {
+        const ssize_t put = write(fd, text.data() + done, text.size() - done);
+        if (put <= 0)
+            break;
+        done += size_t(put);
+    }
+}
 
 CSdlAudio::~CSdlAudio() { Close(); }
 

@@ -7,10 +7,17 @@
 #include <cstdint>
 #include <functional>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
 struct SDL_AudioSpec;
+
+// Writes `line` and a newline to the terminal's standard error, also while
+// the audio thread keeps the sound libraries' own reports from it (which it
+// does by pointing the process's standard error elsewhere for a while). For
+// messages that may come at any moment of a run, from any thread.
+void WriteErrorLine(const std::string& line);
 
 // Sound output of the desktop backend: one WAVE at a time, a new one
 // replacing one still playing.

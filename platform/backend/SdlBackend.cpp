@@ -133,7 +133,7 @@ int OnXConnectionLost(XDisplay*)
     static bool ending = false;
     if (!ending) {
         ending = true;
-        std::fprintf(stderr, "Sumbee lost its display and ends.\n");
+        WriteErrorLine("Sumbee lost its display and ends.");
         if (displayLostHandler)
             displayLostHandler();
     }

@@ -48,7 +48,7 @@ void EndOverdueRun()
 {
     std::lock_guard<std::mutex> guard(endLock);
     if (!runEnded) {
-        std::fprintf(stderr, "Sumbee did not close in time after the signal to quit, and ends now.\n");
+        WriteErrorLine("Sumbee did not close in time after the signal to quit, and ends now.");
         if (CWinApp* app = CWinApp::Current())
             app->SaveBeforeAbruptEnd();
     }

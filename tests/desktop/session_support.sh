@@ -15,6 +15,7 @@ fail() {
     echo "FAILED: $*"
     [ -s "$work/errors" ] && sed 's/^/  program: /' "$work/errors"
     [ -s "$work/trace" ] && sed 's/^/  trace: /' "$work/trace"
+    [ -s "$work/server-errors" ] && sed 's/^/  X server: /' "$work/server-errors"
     exit 1
 }
 require_x_tools() {
@@ -71,4 +72,7 @@ start_server() {
     wait_for 100 test -s "$work/display" || skip "Xvfb did not start: $(cat "$work/server-errors")"
     export DISPLAY=":$(cat "$work/display")"
     unset WAYLAND_DISPLAY SDL_VIDEODRIVER
+    # Ready when a client gets in.
+    wait_for 300 xdotool getmouselocation >/dev/null 2>&1 ||
+        fail "the X server $DISPLAY takes no clients: $(cat "$work/server-errors")"
 }

@@ -24,7 +24,7 @@ windows() { xdotool search --onlyvisible --name '^Sumbee$' 2>/dev/null | wc -l; 
 # the window shows but the program is not yet ready, would be lost.
 start() {
     : >"$work/trace"
-    SUMBEE_BENCH_FIRST_FRAME=1 "$host" --zoom 2 >"$work/trace" 2>"$work/errors" &
+    SUMBEE_BENCH_FIRST_FRAME=1 "$host" --zoom 2 --trace-input >"$work/trace" 2>"$work/errors" &
     program=$!
     window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Sumbee$' | head -n 1) ||
         fail "no window named Sumbee appeared"
@@ -44,8 +44,14 @@ collect() {
 bytes() { od -An -tx1 "$settings" | tr -s ' ' | sed 's/^ //'; }
 mode_byte() { bytes | cut -d ' ' -f 2; }
 
-# Clicks a toolbar button at screen pixel ($1, 307): window pixels at zoom 2.
-click_bar() { xdotool mousemove --window "$window" $(($1 * 2 + 1)) 615 click 1; }
+# Clicks a toolbar button at screen pixel ($1, 307): window pixels at zoom 2;
+# waits until the program has taken the click (its trace shows the release).
+click_bar() {
+    local taken
+    taken=$(count_lines "^stylus up $1 307\$")
+    xdotool mousemove --window "$window" $(($1 * 2 + 1)) 615 click 1
+    wait_for 300 output_above "$taken" count_lines "^stylus up $1 307\$" || fail "the click at $1 307 was not taken"
+}
 
 # Sub, Level6, Level2, sound off, backward on, with reserved bytes that only
 # shut-down sets to 0 (start-up keeps them as they are).
@@ -73,7 +79,7 @@ echo "SIGHUP saved the settings"
 # The Add button's mode is written at once; a SIGKILL keeps it.
 start
 click_bar 146
-wait_for 50 output_is "00 32 36 32 32 31 00 00" bytes || fail "choosing Add did not reach the file: $(bytes)"
+wait_for 300 output_is "00 32 36 32 32 31 00 00" bytes || fail "choosing Add did not reach the file: $(bytes)"
 kill -KILL "$program"
 collect "after SIGKILL"
 [ "$(bytes)" = "00 32 36 32 32 31 00 00" ] || fail "after SIGKILL the file holds $(bytes)"
@@ -84,7 +90,7 @@ echo "Add chosen on the toolbar survived SIGKILL"
 printf 'X26221YZ' >"$settings"
 start
 click_bar 120
-wait_for 50 output_is "31" mode_byte || fail "choosing Count did not reach the file: $(bytes)"
+wait_for 300 output_is "31" mode_byte || fail "choosing Count did not reach the file: $(bytes)"
 printf 'X16221YZ' >"$settings"
 kill "$server"
 wait "$server" 2>/dev/null || true
