@@ -7,6 +7,15 @@
 # title bar; zoom 3 does not).
 # Usage: . session_support.sh PROGRAM
 
+# X clients look for a display's abstract socket first. An X server that
+# sees another /tmp (in a container beside this one) can hold the abstract
+# socket of a display number that looks free here, and clients of either side
+# may then reach the other's server. Where it can (as root), a test runs in a
+# network namespace of its own, where abstract sockets are private.
+if [ -z "${SUMBEE_TEST_OWN_NETWORK:-}" ] && [ "$(id -u)" -eq 0 ] && unshare -n true 2>/dev/null; then
+    SUMBEE_TEST_OWN_NETWORK=1 exec unshare -n "$BASH" "$0" "$@"
+fi
+
 skip() {
     echo "SKIPPED: $*"
     exit 77
