@@ -114,9 +114,9 @@ bool CTrainerApp::PrepareSettingsFolder() const
 }
 
 // The lock is on the settings folder itself rather than on a file: a folder
-// can be opened and locked even where nothing can be written, and while a
-// run holds it, it cannot be removed (the settings file is in it) nor a file
-// in it deleted from under the lock. The settings file may be missing,
+// can be opened and locked even where nothing can be written, and deleting a
+// file in it does not undo the lock, as deleting a lock file would (a second
+// run would make a new one and lock that). The settings file may be missing,
 // refused (a link in its place) or deleted and made again during a run, and
 // the lock holds through all of that; it goes with the descriptor when the
 // process ends, however it ends, so no stale lock can be left. When the lock

@@ -127,8 +127,13 @@ bool CSdlAudio::Available()
 {
     StartProbe();
     std::unique_lock<std::mutex> guard(lock);
-    if (!wake.wait_for(guard, std::chrono::milliseconds(ProbeWaitMs), [this] { return probed || quit; }))
+    // Waited for once; a probe that overran that wait is not waited for again.
+    if (probeOverdue && !probed)
         return false;
+    if (!wake.wait_for(guard, std::chrono::milliseconds(ProbeWaitMs), [this] { return probed || quit; })) {
+        probeOverdue = true;
+        return false;
+    }
     if (opening && SDL_GetTicks() - openingSince > OpeningWaitMs)
         return false;
     return available && !quit;

@@ -48,9 +48,9 @@ public:
     // returns at once. Later calls do nothing.
     void StartProbe();
     // Whether sounds can be heard: waits for the probe the first time
-    // (starting it if needed), half a second at most. False once a device
-    // has failed to open, and while a probe or an opening of the device has
-    // gone on for longer than that.
+    // (starting it if needed), half a second at most, and not again once
+    // that wait ran out. False once a device has failed to open, and while a
+    // probe or an opening of the device has gone on for longer than that.
     bool Available();
     // Plays a RIFF WAVE file held in memory; returns at once, true when the
     // sound will play (false: not a WAVE, or no device).
@@ -83,6 +83,7 @@ private:
     std::thread worker;
     // Shared with the audio thread, under `lock`.
     bool probed = false;
+    bool probeOverdue = false;     // a wait for the probe ran out
     bool available = false;
     bool quit = false;
     bool playRequested = false;
