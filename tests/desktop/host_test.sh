@@ -132,12 +132,19 @@ print(resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss)' "$host" --headles
 printf 'quit\n' >"$work/small.script"
 python3 -c 'import sys; sys.stdout.write("wait 1\n" * (4 * 1024 * 1024 // 7 - 1))' >"$work/waits.script"
 python3 -c 'import sys; sys.stdout.write("type \"" + "a" * (1024 * 1024 - 8) + "\"\n")' >"$work/type.script"
-small=$(peak_kib "$work/small.script") || fail "a one-line script failed"
-for big in waits type; do
-    peak=$(peak_kib "$work/$big.script") || fail "the $big script failed"
-    [ $((peak - small)) -lt $((64 * 1024)) ] || fail "the $big script took $((peak - small)) KiB more than a short one"
-    echo "the $big script took $(((peak - small) / 1024)) MiB more than a short one"
-done
+# AddressSanitizer keeps freed memory aside for a while, so under it the
+# figures say nothing about the program.
+if ldd "$host" 2>/dev/null | grep -q libasan; then
+    echo "script memory not measured: the program is built with AddressSanitizer"
+else
+    small=$(peak_kib "$work/small.script") || fail "a one-line script failed"
+    for big in waits type; do
+        peak=$(peak_kib "$work/$big.script") || fail "the $big script failed"
+        [ $((peak - small)) -lt $((64 * 1024)) ] ||
+            fail "the $big script took $((peak - small)) KiB more than a short one"
+        echo "the $big script took $(((peak - small) / 1024)) MiB more than a short one"
+    done
+fi
 
 # Without /proc (a bare container) the program does not know where it is:
 # it then keeps to the defaults and writes no settings anywhere, least of
