@@ -25,6 +25,12 @@ fail() {
     [ -s "$work/errors" ] && sed 's/^/  program: /' "$work/errors"
     [ -s "$work/trace" ] && sed 's/^/  trace: /' "$work/trace"
     [ -s "$work/server-errors" ] && sed 's/^/  X server: /' "$work/server-errors"
+    if [ -n "$server" ] && ! kill -0 "$server" 2>/dev/null; then
+        local ended=0
+        wait "$server" 2>/dev/null || ended=$?
+        echo "  X server: it had ended, with status $ended (above 128: killed by signal $((ended - 128)))"
+        server=
+    fi
     exit 1
 }
 require_x_tools() {
