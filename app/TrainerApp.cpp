@@ -4,9 +4,9 @@
 
 #include "app/SettingsFile.h"
 #include "frame/MainFrame.h"
-#include "platform/Messages.h"
 #include "platform/system/File.h"
 #include "platform/system/UserFolders.h"
+#include "platform/window/Messages.h"
 #include "ui/AboutDlg.h"
 #include "ui/BoardDlg.h"
 

@@ -6,8 +6,8 @@
 
 #include "engine/Settings.h"
 #include "app/SettingsFile.h"
-#include "platform/WinApp.h"
 #include "platform/system/File.h"
+#include "platform/window/WinApp.h"
 
 class CBoardDlg;
 

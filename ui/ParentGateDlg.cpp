@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <random>
 
-#include "platform/Resources.h"
 #include "platform/system/Clock.h"
 #include "platform/system/Text.h"
+#include "platform/window/Resources.h"
 
 namespace {
 

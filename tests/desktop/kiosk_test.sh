@@ -63,20 +63,10 @@ x.XCloseDisplay(display)
 PY
 }
 
-# Starts the program and waits until its first frame is on the screen: the
-# window shows a moment before the program is ready for taps, and on a busy
-# machine a tap in that moment is lost.
 start() {
-    : >"$work/trace"
-    SUMBEE_BENCH_FIRST_FRAME=1 "$host" --trace-input "$@" >"$work/trace" 2>"$work/errors" &
-    program=$!
-    window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Sumbee$' | head -n 1) ||
-        fail "no window named Sumbee appeared"
-    wait_for 300 grep -q '^first frame' "$work/trace" || fail "the program showed no first frame"
+    start_program --trace-input "$@"
     xdotool windowfocus --sync "$window" 2>/dev/null || true
 }
-
-ended() { [ ! -e "/proc/$program" ] || [ "$(sed 's/.*) //' "/proc/$program/stat" 2>/dev/null | cut -d ' ' -f 1)" = Z ]; }
 
 gates() { grep -c '^dialog "For Grown-ups" open' "$work/trace" || true; }
 cancels() { grep -c '^dialog "For Grown-ups" closed 2' "$work/trace" || true; }

@@ -91,3 +91,21 @@ start_server() {
     wait_for 300 xdotool getmouselocation >/dev/null 2>&1 ||
         fail "the X server $DISPLAY takes no clients: $(cat "$work/server-errors")"
 }
+
+# Starts the program with the options given, its output in $work/trace and
+# its errors in $work/errors, and waits for its window: sets `program` and
+# `window`.
+start_program() {
+    : >"$work/trace"
+    SUMBEE_BENCH_FIRST_FRAME=${SUMBEE_BENCH_FIRST_FRAME:-1} "$host" "$@" >"$work/trace" 2>"$work/errors" &
+    program=$!
+    window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Sumbee$' | head -n 1) ||
+        fail "no window named Sumbee appeared"
+    # The window shows a moment before the program is ready for input; on a
+    # busy machine a click in that moment is lost. The first frame on the
+    # screen (written in the trace) says it is ready.
+    wait_for 300 grep -q '^first frame' "$work/trace" || fail "the program showed no first frame"
+}
+
+# Ended, or ended and not yet collected.
+ended() { [ ! -e "/proc/$program" ] || [ "$(sed 's/.*) //' "/proc/$program/stat" 2>/dev/null | cut -d ' ' -f 1)" = Z ]; }

@@ -20,18 +20,7 @@ start_server
 
 windows() { xdotool search --onlyvisible --name '^Sumbee$' 2>/dev/null | wc -l; }
 
-# Starts the program and waits for its first frame: a click before it, while
-# the window shows but the program is not yet ready, would be lost.
-start() {
-    : >"$work/trace"
-    SUMBEE_BENCH_FIRST_FRAME=1 "$host" --zoom 2 --trace-input >"$work/trace" 2>"$work/errors" &
-    program=$!
-    window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Sumbee$' | head -n 1) ||
-        fail "no window named Sumbee appeared"
-    wait_for 300 grep -q '^first frame' "$work/trace" || fail "the program showed no first frame"
-}
-
-ended() { [ ! -e "/proc/$program" ] || [ "$(sed 's/.*) //' "/proc/$program/stat" 2>/dev/null | cut -d ' ' -f 1)" = Z ]; }
+start() { start_program --zoom 2 --trace-input; }
 
 # Waits for the program to end and sets `status` to its exit code.
 collect() {

@@ -15,7 +15,6 @@ set -euo pipefail
 command -v python3 >/dev/null || skip "python3 is not installed"
 settings=$work/Sconf.dat
 
-ended() { [ ! -e "/proc/$program" ] || [ "$(sed 's/.*) //' "/proc/$program/stat" 2>/dev/null | cut -d ' ' -f 1)" = Z ]; }
 collect() {
     wait_for "$1" ended || fail "the program did not end ($2)"
     status=0
@@ -84,13 +83,7 @@ mkfifo "$work/sound"
 # Count practice at Level2 with sound on; the reserved bytes show the
 # shut-down's write.
 printf 'X16211YZ' >"$settings"
-: >"$work/trace"
-SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=$work/sound SUMBEE_BENCH_FIRST_FRAME=1 \
-    "$host" --zoom 2 --trace-input >"$work/trace" 2>"$work/errors" &
-program=$!
-window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Sumbee$' | head -n 1) ||
-    fail "no window named Sumbee appeared"
-wait_for 300 grep -q '^first frame' "$work/trace" || fail "the program showed no first frame"
+SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=$work/sound start_program --zoom 2 --trace-input
 
 # Screen pixel (x, y) at zoom 2; each click waits until the program took it.
 click_screen() {

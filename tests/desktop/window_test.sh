@@ -20,12 +20,7 @@ start_server
 # once the program has shown its first frame and so is ready for input. Every
 # frame it shows is written in the trace ("frame TIME").
 start() {
-    : >"$work/trace"
-    SUMBEE_BENCH_FIRST_FRAME=all "$host" --trace-input "$@" >"$work/trace" 2>"$work/errors" &
-    program=$!
-    window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Sumbee$' | head -n 1) ||
-        fail "no window named Sumbee appeared"
-    wait_for 300 grep -q '^first frame' "$work/trace" || fail "the program showed no first frame"
+    SUMBEE_BENCH_FIRST_FRAME=all start_program --trace-input "$@"
     geometry=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p')
     echo "window $window is $geometry"
 }
@@ -43,9 +38,6 @@ expect_tap() {
         fail "the release at ($1, $2) arrived as: $(grep 'stylus up' "$work/trace" | tail -n 1)"
     echo "the click at ($1, $2) arrived as a tap at (${3/ /, })"
 }
-
-# Ended, or ended and not yet collected.
-ended() { [ ! -e "/proc/$program" ] || [ "$(sed 's/.*) //' "/proc/$program/stat" 2>/dev/null | cut -d ' ' -f 1)" = Z ]; }
 
 stop() {
     kill -TERM "$program"
