@@ -144,6 +144,9 @@ int AppSession::Run()
 {
     CTrainerApp& app = App();
     app.SetSettingsDirectory(directory);
+    refusal.clear();
+    if (claimRun && !app.ClaimRun(refusal))
+        return 4;
     // A new run starts as a new process would: no quiz chosen yet.
     app.quizSettings = {};
     app.SetKioskMode(kiosk);
