@@ -22,6 +22,9 @@ struct HostOptions {
     bool traceInput = false;  // print every input event the window delivers
     std::string scriptPath;   // "-": standard input
     std::string shotsDir;
+    // The language of the texts ("de", "pt_BR"); empty: the environment's on
+    // the desktop, English in scripted runs and the tour.
+    std::string language;
 
     static constexpr int MaxZoom = 16;
     static constexpr const char* DefaultTourDir = "shots";

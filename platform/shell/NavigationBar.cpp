@@ -7,6 +7,7 @@
 #include "platform/controls/ToolTip.h"
 #include "platform/gfx/Font.h"
 #include "platform/gfx/Screen.h"
+#include "platform/system/Translation.h"
 #include "platform/window/Dialog.h"
 #include "platform/window/FrameWnd.h"
 #include "platform/window/PopupWnd.h"
@@ -142,7 +143,7 @@ void CNavigationBar::OnPaint()
         dc.FillEllipse(ok, Theme::NavigationText);
         dc.FillEllipse(ok.Inflate(-2, -2), okPressed ? OkPressedFace : Theme::NavigationFace);
         dc.SetTextColor(okPressed ? Theme::NavigationFace : Theme::NavigationText);
-        dc.DrawText("ok", ok.Offset(0, -1), TextFormat::Center | TextFormat::VCenter | TextFormat::SingleLine);
+        dc.DrawText(Tr("ok"), ok.Offset(0, -1), TextFormat::Center | TextFormat::VCenter | TextFormat::SingleLine);
     }
     dc.SelectObject(oldFont);
 }
@@ -179,5 +180,5 @@ void CNavigationBar::CollectAutomationItems(std::vector<AutomationItem>& out) co
     if (!IsWindowVisible() || !showOk)
         return;
     const CRect ok = OkButtonRect();
-    out.push_back({"ok", ok, ok.Center(), true});
+    out.push_back({Tr("ok"), ok, ok.Center(), true});
 }

@@ -47,6 +47,15 @@ TEST(HostOptions, HeadlessScriptAndTour)
     EXPECT_EQ(Parse({"--help"}).mode, HostOptions::Mode::Help);
 }
 
+// The language goes with every mode; without it the host decides.
+TEST(HostOptions, LanguageForAnyRun)
+{
+    EXPECT_EQ(Parse({}).language, "");
+    EXPECT_EQ(Parse({"--lang", "de"}).language, "de");
+    EXPECT_EQ(Parse({"--lang=pt_BR", "--tour"}).language, "pt_BR");
+    EXPECT_EQ(Parse({"--headless", "--script", "-", "--lang", "uk"}).language, "uk");
+}
+
 TEST(HostOptions, RefusesWhatItCannotCarryOut)
 {
     const std::vector<std::vector<std::string>> refused = {
@@ -60,6 +69,7 @@ TEST(HostOptions, RefusesWhatItCannotCarryOut)
         {"--headless", "--script", "-", "--clock-start", "12ms"},
         {"--headless", "--script", "-", "--clock-start", ""},
         {"--headless", "--script", "-", "--clock-start"},
+        {"--lang"},          {"--lang="},
     };
     for (const auto& arguments : refused) {
         HostOptions options;
@@ -73,7 +83,7 @@ TEST(HostOptions, HelpNamesEveryOption)
 {
     std::string help = HostHelpText();
     for (const char* option : {"--zoom N", "--fullscreen", "--headless", "--script FILE", "--shots DIR",
-                               "--tour [DIR]", "--version", "--help", "--kiosk", "--clock-start MS"})
+                               "--tour [DIR]", "--version", "--help", "--kiosk", "--clock-start MS", "--lang CODE"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
 }
 
