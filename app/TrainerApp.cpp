@@ -4,6 +4,7 @@
 
 #include "app/SettingsFile.h"
 #include "frame/MainFrame.h"
+#include "platform/shell/Shell.h"
 #include "platform/system/File.h"
 #include "platform/system/UserFolders.h"
 #include "platform/window/Messages.h"
@@ -37,6 +38,7 @@ CTrainerApp* TrainerApp() { return static_cast<CTrainerApp*>(CWinApp::Current())
 // loaded and the quiz flag cleared before it is created.
 bool CTrainerApp::StartUp()
 {
+    SetUpShell();
     auto* frame = new CMainFrame;
     SetMainWindow(frame);
     frame->LoadFrame(FrameResourceId, FrameStyle);

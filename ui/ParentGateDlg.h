@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/shell/Dialog.h"
+#include "platform/window/Dialog.h"
 
 // The grown-ups' check that kiosk mode puts in front of leaving the program
 // and of changing its set-up: four digits written as words ("seven, four,
