@@ -3,7 +3,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what Sumbee needs (only what is missing), builds it in Release and
 # starts it in a window; options are passed on (./run.sh --zoom 3). Without a
-# display it runs the built-in tour instead and saves a picture of each screen.
+# display it runs the built-in tour instead, saves a picture of each screen
+# and says where in one sentence (./run.sh --transcript: what happened at
+# each step, for developers).
 #
 # ./run.sh --web [--port N] [--lan] builds the web version instead and serves
 # its site, build-web/site/, on http://127.0.0.1:8080/ (or port N) until
@@ -45,7 +47,6 @@ run_web() {
         fonts-liberation2 fonts-dejavu-core libpng-dev emscripten dpkg-dev python3 python3-fonttools \
         python3-brotli qrencode
     scripts/build-web.sh
-    web/stamp-site.py build-web/site
     echo "The site is plain files in $(pwd)/build-web/site/: any web server can host them (see README.md)."
     # Sends the precompressed copies, .wasm as application/wasm and the cache
     # lifetimes a hosting server should.
@@ -61,21 +62,35 @@ scripts/install-packages.sh build-essential cmake pkg-config libsdl2-dev libsdl2
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DSUMBEE_TESTS=OFF
 cmake --build build --target sumbee -j "$(nproc)"
 
+# The tour says in one sentence where its pictures are; --transcript (for
+# developers) prints what happened at each step instead.
+transcript=
+window_options=()
+for option in "$@"; do
+    if [ "$option" = "--transcript" ]; then
+        transcript=--transcript
+    else
+        window_options+=("$option")
+    fi
+done
 run_tour() {
-    build/sumbee --tour shots
-    echo "The pictures of Sumbee's screens are in $(pwd)/shots."
+    if [ -n "$transcript" ]; then
+        build/sumbee --tour shots --transcript
+    else
+        build/sumbee --tour shots >/dev/null
+        echo "$1 so Sumbee saved pictures of its screens in $(pwd)/shots instead."
+    fi
 }
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-    echo "There is no display to show Sumbee's window on, so it runs its tour without a window instead."
-    run_tour
+    run_tour "There is no display to show Sumbee's window on,"
     exit 0
 fi
 status=0
-build/sumbee "$@" || status=$?
+build/sumbee "${window_options[@]}" || status=$?
 # 3: Sumbee found no display it could open, and has said so.
 if [ "$status" -eq 3 ]; then
-    run_tour
+    run_tour "The window could not be shown,"
     exit 0
 fi
 exit "$status"

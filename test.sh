@@ -21,10 +21,12 @@ scripts/check-layers.py
 scripts/update-pot.sh --check
 cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DSUMBEE_WERROR=ON
 cmake --build build-test -j "$(nproc)"
-(cd build-test && ctest --output-on-failure)
+status=0
+(cd build-test && ctest --output-on-failure) || status=$?
+scripts/skipped-tests.py build-test
+[ "$status" -eq 0 ] || exit "$status"
 
 scripts/build-web.sh
-web/stamp-site.py build-web/site
 cd tests/web
 npm ci --no-audit --no-fund --loglevel=error
 node --test

@@ -3,6 +3,7 @@
 #include "app/SettingsFile.h"
 
 #include <array>
+#include <cerrno>
 #include <cstdint>
 
 #include "platform/system/File.h"
@@ -66,23 +67,34 @@ void ApplyDefaults(SettingsBytes& bytes, AppSettings& settings)
 
 std::string SettingsPath(const std::string& directory) { return directory + "/Sconf.dat"; }
 
-void LoadSettings(AppSettings& settings, const std::string& directory)
+SettingsAccess LoadSettings(AppSettings& settings, const std::string& directory, bool mayWrite)
 {
     const std::string path = SettingsPath(directory);
     SettingsBytes bytes{};
     CFile file;
-    if (file.Open(path, CFile::OpenMode::ReadWriteExisting)) {
+    if (mayWrite && file.Open(path, CFile::OpenMode::ReadWriteExisting)) {
         file.ReadAtStart(bytes.data(), bytes.size());
         Decode(bytes, settings);
         if (file.WriteAtStart(bytes.data(), bytes.size()))
             file.Sync();
-        return;
+        return SettingsAccess::Writable;
     }
-    // The file is missing or unusable: start it afresh. If even that fails (a
-    // link, a folder or a device in its place, a full disk) the defaults stand
-    // for this run.
+    const bool missing = mayWrite && errno == ENOENT;
+    // A file that may be read but not written (read-only, on a read-only
+    // file system, or a run that may not write) is used as it is, and kept
+    // as it is: the corrections stay in memory.
+    if (!missing && file.Open(path, CFile::OpenMode::ReadExisting)) {
+        file.ReadAtStart(bytes.data(), bytes.size());
+        Decode(bytes, settings);
+        return SettingsAccess::ReadOnly;
+    }
     ApplyDefaults(bytes, settings);
-    file.CreateWith(path, bytes.data(), bytes.size());
+    // Only a missing file is made. Whatever else has the name (a file that
+    // cannot be read, a link, a folder, a FIFO, a device) is left alone, and
+    // the defaults stand for this run.
+    if (missing && file.CreateWith(path, bytes.data(), bytes.size()))
+        return SettingsAccess::Writable;
+    return SettingsAccess::ReadOnly;
 }
 
 SettingsImage EncodeSettings(const AppSettings& settings)

@@ -12,10 +12,17 @@
 // bytes 6-7 reserved, bytes 1-5 the ASCII digits of mode, level, countLevel,
 // sound and backward entry (for the two flags "1" means on and "2" off).
 
-// Fills the five stored fields of `settings` from the file in `directory` and
-// leaves the file holding the corrected bytes; creates it with the defaults
-// when it cannot be opened. Never fails from the caller's side.
-void LoadSettings(AppSettings& settings, const std::string& directory);
+// Whether a run may write the settings file it loaded.
+enum class SettingsAccess { Writable, ReadOnly };
+
+// Fills the five stored fields of `settings` from the file in `directory`.
+// When `mayWrite` and the file can be written, leaves it holding the
+// corrected bytes, or creates it with the defaults when it is missing, and
+// gives Writable. A file that can only be read is used as it is and left
+// unchanged; with no file that can be read the defaults stand. Either way,
+// or when `mayWrite` is false, nothing is written and the result is ReadOnly.
+// Never fails from the caller's side.
+SettingsAccess LoadSettings(AppSettings& settings, const std::string& directory, bool mayWrite = true);
 
 // Every open of the file refuses links and anything but a regular file, and
 // a refused file counts as one that cannot be opened. Each write is handed to

@@ -4,6 +4,7 @@
 
 #include "app/SettingsFile.h"
 #include "frame/MainFrame.h"
+#include "platform/shell/Shell.h"
 #include "platform/system/File.h"
 #include "platform/system/UserFolders.h"
 #include "platform/window/Messages.h"
@@ -25,8 +26,6 @@ constexpr const char* InstallBinDirectory = "";
 constexpr const char* SystemTree = "/usr";
 // The program's own folder inside the user's configuration folder.
 constexpr const char* UserSettingsFolderName = "/sumbee";
-// Beside the settings file: empty, never removed, only ever locked.
-constexpr const char* RunLockName = "/Sconf.lock";
 
 // The application object lives for the whole run.
 CTrainerApp theApp;
@@ -39,16 +38,19 @@ CTrainerApp* TrainerApp() { return static_cast<CTrainerApp*>(CWinApp::Current())
 // loaded and the quiz flag cleared before it is created.
 bool CTrainerApp::StartUp()
 {
+    SetUpShell();
     auto* frame = new CMainFrame;
     SetMainWindow(frame);
     frame->LoadFrame(FrameResourceId, FrameStyle);
 
     const std::string settingsFolder = SettingsDirectory();
-    settingsFolderUsable = PrepareSettingsFolder();
-    if (settingsFolderUsable)
-        LoadSettings(settings, settingsFolder);
-    else
+    settingsWritable = false;
+    if (PrepareSettingsFolder()) {
+        const bool mayWrite = runClaim != RunClaim::Unlocked;
+        settingsWritable = LoadSettings(settings, settingsFolder, mayWrite) == SettingsAccess::Writable;
+    } else {
         DefaultSettings(settings);
+    }
     settings.quizActive = 0;
     savedImage = EncodeSettings(settings);
 
@@ -62,7 +64,7 @@ bool CTrainerApp::StartUp()
 
 int CTrainerApp::ShutDown()
 {
-    if (settingsFolderUsable)
+    if (settingsWritable)
         SaveSettings(settings, SettingsDirectory());
     if (board != nullptr) {
         if (board->HasWindow())
@@ -78,7 +80,7 @@ int CTrainerApp::ShutDown()
 
 void CTrainerApp::SaveBeforeAbruptEnd()
 {
-    if (settingsFolderUsable)
+    if (settingsWritable)
         SaveSettings(settings, SettingsDirectory());
 }
 
@@ -91,7 +93,7 @@ void CTrainerApp::StoreSettings(const AppSettings& changed)
 void CTrainerApp::SaveWhenChanged()
 {
     const SettingsImage image = EncodeSettings(settings);
-    if (image == savedImage || !settingsFolderUsable)
+    if (image == savedImage || !settingsWritable)
         return;
     savedImage = image;
     SaveSettings(settings, SettingsDirectory());
@@ -101,35 +103,55 @@ void CTrainerApp::SaveWhenChanged()
 // only when it is a folder of the user's own: a link in its place or a folder
 // another account owns leaves the run on the defaults, with nothing written.
 // A folder beside the program is used as it is, as everyone who runs that
-// copy shares it.
+// copy shares it. A copy that cannot tell where it is has no folder at all.
 bool CTrainerApp::PrepareSettingsFolder() const
 {
     if (!settingsDirectory.empty() || !ScratchFolder().empty())
         return true;
     const std::string moduleDirectory = ModuleDirectory();
+    if (moduleDirectory.empty())
+        return false;
     const std::string folder = SettingsDirectoryFor(moduleDirectory, InstallBinDirectory, UserConfigHome());
     return folder == moduleDirectory || MakeUserFolder(folder);
 }
 
-// The lock is on a file of its own beside the settings file rather than on the
-// settings file: the settings file may be missing, refused (a link in its
-// place) or deleted and made again during a run, and the lock must hold
-// through all of that. The lock file is opened as carefully as the settings
-// file, holds nothing and is never removed, so no stale lock can be left: the
-// lock goes with the descriptor when the process ends, however it ends. When
-// no lock file can be made (a read-only folder), the run goes on unlocked; it
-// cannot write its settings there either.
+// The lock is on the settings folder itself rather than on a file: a folder
+// can be opened and locked even where nothing can be written, and deleting a
+// file in it does not undo the lock, as deleting a lock file would (a second
+// run would make a new one and lock that). The settings file may be missing,
+// refused (a link in its place) or deleted and made again during a run, and
+// the lock holds through all of that; it goes with the descriptor when the
+// process ends, however it ends, so no stale lock can be left. When the lock
+// cannot be taken for another reason, the run goes on but writes nothing:
+// two runs must never both write.
 bool CTrainerApp::ClaimRun(std::string& refusal)
 {
     const std::string folder = SettingsDirectory();
     if (!PrepareSettingsFolder())
         return true;
-    if (!runLock.Open(folder + RunLockName, CFile::OpenMode::CreateOrOpen) ||
-        runLock.TryLockExclusive() != CFile::LockResult::HeldElsewhere)
+    runClaim = RunClaim::Unlocked;
+    if (!runLock.OpenFolder(folder))
         return true;
+    switch (runLock.TryLockExclusive()) {
+    case CFile::LockResult::Locked:
+        runClaim = RunClaim::Locked;
+        return true;
+    case CFile::LockResult::Failed:
+        runLock.Close();
+        return true;
+    case CFile::LockResult::HeldElsewhere:
+        break;
+    }
     runLock.Close();
     refusal = "Sumbee is already running with the settings in " + folder + ", so it does not start again.";
     return false;
+}
+
+void CTrainerApp::SetSettingsDirectory(const std::string& directory)
+{
+    settingsDirectory = directory;
+    runLock.Close();
+    runClaim = RunClaim::NotClaimed;
 }
 
 std::string CTrainerApp::ModuleDirectory() const { return DirectoryOf(ModuleFileName()); }

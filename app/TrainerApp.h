@@ -22,7 +22,8 @@ public:
     bool StartUp() override;
     int ShutDown() override;
     // Holds the lock that lets one copy at a time use a settings file; false,
-    // with the sentence to say, when another copy holds it.
+    // with the sentence to say, when another copy holds it. A run whose lock
+    // could be neither taken nor refused goes on without writing its settings.
     bool ClaimRun(std::string& refusal) override;
     // Writes the settings as shut-down does.
     void SaveBeforeAbruptEnd() override;
@@ -38,7 +39,8 @@ public:
     // Where the settings file lives: the folder a test or the host chose, else
     // the one SettingsDirectoryFor gives for this copy.
     std::string SettingsDirectory() const;
-    void SetSettingsDirectory(const std::string& directory) { settingsDirectory = directory; }
+    // Chooses the folder; a claim on the folder before is given up.
+    void SetSettingsDirectory(const std::string& directory);
     // The settings folder of a copy whose executable is in `moduleDirectory`:
     // beside it, unless it is an installed copy (see TrainerApp.cpp), which
     // keeps the file in the user's configuration folder `configHome`.
@@ -55,8 +57,13 @@ private:
     bool PrepareSettingsFolder() const;
     void SaveWhenChanged();
 
+    // A run that never claimed (a test in its own folder) writes as one that
+    // holds the lock does.
+    enum class RunClaim { NotClaimed, Locked, Unlocked };
+
     std::string settingsDirectory;
-    bool settingsFolderUsable = true;
+    RunClaim runClaim = RunClaim::NotClaimed;
+    bool settingsWritable = false;
     SettingsImage savedImage{};
     CFile runLock;
 };

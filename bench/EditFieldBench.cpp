@@ -13,9 +13,10 @@
 
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/controls/ComboBox.h"
-#include "platform/shell/Dialog.h"
 #include "platform/shell/NavigationBar.h"
+#include "platform/shell/Shell.h"
 #include "platform/window/DataExchange.h"
+#include "platform/window/Dialog.h"
 #include "platform/window/Messages.h"
 
 namespace {
@@ -78,6 +79,7 @@ double TypeDigits(CHeadlessBackend& backend, int count)
 
 int main()
 {
+    SetUpShell();
     CHeadlessBackend backend;
     SetBackend(&backend);
     std::printf("%8s %10s %12s\n", "keys", "seconds", "us per key");

@@ -150,10 +150,11 @@ const std::vector<DialogTemplate>& Templates()
              Picture(1037, 185, 60, 2, 28, 23),
          }},
         // The grown-ups' check in front of what a child should not reach: the
-        // dialog writes its question into 1301 and a wrong answer's note into 1303.
+        // dialog writes its question (digits as words) into 1301 and a wrong
+        // answer's note into 1303.
         {1300, N_("For Grown-ups"), 0, 0, 140, 150, CaptionedDialog, "System", 10,
          {
-             Text(NoId, N_("A grown-up is needed for\nthis: Sumbee is in kiosk\nmode. Type the answer\nand press OK."), 10, 6, 125, 34, 0),
+             Text(NoId, N_("A grown-up is needed for\nthis: Sumbee is in kiosk\nmode. Type these numbers\nas digits and press OK."), 10, 6, 125, 34, 0),
              Text(1301, "", 10, 44, 125, 10, 0),
              NumberField(1302, 10, 58, 50, 14),
              Text(1303, "", 10, 80, 125, 20, 0),

@@ -92,8 +92,15 @@ is_built() {
   stamp=$STAMPS/$(stamp_name "$1")
   [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$(printf '%s' "$2")" ]
 }
-# built PACKAGE OPTIONS: records that PACKAGE is built with OPTIONS.
-built() { printf '%s' "$2" >"$STAMPS/$(stamp_name "$1")"; }
+# The source version actually built for the installed PACKAGE: its own, or
+# the nearest the archive still had (see fetch_source).
+fetched() { cat "$SRC/${1%%=*}/.fetched" 2>/dev/null || printf '%s' "$1"; }
+# built PACKAGE OPTIONS: records that PACKAGE is built with OPTIONS, and
+# beside it the source version that was built, as the log names it.
+built() {
+  printf '%s' "$2" >"$STAMPS/$(stamp_name "$1")"
+  fetched "$1" >"$STAMPS/$(stamp_name "$1").source"
+}
 
 need_any=no
 is_built "$ZLIB_SRC" "$ZLIB_OPTIONS" || need_any=yes
@@ -154,13 +161,16 @@ fetch_source() {
     rm -rf "$home"
     mkdir -p "$home"
     say "downloading and unpacking the source of $1"
-    if ! (cd "$home" && apt_private -q source "$1" >"$home.log" 2>&1); then
+    if (cd "$home" && apt_private -q source "$1" >"$home.log" 2>&1); then
+      printf '%s' "$1" >"$home/.fetched"
+    else
       found=no
       for version in $(apt_tool apt-cache showsrc "$name" 2>/dev/null | sed -n 's/^Version: //p'); do
         say "the archive has no source of $1; trying $name=$version"
         rm -rf "$home"
         mkdir -p "$home"
         if (cd "$home" && apt_private -q source "$name=$version" >"$home.log" 2>&1); then
+          printf '%s' "$name=$version" >"$home/.fetched"
           found=yes
           break
         fi
@@ -191,7 +201,7 @@ cmake_build() {
   bdir=$BUILD/$name
   rm -rf "$bdir"
   start=$(date +%s)
-  say "building $pkg for WebAssembly (log: $bdir.log)"
+  say "building $(fetched "$pkg") for WebAssembly (log: $bdir.log)"
   {
     emcmake cmake -S "$srcdir" -B "$bdir" \
       -DCMAKE_BUILD_TYPE=Release \
@@ -203,16 +213,31 @@ cmake_build() {
       $options "$@" &&
       cmake --build "$bdir" -j"$JOBS" &&
       cmake --install "$bdir"
-  } >"$bdir.log" 2>&1 || { tail -40 "$bdir.log" >&2; die "building $pkg failed"; }
+  } >"$bdir.log" 2>&1 || { tail -40 "$bdir.log" >&2; die "building $(fetched "$pkg") failed"; }
   built "$pkg" "$options"
-  say "built $pkg in $(($(date +%s) - start)) s"
+  say "built $(fetched "$pkg") in $(($(date +%s) - start)) s"
 }
 
 # SDL's configure step runs some 300 checks one after the other, each a
 # compile and link by Emscripten, and needs none of the other libraries: it
 # builds beside them.
+# The libraries take several minutes to build, the first time much of it in
+# quiet configure steps: a line every 30 s says what is still being built.
+not_built() {
+  for pair in "$ZLIB_SRC|$ZLIB_OPTIONS" "$PNG_SRC|$PNG_OPTIONS" "$FREETYPE_SRC|$FREETYPE_OPTIONS" \
+    "$HARFBUZZ_SRC|$HARFBUZZ_OPTIONS" "$SDL2_SRC|$SDL2_OPTIONS" "$TTF_SRC|$TTF_OPTIONS"; do
+    is_built "${pair%%|*}" "${pair#*|}" || printf ' %s' "${pair%%=*}"
+  done
+}
+started=$(date +%s)
+(
+  while sleep 30 && kill -0 $$ 2>/dev/null; do
+    say "still working ($(($(date +%s) - started)) s so far); not yet built:$(not_built)"
+  done
+) &
+heartbeat=$!
 sdl_job=
-trap '[ -z "$sdl_job" ] || kill "$sdl_job" 2>/dev/null' EXIT
+trap 'kill "$heartbeat" 2>/dev/null; [ -z "$sdl_job" ] || kill "$sdl_job" 2>/dev/null' EXIT
 if ! is_built "$SDL2_SRC" "$SDL2_OPTIONS"; then
   dir=$(fetch_source "$SDL2_SRC")
   cmake_build "$SDL2_SRC" "$dir" "$SDL2_OPTIONS" &
@@ -227,12 +252,12 @@ if ! is_built "$ZLIB_SRC" "$ZLIB_OPTIONS"; then
   rm -rf "$bdir"
   cp -R "$dir" "$bdir"
   start=$(date +%s)
-  say "building $ZLIB_SRC for WebAssembly (log: $bdir.log)"
+  say "building $(fetched "$ZLIB_SRC") for WebAssembly (log: $bdir.log)"
   (cd "$bdir" && emconfigure ./configure $ZLIB_OPTIONS --prefix="$PREFIX" &&
     emmake make -j"$JOBS" libz.a && emmake make install) >"$bdir.log" 2>&1 ||
-    { tail -40 "$bdir.log" >&2; die "building $ZLIB_SRC failed"; }
+    { tail -40 "$bdir.log" >&2; die "building $(fetched "$ZLIB_SRC") failed"; }
   built "$ZLIB_SRC" "$ZLIB_OPTIONS"
-  say "built $ZLIB_SRC in $(($(date +%s) - start)) s"
+  say "built $(fetched "$ZLIB_SRC") in $(($(date +%s) - start)) s"
 fi
 
 if ! is_built "$PNG_SRC" "$PNG_OPTIONS"; then

@@ -9,7 +9,7 @@
 #include "engine/Problem.h"
 #include "engine/QuizRecord.h"
 #include "platform/gfx/Font.h"
-#include "platform/shell/Dialog.h"
+#include "platform/window/Dialog.h"
 
 // The exercise board: a full-screen modeless dialog that shows the problem,
 // takes the typed answer, judges it and runs the timed quiz. One board lives

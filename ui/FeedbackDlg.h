@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "platform/controls/Static.h"
-#include "platform/shell/Dialog.h"
+#include "platform/window/Dialog.h"
 
 // The small pop-up of Count practice that shows a check mark or a cross for
 // about 400 ms and closes itself.

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/ParentGateDlg.h"
 
+#include <algorithm>
 #include <random>
 
 #include "platform/system/Clock.h"
@@ -10,12 +11,15 @@
 
 namespace {
 
-constexpr int QuestionFormat = 1310;
-constexpr int WrongAnswerNote = 1311;
-constexpr int MultiplicandMin = 12;
-constexpr int MultiplicandMax = 49;
-constexpr int MultiplierMin = 3;
-constexpr int MultiplierMax = 9;
+// All the check's texts are in the string table.
+constexpr int QuestionFormat = 1310;  // the four words
+constexpr int NewQuestionNote = 1311;
+constexpr int WaitNote = 1312;        // with the seconds left
+constexpr int FirstDigitWord = 1320;  // "zero"; 1321 "one" ... 1329 "nine"
+
+constexpr uint32_t FirstWaitMs = 2000;
+constexpr uint32_t LongestWaitMs = 5 * 60 * 1000;
+constexpr unsigned WaitTickMs = 250;
 
 // The questions come from a generator of their own: drawing them from the
 // run-time generator would move the sequence the problems are drawn from, so
@@ -26,45 +30,135 @@ std::mt19937& QuestionGenerator()
     return generator;
 }
 
-int Draw(int low, int high)
+// Wrong answers in a row and the end of the wait they brought, for the run.
+struct GateWait {
+    int wrongAnswers = 0;
+    bool waiting = false;
+    uint32_t until = 0;
+};
+
+GateWait& RunWait()
 {
-    return low + int(QuestionGenerator()() % unsigned(high - low + 1));
+    static GateWait wait;
+    return wait;
 }
 
 }  // namespace
 
 CParentGateDlg::CParentGateDlg(CWnd* parent) : CDialog(TemplateId, parent) {}
 
+uint32_t CParentGateDlg::WaitAfter(int wrongAnswers)
+{
+    if (wrongAnswers <= 0)
+        return 0;
+    uint64_t wait = FirstWaitMs;
+    for (int i = 1; i < wrongAnswers && wait < LongestWaitMs; ++i)
+        wait *= 2;
+    return uint32_t(std::min<uint64_t>(wait, LongestWaitMs));
+}
+
+uint32_t CParentGateDlg::WaitLeft()
+{
+    GateWait& wait = RunWait();
+    if (!wait.waiting)
+        return 0;
+    const int32_t left = int32_t(wait.until - GetTickCount());
+    if (left > 0)
+        return uint32_t(left);
+    wait.waiting = false;
+    return 0;
+}
+
+void CParentGateDlg::ForgetWrongAnswers() { RunWait() = GateWait{}; }
+
 bool CParentGateDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    AskNewQuestion();
+    if (WaitLeft() > 0)
+        StartWaiting();
+    else
+        AskNewQuestion();
     return true;
 }
 
 void CParentGateDlg::AskNewQuestion()
 {
-    multiplicand = Draw(MultiplicandMin, MultiplicandMax);
-    multiplier = Draw(MultiplierMin, MultiplierMax);
+    std::uniform_int_distribution<int> digit(0, 9);
+    std::string words[DigitCount];
+    digits.clear();
+    for (std::string& word : words) {
+        const int value = digit(QuestionGenerator());
+        digits += char('0' + value);
+        word = LoadStringResource(FirstDigitWord + value);
+    }
     const std::string format = LoadStringResource(QuestionFormat);
-    SetDlgItemText(QuestionId, FormatText(format.c_str(), multiplicand, multiplier));
-    // Scripts and traced runs read the question here; nothing on the screen
+    SetDlgItemText(QuestionId, FormatText(format.c_str(), words[0].c_str(), words[1].c_str(), words[2].c_str(),
+                                          words[3].c_str()));
+    // Scripts and traced runs read the digits here; nothing on the screen
     // shows the transcript.
-    WriteTranscriptLine(FormatText("gate asks %d x %d", multiplicand, multiplier));
+    WriteTranscriptLine("gate asks " + digits);
+    SetDlgItemText(NoteId, afterWrongAnswer ? LoadStringResource(NewQuestionNote) : std::string());
     SetDlgItemText(AnswerId, "");
+    if (CWnd* field = GetDlgItem(AnswerId)) {
+        field->EnableWindow(true);
+        field->SetFocus();
+    }
+}
+
+// While the check waits there is no question and nothing to type into; the
+// note counts the seconds down.
+void CParentGateDlg::StartWaiting()
+{
+    digits.clear();
+    SetDlgItemText(QuestionId, "");
+    SetDlgItemText(AnswerId, "");
+    // The dialog itself holds the focus meanwhile: Enter reaches OK, which
+    // does nothing, and keys typed on reach no field.
+    if (CWnd* field = GetDlgItem(AnswerId))
+        field->EnableWindow(false);
+    SetFocus();
+    ShowWait();
+    SetTimer(WaitTimerId, WaitTickMs);
+}
+
+void CParentGateDlg::ShowWait()
+{
+    const uint32_t seconds = (WaitLeft() + 999) / 1000;
+    const std::string format = LoadStringResource(WaitNote);
+    const std::string note = FormatText(format.c_str(), int(seconds));
+    if (GetDlgItemText(NoteId) != note)
+        SetDlgItemText(NoteId, note);
+}
+
+void CParentGateDlg::OnTimer(int timerId)
+{
+    if (timerId != WaitTimerId) {
+        CDialog::OnTimer(timerId);
+        return;
+    }
+    if (WaitLeft() > 0) {
+        ShowWait();
+        return;
+    }
+    KillTimer(WaitTimerId);
+    afterWrongAnswer = true;
+    AskNewQuestion();
 }
 
 void CParentGateDlg::OnOK()
 {
-    const std::string typed = GetDlgItemText(AnswerId);
-    if (!typed.empty() && typed.size() <= 4 && WideToLong(typed) == multiplicand * multiplier) {
+    if (digits.empty())
+        return;
+    if (GetDlgItemText(AnswerId) == digits) {
+        ForgetWrongAnswers();
         CDialog::OnOK();
         return;
     }
-    SetDlgItemText(NoteId, LoadStringResource(WrongAnswerNote));
-    AskNewQuestion();
-    if (CWnd* field = GetDlgItem(AnswerId))
-        field->SetFocus();
+    GateWait& wait = RunWait();
+    wait.wrongAnswers = std::min(wait.wrongAnswers + 1, 1000);
+    wait.until = GetTickCount() + WaitAfter(wait.wrongAnswers);
+    wait.waiting = true;
+    StartWaiting();
 }
 
 bool PassParentGate()

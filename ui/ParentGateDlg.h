@@ -2,34 +2,54 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/shell/Dialog.h"
+#include <cstdint>
+#include <string>
+
+#include "platform/window/Dialog.h"
 
 // The grown-ups' check that kiosk mode puts in front of leaving the program
-// and of changing its set-up: the product of a two-digit number and a digit,
-// typed in. A wrong answer asks a new question; OK with the right one ends
-// the dialog with 1, Cancel (or Escape) with 2.
+// and of changing its set-up: four digits written as words ("seven, four,
+// two, nine"), to be typed as digits. Reading them is quick for a grown-up;
+// a child who cannot read, or types at random, or types the same number over
+// and over, has one chance in 10,000 per try. After each wrong answer the
+// next question comes only after a wait that doubles each time (2 s, 4 s,
+// 8 s, up to 5 minutes); the wait and the count of wrong answers belong to
+// the run, not to the dialog, so Cancel and opening the check again do not
+// shorten them, and only a right answer starts them afresh. OK with the
+// right digits ends the dialog with 1, Cancel (or Escape) with 2.
 class CParentGateDlg : public CDialog {
 public:
     static constexpr int TemplateId = 1300;
     static constexpr int QuestionId = 1301;
     static constexpr int AnswerId = 1302;
     static constexpr int NoteId = 1303;
+    static constexpr int WaitTimerId = 1;
+    static constexpr int DigitCount = 4;
 
     explicit CParentGateDlg(CWnd* parent = nullptr);
 
-    // The question showing: the answer is their product.
-    int Multiplicand() const { return multiplicand; }
-    int Multiplier() const { return multiplier; }
+    // The digits asked for, as they are to be typed ("7429"); empty while
+    // the check waits after a wrong answer.
+    const std::string& Digits() const { return digits; }
+    // How long the check still waits before it asks again, in milliseconds.
+    static uint32_t WaitLeft();
+    // The wait that follows the `wrongAnswers`-th wrong answer in a row.
+    static uint32_t WaitAfter(int wrongAnswers);
+    // Forgets the wrong answers of the run, as a right answer does.
+    static void ForgetWrongAnswers();
 
 protected:
     bool OnInitDialog() override;
     void OnOK() override;
+    void OnTimer(int timerId) override;
 
 private:
     void AskNewQuestion();
+    void StartWaiting();
+    void ShowWait();
 
-    int multiplicand = 0;
-    int multiplier = 0;
+    std::string digits;
+    bool afterWrongAnswer = false;
 };
 
 // Runs the check; true when it was passed.

@@ -7,7 +7,7 @@
 
 #include "engine/QuizRecord.h"
 #include "platform/controls/ListBox.h"
-#include "platform/shell/Dialog.h"
+#include "platform/window/Dialog.h"
 
 // Shows how a quiz went: its settings, the tallies, the time used, a score
 // and one line per answered question in answering order, from its own copy

@@ -4,7 +4,7 @@
 
 #include "engine/Settings.h"
 #include "platform/controls/ComboBox.h"
-#include "platform/shell/Dialog.h"
+#include "platform/window/Dialog.h"
 
 // Chooses the mode, level, time and number of questions of a timed quiz and
 // starts it: accepted values go to the application's quiz settings and set

@@ -17,6 +17,8 @@ namespace {
 
 // How much of an offending line an error quotes.
 constexpr size_t MaxQuotedChars = 80;
+// How many bytes of a `type` text are turned into key presses at a time.
+constexpr size_t TypeSliceBytes = 256;
 struct NamedKey {
     const char* name;
     int key;
@@ -146,7 +148,7 @@ CScriptInterpreter::CScriptInterpreter(CHeadlessBackend& headless, std::string n
 
 bool CScriptInterpreter::Load(const std::string& scriptText)
 {
-    commands.clear();
+    text.clear();
     error.clear();
     int line = 0;
     size_t start = 0;
@@ -157,29 +159,36 @@ bool CScriptInterpreter::Load(const std::string& scriptText)
         std::string source = scriptText.substr(start, end - start);
         if (!source.empty() && source.back() == '\r')
             source.pop_back();
-        if (!ParseLine(++line, source))
+        Command command;
+        if (!ParseLine(++line, source, command))
             return false;
         start = end + 1;
     }
+    text = scriptText;
+    nextLine = 0;
+    lineNumber = 0;
     return true;
 }
 
-bool CScriptInterpreter::ParseLine(int line, const std::string& source)
+bool CScriptInterpreter::ParseLine(int line, const std::string& source, Command& command)
 {
     std::vector<Token> tokens;
     std::string problem;
+    command = Command{line, {}, {}, {}, {}};
     if (!Tokenize(source, tokens, problem)) {
         error = Where(line, source) + problem;
         return false;
     }
     if (tokens.empty())
         return true;
-    Command command{line, source, tokens[0].text, {tokens.begin() + 1, tokens.end()}, {}};
+    command.source = source;
+    command.name = tokens[0].text;
+    command.args.assign(std::make_move_iterator(tokens.begin() + 1), std::make_move_iterator(tokens.end()));
     if (tokens[0].quoted || !Check(command, problem)) {
         error = Where(line, source) + (problem.empty() ? "unknown command" : problem);
+        command.name.clear();
         return false;
     }
-    commands.push_back(std::move(command));
     return true;
 }
 
@@ -251,10 +260,6 @@ bool CScriptInterpreter::Check(Command& command, std::string& problem) const
             problem = command.name + " takes a text in double quotes";
             return false;
         }
-        if (command.name == "type") {
-            for (char32_t ch : DecodeUtf8(args[0].text))
-                PressCharacter(ch, {}, command.input);
-        }
         return true;
     }
     if (command.name == "key") {
@@ -291,14 +296,43 @@ bool CScriptInterpreter::Check(Command& command, std::string& problem) const
 
 void CScriptInterpreter::Queue()
 {
-    for (const Command& command : commands) {
-        if (command.name == "wait")
-            backend.PushWait(static_cast<uint32_t>(command.x));
-        else if (command.name == "close")
-            backend.PushCloseRequest();
+    nextLine = 0;
+    lineNumber = 0;
+    backend.PushStep([this] { RunNext(); });
+}
+
+void CScriptInterpreter::RunNext()
+{
+    while (nextLine <= text.size()) {
+        size_t end = text.find('\n', nextLine);
+        if (end == std::string::npos)
+            end = text.size();
+        std::string source = text.substr(nextLine, end - nextLine);
+        if (!source.empty() && source.back() == '\r')
+            source.pop_back();
+        nextLine = end + 1;
+        if (!ParseLine(++lineNumber, source, current)) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            backend.ClearActions();
+            return;
+        }
+        if (current.name.empty())
+            continue;
+        // The command's own action goes before the reading of the next one,
+        // and both before whatever was queued behind the script. Reading is
+        // a step of the queue's own, so the program meets the same actions
+        // at the same times as if the whole script had been queued at once.
+        backend.PushStepFront([this] { RunNext(); });
+        if (current.name == "wait")
+            backend.PushWaitFront(static_cast<uint32_t>(current.x));
+        else if (current.name == "close")
+            backend.PushCloseRequestFront();
         else
-            backend.PushCallback([this, &command] { Execute(command); });
+            backend.PushCallbackFront([this] { Execute(current); });
+        return;
     }
+    text.clear();
+    text.shrink_to_fit();
 }
 
 void CScriptInterpreter::Execute(const Command& command)
@@ -309,8 +343,10 @@ void CScriptInterpreter::Execute(const Command& command)
                                 StylusEvent(InputEvent::Kind::StylusUp, point)});
     } else if (command.name == "click") {
         Click(command);
-    } else if (command.name == "key" || command.name == "type") {
+    } else if (command.name == "key") {
         backend.PushInputFront(command.input);
+    } else if (command.name == "type") {
+        TypeFrom(0);
     } else if (command.name == "shot") {
         Shot(command);
     } else if (command.name == "tree") {
@@ -318,6 +354,24 @@ void CScriptInterpreter::Execute(const Command& command)
     } else if (command.name == "quit") {
         Quit();
     }
+}
+
+// A text of millions of characters would be millions of queued key presses:
+// it is typed in slices, each slice queuing the next.
+void CScriptInterpreter::TypeFrom(size_t from)
+{
+    const std::string& typed = current.args[0].text;
+    if (from >= typed.size())
+        return;
+    size_t end = std::min(typed.size(), from + TypeSliceBytes);
+    while (end < typed.size() && (static_cast<unsigned char>(typed[end]) & 0xC0) == 0x80)
+        ++end;
+    std::vector<InputEvent> events;
+    for (char32_t ch : DecodeUtf8(typed.substr(from, end - from)))
+        PressCharacter(ch, {}, events);
+    if (end < typed.size())
+        backend.PushStepFront([this, end] { TypeFrom(end); });
+    backend.PushInputFront(events);
 }
 
 // The topmost window that takes input is searched first (a modal window while
@@ -436,14 +490,15 @@ int RunHeadless(const std::string& scriptText, const std::string& scriptName, co
         return 2;
     }
     app->SetKioskMode(runOptions.kiosk);
-    backend.EchoTranscriptTo(stdout);
+    backend.EchoTranscriptTo(runOptions.transcript ? stdout : nullptr);
     SetBackend(&backend);
     interpreter.Queue();
     int code = app->Run();
     SetBackend(nullptr);
     if (interpreter.Failed())
         code = 2;
-    std::printf("exit %d\n", code);
+    if (runOptions.transcript)
+        std::printf("exit %d\n", code);
     std::fflush(stdout);
     return code;
 }

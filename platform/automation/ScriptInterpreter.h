@@ -21,9 +21,12 @@ public:
     CScriptInterpreter(CHeadlessBackend& backend, std::string scriptName, std::string shotsDir,
                        std::FILE* out = stdout);
 
-    // Reads the whole script; false (with Error) at the first line it cannot read.
+    // Checks the whole script; false (with Error) at the first line it
+    // cannot read. Keeps the text, not the commands: they are read again one
+    // at a time as they run, so a script's memory stays close to its size.
     bool Load(const std::string& scriptText);
-    // Puts the commands on the backend's action queue.
+    // Puts the script on the backend's action queue, where it reads and runs
+    // its commands in turn.
     void Queue();
 
     bool Failed() const { return !error.empty(); }
@@ -44,7 +47,14 @@ private:
         int y = 0;
     };
 
-    bool ParseLine(int line, const std::string& source);
+    // Reads the line at `start` into `command`; false (with Error) when it
+    // cannot be read. `command.name` stays empty for a line without one.
+    bool ParseLine(int line, const std::string& source, Command& command);
+    // Reads the next command and runs it, then the one after it.
+    void RunNext();
+    // Types the text of the current `type` command from byte `from` on, a
+    // bounded number of key presses at a time.
+    void TypeFrom(size_t from);
     bool Tokenize(const std::string& source, std::vector<Token>& tokens, std::string& problem) const;
     bool Check(Command& command, std::string& problem) const;
     void Execute(const Command& command);
@@ -59,7 +69,10 @@ private:
     std::string scriptName;
     std::string shotsDir;
     std::FILE* out;
-    std::vector<Command> commands;
+    std::string text;
+    size_t nextLine = 0;  // byte offset of the next line to run
+    int lineNumber = 0;
+    Command current;      // the command running
     std::string error;
 };
 
@@ -70,6 +83,8 @@ private:
 struct HeadlessRunOptions {
     bool kiosk = false;
     uint32_t clockStart = 0;
+    // Prints the transcript and the `exit CODE` line (else only errors).
+    bool transcript = true;
 };
 int RunHeadless(const std::string& scriptText, const std::string& scriptName, const std::string& shotsDir,
                 const HeadlessRunOptions& runOptions = {});

@@ -4,12 +4,45 @@
 
 #include <png.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
+
+namespace {
+
+// Pictures go into folders a user names, which others may write to: a link
+// planted at the picture's name is not followed (its target stays as it
+// was), and only a regular file is written over; a FIFO cannot hold the
+// open. The file is emptied only once it is known to be a regular file.
+FILE* OpenPictureFile(const std::string& path)
+{
+    int fd;
+    do {
+        fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0)
+        return nullptr;
+    struct stat status {};
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || flags < 0 ||
+        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0 || ::ftruncate(fd, 0) != 0) {
+        ::close(fd);
+        return nullptr;
+    }
+    FILE* file = ::fdopen(fd, "wb");
+    if (!file)
+        ::close(fd);
+    return file;
+}
+
+}  // namespace
 
 bool WritePng(const std::string& path, const Color* pixels, int width, int height)
 {
-    FILE* file = std::fopen(path.c_str(), "wb");
+    FILE* file = OpenPictureFile(path);
     if (!file)
         return false;
     std::vector<png_byte> row(static_cast<size_t>(width) * 3);

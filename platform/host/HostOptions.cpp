@@ -4,6 +4,17 @@
 
 #include <cstdlib>
 
+std::string QuotedForMessage(const std::string& text)
+{
+    constexpr size_t MaxChars = 60;
+    if (text.size() <= MaxChars)
+        return "\"" + text + "\"";
+    size_t cut = MaxChars;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+        --cut;
+    return "\"" + text.substr(0, cut) + "...\"";
+}
+
 namespace {
 
 bool ParseZoom(const std::string& text, int& zoom)
@@ -96,7 +107,8 @@ private:
     bool hasInlineValue = false;
 };
 
-bool ParseOne(CArgumentReader& reader, HostOptions& options, bool& headless, bool& clockGiven, std::string& error)
+bool ParseOne(CArgumentReader& reader, HostOptions& options, bool& headless, bool& clockGiven, bool& shotsGiven,
+              std::string& error)
 {
     std::string name = reader.TakeName();
     std::string value;
@@ -104,8 +116,8 @@ bool ParseOne(CArgumentReader& reader, HostOptions& options, bool& headless, boo
         if (!reader.TakeValue(name, value))
             return false;
         if (!ParseZoom(value, options.zoom)) {
-            error = "--zoom needs a whole number from 1 to " + std::to_string(HostOptions::MaxZoom) + ", not \"" +
-                    value + "\"";
+            error = "--zoom needs a whole number from 1 to " + std::to_string(HostOptions::MaxZoom) + ", not " +
+                    QuotedForMessage(value);
             return false;
         }
         return true;
@@ -114,7 +126,8 @@ bool ParseOne(CArgumentReader& reader, HostOptions& options, bool& headless, boo
         if (!reader.TakeValue(name, value))
             return false;
         if (!ParseClockStart(value, options.clockStart)) {
-            error = "--clock-start needs a whole number of milliseconds from 0 to 4294967295, not \"" + value + "\"";
+            error = "--clock-start needs a whole number of milliseconds from 0 to 4294967295, not " +
+                    QuotedForMessage(value);
             return false;
         }
         clockGiven = true;
@@ -132,8 +145,10 @@ bool ParseOne(CArgumentReader& reader, HostOptions& options, bool& headless, boo
     }
     if (name == "--script")
         return reader.TakeValue(name, options.scriptPath);
-    if (name == "--shots")
+    if (name == "--shots") {
+        shotsGiven = true;
         return reader.TakeValue(name, options.shotsDir);
+    }
     if (name == "--tour") {
         options.mode = HostOptions::Mode::Tour;
         reader.TakeOptionalValue(options.shotsDir);
@@ -149,12 +164,14 @@ bool ParseOne(CArgumentReader& reader, HostOptions& options, bool& headless, boo
         headless = true;
     else if (name == "--trace-input")
         options.traceInput = true;
+    else if (name == "--transcript")
+        options.transcript = true;
     else if (name == "--version")
         options.mode = HostOptions::Mode::Version;
     else if (name == "--help" || name == "-h")
         options.mode = HostOptions::Mode::Help;
     else {
-        error = "unknown option \"" + name + "\"";
+        error = "unknown option " + QuotedForMessage(name);
         return false;
     }
     return true;
@@ -167,15 +184,20 @@ bool ParseHostOptions(const std::vector<std::string>& arguments, HostOptions& op
     options = HostOptions{};
     bool headless = false;
     bool clockGiven = false;
+    bool shotsGiven = false;
     CArgumentReader reader(arguments, error);
     while (!reader.AtEnd()) {
-        if (!ParseOne(reader, options, headless, clockGiven, error))
+        if (!ParseOne(reader, options, headless, clockGiven, shotsGiven, error))
             return false;
     }
     if (options.mode == HostOptions::Mode::Version || options.mode == HostOptions::Mode::Help)
         return true;
     if (clockGiven && (!headless || options.mode == HostOptions::Mode::Tour)) {
         error = "--clock-start goes with --headless";
+        return false;
+    }
+    if (options.transcript && options.mode != HostOptions::Mode::Tour) {
+        error = "--transcript goes with --tour";
         return false;
     }
     if (options.kiosk && options.mode == HostOptions::Mode::Tour) {
@@ -185,6 +207,11 @@ bool ParseHostOptions(const std::vector<std::string>& arguments, HostOptions& op
     if (options.kiosk)
         options.fullscreen = true;
     if (options.mode == HostOptions::Mode::Tour) {
+        if (headless || !options.scriptPath.empty() || shotsGiven) {
+            error = "--tour runs its own script and takes its folder as --tour DIR: it does not go with "
+                    "--headless, --script or --shots";
+            return false;
+        }
         if (options.shotsDir.empty())
             options.shotsDir = std::string(HostOptions::DefaultTourDir);
         return true;
@@ -222,12 +249,15 @@ std::string HostHelpText()
            "                   a grown-up's question first\n"
            "  --headless       run without a window, following a script:\n"
            "    --script FILE  the script to follow, one command a line\n"
-           "                   (- reads it from standard input); at most 4 MiB\n"
+           "                   (- reads it from standard input); at most 4 MiB,\n"
+           "                   and running it takes at most 64 MiB of memory\n"
+           "                   more than a short one\n"
            "    --shots DIR    where the script's `shot` pictures go (default: .)\n"
            "    --clock-start MS  start the tick counter at MS milliseconds\n"
            "                   (0 to 4294967295, default 0)\n"
            "  --tour [DIR]     run the built-in tour without a window and save a\n"
            "                   picture of each screen in DIR (default: shots)\n"
+           "  --transcript     with --tour: also print what happened at each step\n"
            "  --version        print the version and exit\n"
            "  --help           print this help and exit\n";
 }

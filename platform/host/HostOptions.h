@@ -20,6 +20,9 @@ struct HostOptions {
     // Headless runs: the virtual tick counter's first value.
     uint32_t clockStart = 0;
     bool traceInput = false;  // print every input event the window delivers
+    // The tour prints what happened at each step, for developers, instead of
+    // one sentence saying where the pictures are.
+    bool transcript = false;
     std::string scriptPath;   // "-": standard input
     std::string shotsDir;
     // The language of the texts ("de", "pt_BR"); empty: the environment's on
@@ -34,6 +37,9 @@ struct HostOptions {
 // Reads the command line (without the program name). Returns false with a
 // one-line reason in `error` when it cannot be carried out.
 bool ParseHostOptions(const std::vector<std::string>& arguments, HostOptions& options, std::string& error);
+
+// `text` in double quotes for a one-line message, cut short when long.
+std::string QuotedForMessage(const std::string& text);
 
 // The text of `--help`.
 std::string HostHelpText();

@@ -4,15 +4,19 @@
 // desktop window, or the headless runtime for scripts and the tour) and runs
 // the application object.
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <mutex>
+#include <unistd.h>
 #include <string>
 #include <vector>
 
 #include "platform/automation/ScriptFile.h"
 #include "platform/automation/ScriptInterpreter.h"
 #include "platform/backend/sdl/SdlBackend.h"
+#include "platform/host/DisplayProbe.h"
 #include "platform/host/HostOptions.h"
 #include "platform/host/QuitSignals.h"
 #include "platform/host/Tour.h"
@@ -29,6 +33,49 @@ constexpr int ExitNoDisplay = 3;
 // Another copy runs with the same settings file.
 constexpr int ExitAlreadyRunning = 4;
 
+// How long the display may take to answer its first request.
+constexpr int DisplayAnswerMs = 3000;
+// How long after a quit signal the program may take to close by itself.
+constexpr int QuitGraceMs = 1500;
+
+// A quit signal the program did not act on in time (it waits for something
+// that does not answer): the settings are written, unless shut-down already
+// wrote them, and the process ends at once.
+std::mutex endLock;
+bool runEnded = false;
+int runExitCode = 0;
+
+void EndOverdueRun()
+{
+    std::lock_guard<std::mutex> guard(endLock);
+    if (!runEnded) {
+        WriteErrorLine("Sumbee did not close in time after the signal to quit, and ends now.");
+        if (CWinApp* app = CWinApp::Current())
+            app->SaveBeforeAbruptEnd();
+    }
+    std::fflush(nullptr);
+    ::_exit(runEnded ? runExitCode : ExitFailure);
+}
+
+void MarkRunEnded(int exitCode)
+{
+    std::lock_guard<std::mutex> guard(endLock);
+    runEnded = true;
+    runExitCode = exitCode;
+}
+
+// Whether the desktop backend may open an X display: it does unless an
+// explicit video driver says otherwise (in a Wayland session it may still
+// fall back to X, whose server then answers at once).
+bool MayUseX()
+{
+    const char* display = std::getenv("DISPLAY");
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    if (display == nullptr || display[0] == '\0')
+        return false;
+    return driver == nullptr || driver[0] == '\0' || std::string(driver).find("x11") != std::string::npos;
+}
+
 // One copy at a time per settings file, checked before any window opens.
 bool ClaimRun()
 {
@@ -41,8 +88,16 @@ bool ClaimRun()
 
 int RunDesktop(const HostOptions& options)
 {
-    WatchQuitSignals(&CSdlBackend::RequestQuitFromAnyThread);
+    WatchQuitSignals(&CSdlBackend::RequestQuitFromAnyThread, &EndOverdueRun, QuitGraceMs);
     CSdlBackend::SetDisplayLostHandler([] { CWinApp::Current()->SaveBeforeAbruptEnd(); });
+    // Before the lock: a run that cannot reach its display must not keep
+    // another from starting.
+    if (MayUseX() && ProbeXDisplay(std::getenv("DISPLAY"), DisplayAnswerMs) == DisplayAnswer::Silent) {
+        std::fprintf(stderr, "The display %s does not answer, so Sumbee cannot show its window; "
+                             "run \"sumbee --tour\" to save pictures of its screens instead.\n",
+                     QuotedForMessage(std::getenv("DISPLAY")).c_str());
+        return ExitNoDisplay;
+    }
     if (!ClaimRun())
         return ExitAlreadyRunning;
     CSdlBackend::Options backendOptions;
@@ -65,6 +120,7 @@ int RunDesktop(const HostOptions& options)
     SetBackend(&backend);
     CWinApp::Current()->SetKioskMode(options.kiosk);
     int exitCode = CWinApp::Current()->Run();
+    MarkRunEnded(exitCode);
     SetBackend(nullptr);
     return exitCode;
 }
@@ -74,7 +130,8 @@ bool MakeShotsDir(const std::string& dir)
     std::error_code error;
     std::filesystem::create_directories(dir, error);
     if (error)
-        std::fprintf(stderr, "sumbee: cannot make the folder %s: %s\n", dir.c_str(), error.message().c_str());
+        std::fprintf(stderr, "sumbee: cannot make the folder %s: %s\n", QuotedForMessage(dir).c_str(),
+                     error.message().c_str());
     return !error;
 }
 
@@ -83,7 +140,8 @@ int RunScript(const HostOptions& options)
     std::string text;
     std::string problem;
     if (!ReadScriptFile(options.scriptPath, text, problem)) {
-        std::fprintf(stderr, "sumbee: cannot read the script %s: %s\n", options.scriptPath.c_str(), problem.c_str());
+        std::fprintf(stderr, "sumbee: cannot read the script %s: %s\n", QuotedForMessage(options.scriptPath).c_str(),
+                     problem.c_str());
         return ExitUsage;
     }
     if (!ClaimRun())
@@ -101,7 +159,7 @@ int RunTour(const HostOptions& options)
 {
     if (!MakeShotsDir(options.shotsDir))
         return ExitFailure;
-    return RunTourOnFreshSettings(options.shotsDir);
+    return RunTourOnFreshSettings(options.shotsDir, options.transcript);
 }
 
 // The desktop speaks the environment's language; scripts and the tour speak
@@ -122,6 +180,9 @@ void SelectLanguage(const HostOptions& options)
 
 int main(int argc, char** argv)
 {
+    // Output into a pipe whose reader has gone (a trace piped into `head`)
+    // fails quietly instead of ending the run.
+    ::signal(SIGPIPE, SIG_IGN);
     HostOptions options;
     std::string error;
     if (!ParseHostOptions(std::vector<std::string>(argv + 1, argv + argc), options, error)) {

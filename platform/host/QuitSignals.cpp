@@ -5,6 +5,8 @@
 #include <pthread.h>
 #include <signal.h>
 
+#include <cerrno>
+#include <chrono>
 #include <thread>
 
 namespace {
@@ -21,18 +23,30 @@ sigset_t QuitSignalSet()
 
 }  // namespace
 
-void WatchQuitSignals(void (*onQuit)())
+void WatchQuitSignals(void (*onQuit)(), void (*onOverdue)(), int graceMs)
 {
     const sigset_t set = QuitSignalSet();
     if (pthread_sigmask(SIG_BLOCK, &set, nullptr) != 0)
         return;
     // The thread lives until the process ends; each signal asks again, so a
     // second Ctrl+C still reaches a program that is slow to close.
-    std::thread([set, onQuit] {
+    std::thread([set, onQuit, onOverdue, graceMs] {
+        int signal = 0;
+        while (sigwait(&set, &signal) != 0) {
+        }
+        onQuit();
+        using Clock = std::chrono::steady_clock;
+        const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(graceMs);
         for (;;) {
-            int signal = 0;
-            if (sigwait(&set, &signal) == 0)
+            const auto left = deadline - Clock::now();
+            if (left <= Clock::duration::zero())
+                break;
+            const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(left);
+            const auto nanoseconds = std::chrono::duration_cast<std::chrono::nanoseconds>(left - seconds);
+            const timespec wait{time_t(seconds.count()), long(nanoseconds.count())};
+            if (sigtimedwait(&set, nullptr, &wait) > 0)
                 onQuit();
         }
+        onOverdue();
     }).detach();
 }

@@ -15,7 +15,7 @@
 // where the application then keeps its settings file: so the tour starts from
 // the defaults whatever file a copy keeps beside itself or in the user's
 // folder, and leaves that file as it was. The folder goes when the tour ends.
-int RunTourOnFreshSettings(const std::string& shotsDir)
+int RunTourOnFreshSettings(const std::string& shotsDir, bool transcript)
 {
     const char* script = FindScriptResource("tour");
     if (!script) {
@@ -29,8 +29,14 @@ int RunTourOnFreshSettings(const std::string& shotsDir)
         return 1;
     }
     SetScratchFolder(folder);
-    const int code = RunHeadless(script, "tour", shotsDir);
+    HeadlessRunOptions options;
+    options.transcript = transcript;
+    const int code = RunHeadless(script, "tour", shotsDir, options);
     SetScratchFolder("");
     std::filesystem::remove_all(folder, error);
+    if (code == 0 && !transcript) {
+        const std::filesystem::path where = std::filesystem::absolute(shotsDir, error);
+        std::printf("Sumbee saved pictures of its screens in %s.\n", error ? shotsDir.c_str() : where.c_str());
+    }
     return code;
 }

@@ -8,5 +8,6 @@
 // runtime (`sumbee --tour`).
 
 // Runs the tour on settings of its own, writing its pictures into `shotsDir`;
-// returns the exit code of the run.
-int RunTourOnFreshSettings(const std::string& shotsDir);
+// returns the exit code of the run. With `transcript` it prints what
+// happened at each step, else one sentence saying where the pictures are.
+int RunTourOnFreshSettings(const std::string& shotsDir, bool transcript);

@@ -7,8 +7,8 @@
 #include "platform/controls/ToolTip.h"
 #include "platform/gfx/Font.h"
 #include "platform/gfx/Screen.h"
-#include "platform/shell/Dialog.h"
 #include "platform/system/Translation.h"
+#include "platform/window/Dialog.h"
 #include "platform/window/FrameWnd.h"
 #include "platform/window/PopupWnd.h"
 #include "platform/window/WinApp.h"
@@ -49,19 +49,29 @@ CNavigationBar::~CNavigationBar()
         instance = nullptr;
 }
 
+void CNavigationBar::Listen()
+{
+    static bool listening = false;
+    if (listening)
+        return;
+    listening = true;
+    WindowManager::Instance().AddTopLevelListener([](const TopLevelEvent& event) {
+        if (event.kind == TopLevelEvent::Kind::Opening)
+            CNavigationBar::Ensure();
+        else
+            CNavigationBar::Refresh();
+    });
+}
+
 CNavigationBar& CNavigationBar::Ensure()
 {
     static CNavigationBar bar;
-    static bool listening = false;
     if (!bar.HasWindow()) {
         bar.SetBand(WindowBand::Navigation);
         bar.Create("NAVBAR", "", Style::Popup | Style::Visible, {0, 0, Screen::Width, Screen::NavigationBarHeight},
                    nullptr, 0);
         instance = &bar;
-        if (!listening) {
-            WindowManager::Instance().AddTopLevelListener([] { CNavigationBar::Refresh(); });
-            listening = true;
-        }
+        Listen();
         bar.Update();
     }
     return bar;

@@ -16,13 +16,16 @@ class CNavigationBar : public CWnd {
 public:
     ~CNavigationBar() override;
 
+    // Registers the bar with the window manager: from then on the bar is
+    // made when a dialog opens, and looks again at the windows whenever a
+    // top-level window changes. Safe to call more than once.
+    static void Listen();
     // Creates the bar on first use; later calls return the same bar.
     static CNavigationBar& Ensure();
     // The bar, or null while there is none.
     static CNavigationBar* Instance();
     // Looks at the windows again (a window opened, closed, or changed its
-    // caption) and repaints when the title or the "ok" changed. The window
-    // tree calls it whenever a top-level window changes.
+    // caption) and repaints when the title or the "ok" changed.
     static void Refresh();
 
     static CWnd* ActiveWindow();

@@ -26,6 +26,8 @@ int OpenFlags(CFile::OpenMode mode)
         return O_WRONLY;
     case CFile::OpenMode::CreateOrOpen:
         return O_RDWR | O_CREAT;
+    case CFile::OpenMode::ReadExisting:
+        return O_RDONLY;
     }
     return O_RDONLY;
 }
@@ -121,6 +123,12 @@ bool RenameWithoutReplacing(const std::string& from, const std::string& to)
 #endif
 }
 
+bool ProcessFilesVisible()
+{
+    struct stat status {};
+    return ::stat("/proc/self/fd", &status) == 0 && S_ISDIR(status.st_mode);
+}
+
 // A new name in a folder survives a power cut only once the folder is synced.
 void SyncFolder(const std::string& folder)
 {
@@ -142,6 +150,13 @@ bool CFile::Open(const std::string& path, OpenMode mode)
     return fd >= 0;
 }
 
+bool CFile::OpenFolder(const std::string& path)
+{
+    Close();
+    fd = OpenRetrying(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0);
+    return fd >= 0;
+}
+
 bool CFile::CreateWith(const std::string& path, const uint8_t* data, size_t size)
 {
     Close();
@@ -158,6 +173,14 @@ bool CFile::CreateMissing(const std::string& path, const uint8_t* data, size_t s
 {
     const std::string folder = FolderOf(path);
     int made = OpenRetrying(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, FileMode);
+    // A file without a name is linked through its entry in /proc; without
+    // /proc mounted (a chroot, a bare container) the temporary name below
+    // does the same.
+    if (made >= 0 && !ProcessFilesVisible()) {
+        ::close(made);
+        made = -1;
+        errno = EOPNOTSUPP;
+    }
     if (made >= 0) {
         const std::string self = "/proc/self/fd/" + std::to_string(made);
         if (!WriteAll(made, data, size, false) || !SyncData(made) ||
@@ -247,13 +270,23 @@ void CFile::Close()
     }
 }
 
+// The link's target is read into a buffer that grows until it fits; a path
+// the system cannot give whole (over PATH_MAX, or no /proc) is no path.
 std::string ModuleFileName()
 {
-    char path[PATH_MAX];
-    ssize_t length = ::readlink("/proc/self/exe", path, sizeof path);
-    if (length <= 0 || static_cast<size_t>(length) >= sizeof path)
-        return {};
-    return std::string(path, static_cast<size_t>(length));
+    std::string path(256, '\0');
+    for (;;) {
+        const ssize_t length = ::readlink("/proc/self/exe", path.data(), path.size());
+        if (length <= 0)
+            return {};
+        if (static_cast<size_t>(length) < path.size()) {
+            path.resize(static_cast<size_t>(length));
+            return path.size() < PATH_MAX && path[0] == '/' ? path : std::string();
+        }
+        if (path.size() >= PATH_MAX)
+            return {};
+        path.resize(path.size() * 2);
+    }
 }
 
 std::string FolderOf(const std::string& path)

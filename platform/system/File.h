@@ -19,6 +19,7 @@ public:
         ReadWriteExisting,  // existing file, read and write; fails when missing
         WriteExisting,      // existing file, write only, not emptied, not created
         CreateOrOpen,       // the existing file, or a new empty one; read and write
+        ReadExisting,       // existing file, read only
     };
 
     CFile() = default;
@@ -27,6 +28,11 @@ public:
     CFile& operator=(const CFile&) = delete;
 
     bool Open(const std::string& path, OpenMode mode);
+    // Opens the folder at `path` itself (a link in its place is refused),
+    // only to lock it: a folder can be opened and locked where no file can
+    // be made in it, and cannot be deleted or swapped under a run as a file
+    // in it can.
+    bool OpenFolder(const std::string& path);
     // Makes the file at `path` hold exactly `size` bytes of `data`, and leaves
     // it open. A missing file is written in full before it appears under its
     // name, so no moment shows it empty or half written, and a failure (a full
@@ -54,7 +60,8 @@ private:
     int fd = -1;
 };
 
-// Full path of the running executable.
+// Full path of the running executable; empty when the system does not tell
+// it (no /proc, or a path longer than the system's limit).
 std::string ModuleFileName();
 
 // The folder part of `path` (before its last '/'; "/" for a file in the root,

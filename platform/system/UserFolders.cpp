@@ -89,8 +89,11 @@ bool MakeUserFolder(const std::string& folder)
     const std::string path = WithoutTrailingSlashes(folder);
     if (path.empty())
         return false;
-    // Each folder on the way, from the root down; existing ones are kept as they are.
-    for (size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1)) {
+    // The folder and its parent (the configuration folder) are made when
+    // missing, nothing above them: a home that points nowhere stays nowhere,
+    // and the run keeps to the defaults.
+    const size_t slash = path.rfind('/');
+    if (slash != std::string::npos && slash > 0) {
         const std::string parent = path.substr(0, slash);
         if (::mkdir(parent.c_str(), PrivateFolderMode) != 0 && errno != EEXIST)
             return false;

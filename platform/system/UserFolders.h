@@ -15,8 +15,9 @@ std::string UserConfigHome();
 // The same rule on given values (null or empty: not set).
 std::string ConfigHomeFrom(const char* xdgConfigHome, const char* home, const char* accountHome);
 
-// Makes the folder `path` and any missing parents, each new one private to the
-// user (mode 0700). True when `path` is then a folder that belongs to the
+// Makes the folder `path` and, when missing, its parent (the configuration
+// folder), each new one private to the user (mode 0700); a grandparent that
+// is not there is not made, and the call fails. True when `path` is then a folder that belongs to the
 // user; false when it is a link (even to a folder), something other than a
 // folder, or a folder owned by another account, which is then not to be used.
 bool MakeUserFolder(const std::string& path);

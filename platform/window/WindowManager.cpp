@@ -340,7 +340,7 @@ void WindowManager::MeasureRuns(int y)
         runs[x] = row[x] == row[x + 1] ? uint8_t(runs[x + 1] + 1) : uint8_t(1);
 }
 
-void WindowManager::NotifyTopLevelChanged()
+void WindowManager::NotifyTopLevel(TopLevelEvent::Kind kind, CWnd* window)
 {
     static bool notifying = false;
     if (notifying)
@@ -348,6 +348,6 @@ void WindowManager::NotifyTopLevelChanged()
     notifying = true;
     const auto current = listeners;
     for (const auto& listener : current)
-        listener();
+        listener({kind, window});
     notifying = false;
 }

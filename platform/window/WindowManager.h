@@ -21,6 +21,22 @@ struct PostedMessage {
     intptr_t lParam;
 };
 
+// What happened to a top-level window, as the window manager tells the
+// listeners registered with it (the shell's navigation bar is one: it shows
+// the active window's caption and, for a dialog, an "ok").
+struct TopLevelEvent {
+    enum class Kind {
+        Opening,    // a dialog is about to be made and wants the shell around it
+        Created,
+        Destroyed,
+        Shown,      // made visible or hidden
+        Restacked,  // moved in the stacking, which may change the active window
+        Retitled,   // its caption changed
+    };
+    Kind kind;
+    CWnd* window;
+};
+
 // A window timer: repeating, keyed by window and id, with at most one tick
 // pending at a time.
 struct WindowTimer {
@@ -101,11 +117,12 @@ public:
     // Points everything that referred to `from` at `to` (window adoption).
     void MoveReferences(CWnd* from, CWnd* to);
 
-    // Called whenever a top-level window appears, disappears, changes its
-    // visibility, stacking or title (the navigation bar shows the title of the
-    // active window).
-    void AddTopLevelListener(std::function<void()> listener) { listeners.push_back(std::move(listener)); }
-    void NotifyTopLevelChanged();
+    // Listeners are told whenever a top-level window is about to open,
+    // appears, disappears, changes its visibility, stacking or caption. A
+    // listener that changes windows in turn is not told of its own changes.
+    using TopLevelListener = std::function<void(const TopLevelEvent&)>;
+    void AddTopLevelListener(TopLevelListener listener) { listeners.push_back(std::move(listener)); }
+    void NotifyTopLevel(TopLevelEvent::Kind kind, CWnd* window);
 
 private:
     // Where one visible window lies, as the owner map sees it.
@@ -141,5 +158,5 @@ private:
     std::deque<PostedMessage> posted;
     std::vector<WindowTimer> timers;
     uint64_t pendingCounter = 0;
-    std::vector<std::function<void()>> listeners;
+    std::vector<TopLevelListener> listeners;
 };

@@ -67,7 +67,7 @@ bool CWnd::Create(const std::string& className, const std::string& windowText, u
         return false;
     }
     if (!child && created)
-        Manager().NotifyTopLevelChanged();
+        Manager().NotifyTopLevel(TopLevelEvent::Kind::Created, this);
     return created;
 }
 
@@ -103,7 +103,7 @@ bool CWnd::DestroyWindow()
     eraseNeeded = false;
     CMessageLoop::OnWindowDestroyed(*this);
     if (wasTopLevel)
-        manager.NotifyTopLevelChanged();
+        manager.NotifyTopLevel(TopLevelEvent::Kind::Destroyed, this);
     PostNcDestroy();
     return true;
 }
@@ -181,7 +181,7 @@ void CWnd::PlaceBehind(CWnd* sibling)
         return;
     }
     Manager().PlaceTopLevelBehind(this, sibling);
-    Manager().NotifyTopLevelChanged();
+    Manager().NotifyTopLevel(TopLevelEvent::Kind::Restacked, this);
 }
 
 void CWnd::BringToTop()
@@ -199,7 +199,7 @@ void CWnd::BringToTop()
     }
     Manager().RemoveTopLevel(this);
     Manager().InsertTopLevel(this);
-    Manager().NotifyTopLevelChanged();
+    Manager().NotifyTopLevel(TopLevelEvent::Kind::Restacked, this);
 }
 
 void CWnd::SetBand(WindowBand newBand)
@@ -235,7 +235,7 @@ void CWnd::SetWindowText(const std::string& newText)
     if (IsChildWindow())
         Invalidate(true);
     else if (created)
-        Manager().NotifyTopLevelChanged();
+        Manager().NotifyTopLevel(TopLevelEvent::Kind::Retitled, this);
 }
 
 void CWnd::SetFont(CFont* newFont, bool redraw)
@@ -336,7 +336,7 @@ bool CWnd::ShowWindow(int showCommand)
         InvalidateTree();
     OnShowChanged(show);
     if (!IsChildWindow())
-        Manager().NotifyTopLevelChanged();
+        Manager().NotifyTopLevel(TopLevelEvent::Kind::Shown, this);
     return wasShown;
 }
 

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Sumbee developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/SettingsFile.h"
+#include "tests/support/Unprivileged.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -72,8 +73,6 @@ Bytes RandomBytes(size_t count, unsigned seed)
         b = static_cast<uint8_t>(byte(engine));
     return bytes;
 }
-
-bool RunningAsRoot() { return geteuid() == 0; }
 
 class SettingsFileTest : public testing::Test {
 protected:
@@ -313,35 +312,65 @@ TEST_F(SettingsFileTest, MissingDirectoryGivesDefaults)
     EXPECT_EQ(FieldsOf(settings), Defaults);
 }
 
-TEST_F(SettingsFileTest, UnreadableFileIsRecreatedWithDefaults)
+// A file that cannot be read is not the run's to replace: the defaults stand
+// and the file stays as it was.
+TEST_F(SettingsFileTest, AWriteOnlyFileGivesDefaultsAndStaysUnchanged)
 {
-    if (RunningAsRoot())
-        GTEST_SKIP() << "running as root: file permissions do not bind";
-    WriteFile({0x00, 0x33, 0x36, 0x32, 0x32, 0x31, 0x00, 0x00, 0x55});
+    const Bytes contents = {0x00, 0x33, 0x36, 0x32, 0x32, 0x31, 0x00, 0x00, 0x55};
+    WriteFile(contents);
     fs::permissions(file, fs::perms::owner_write, fs::perm_options::replace);
-    EXPECT_EQ(Load(), Defaults);
+    {
+        CUnprivileged user({directory, file.string()});
+        if (!user.Binds())
+            GTEST_SKIP() << "file permissions do not bind here and no other account can be taken";
+        EXPECT_EQ(Load(), Defaults);
+    }
     fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace);
-    EXPECT_EQ(ReadFile(), DefaultBytes);
+    EXPECT_EQ(ReadFile(), contents);
 }
 
-TEST_F(SettingsFileTest, ReadOnlyFileGivesDefaultsAndStaysUnchanged)
+// A read-only file (or one on a read-only file system) holds the parent's
+// choice: it is used for the run, and neither start-up's repair nor a save
+// writes it.
+TEST_F(SettingsFileTest, AReadOnlyFileIsUsedAndStaysUnchanged)
 {
-    if (RunningAsRoot())
-        GTEST_SKIP() << "running as root: file permissions do not bind";
-    const Bytes contents = {0x00, 0x33, 0x36, 0x32, 0x32, 0x31, 0x00, 0x00};
+    const Bytes contents = {0x00, 0x33, 0x36, 0x32, 0x32, 0x39, 0x00, 0x00};
     WriteFile(contents);
     fs::permissions(file, fs::perms::owner_read, fs::perm_options::replace);
-    EXPECT_EQ(Load(), Defaults);
+    CUnprivileged user({directory, file.string()});
+    if (!user.Binds())
+        GTEST_SKIP() << "file permissions do not bind here and no other account can be taken";
+    AppSettings settings = Scrambled();
+    EXPECT_EQ(LoadSettings(settings, directory), SettingsAccess::ReadOnly);
+    // The bad backward byte "9" reads as "1", in memory only.
+    EXPECT_EQ(FieldsOf(settings), (Fields{ModeSub, 5, 1, 0, 1}));
     EXPECT_EQ(ReadFile(), contents);
     Save({ModeMix, 5, 0, 0, 0});
     EXPECT_EQ(ReadFile(), contents);
 }
 
+// A run that may not write (it holds no lock) reads a writable file and
+// neither repairs it nor makes a missing one.
+TEST_F(SettingsFileTest, ARunThatMayNotWriteOnlyReads)
+{
+    const Bytes contents = {0x00, 0x33, 0x36, 0x32, 0x32, 0x39, 0x00, 0x00};
+    WriteFile(contents);
+    AppSettings settings = Scrambled();
+    EXPECT_EQ(LoadSettings(settings, directory, false), SettingsAccess::ReadOnly);
+    EXPECT_EQ(FieldsOf(settings), (Fields{ModeSub, 5, 1, 0, 1}));
+    EXPECT_EQ(ReadFile(), contents);
+    fs::remove(file);
+    EXPECT_EQ(LoadSettings(settings, directory, false), SettingsAccess::ReadOnly);
+    EXPECT_EQ(FieldsOf(settings), Defaults);
+    EXPECT_FALSE(fs::exists(file));
+}
+
 TEST_F(SettingsFileTest, UnwritableFolderGivesDefaultsAndNoFile)
 {
-    if (RunningAsRoot())
-        GTEST_SKIP() << "running as root: folder permissions do not bind";
     fs::permissions(directory, fs::perms::owner_read | fs::perms::owner_exec, fs::perm_options::replace);
+    CUnprivileged user({directory});
+    if (!user.Binds())
+        GTEST_SKIP() << "file permissions do not bind here and no other account can be taken";
     EXPECT_EQ(Load(), Defaults);
     EXPECT_FALSE(fs::exists(file));
 }

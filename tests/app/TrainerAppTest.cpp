@@ -10,6 +10,7 @@
 #include "platform/system/File.h"
 #include "platform/system/UserFolders.h"
 #include "tests/support/AppSession.h"
+#include "tests/support/Unprivileged.h"
 #include "ui/BoardDlg.h"
 
 namespace {
@@ -146,6 +147,46 @@ TEST(TrainerAppTest, ShutDownWithoutAFileLeavesNoFile)
     session.Then([&] { std::filesystem::remove(session.SettingsPath()); });
     session.Run();
     EXPECT_FALSE(std::filesystem::exists(session.SettingsPath()));
+}
+
+// One run at a time writes a folder's settings: a second run is refused while
+// the first holds the folder, and a run that can neither take the lock nor be
+// refused (a folder it cannot open) uses the stored settings and writes
+// nothing, not even the mode it changes.
+TEST(TrainerAppTest, TheLockHoldsOrTheRunWritesNothing)
+{
+    const std::vector<uint8_t> stored = HexBytes("00 33 36 32 32 31 00 00");
+    AppSession session;
+    session.WriteSettingsFile(stored);
+    session.SetClaimRun(true);
+    {
+        CFile holder;
+        ASSERT_TRUE(holder.OpenFolder(session.Directory()));
+        ASSERT_EQ(holder.TryLockExclusive(), CFile::LockResult::Locked);
+        EXPECT_EQ(session.Run(), 4);
+        EXPECT_NE(session.Refusal().find("already running"), std::string::npos) << session.Refusal();
+    }
+
+    namespace fs = std::filesystem;
+    fs::permissions(session.Directory(), fs::perms::owner_write | fs::perms::owner_exec, fs::perm_options::replace);
+    int32_t modeSeen = -1;
+    session.Then([&] { modeSeen = AppSession::App().settings.mode; });
+    session.Click("Add");
+    {
+        CUnprivileged user({session.Directory(), session.SettingsPath()});
+        if (!user.Binds())
+            GTEST_SKIP() << "file permissions do not bind here and no other account can be taken";
+        EXPECT_EQ(session.Run(), 0);
+    }
+    fs::permissions(session.Directory(), fs::perms::owner_all, fs::perm_options::replace);
+    EXPECT_EQ(modeSeen, ModeSub);
+    EXPECT_EQ(AppSession::App().settings.mode, ModeAdd);
+    EXPECT_EQ(session.SettingsFileBytes(), stored);
+
+    // Held, the lock lets the run write.
+    session.Click("Add");
+    EXPECT_EQ(session.Run(), 0);
+    EXPECT_EQ(session.SettingsFileBytes(), HexBytes("00 32 36 32 32 31 00 00"));
 }
 
 TEST(TrainerAppTest, SettingsLiveBesideTheExecutableUnlessATestOrTheHostChoseAFolder)

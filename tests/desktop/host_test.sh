@@ -59,6 +59,9 @@ messagebox "Answer Info" "Wrong three times!\nThe answer is 41" OK NONE
 exit 0'
 tour_shots="01-count 02-action-menu 03-math-setting 04-add 05-quiz-setting 06-quiz-view 07-quiz-result 08-answer-info"
 (cd "$work" && ./sumbee --tour >tour.out) || fail "the tour ended with exit code $?: $(cat "$work/tour.out")"
+[ "$(cat "$work/tour.out")" = "Sumbee saved pictures of its screens in $work/shots." ] ||
+    fail "the tour said: $(cat "$work/tour.out")"
+(cd "$work" && ./sumbee --tour --transcript >tour.out) || fail "the tour ended with exit code $?: $(cat "$work/tour.out")"
 [ "$(cat "$work/tour.out")" = "$tour_transcript" ] || fail "the tour's transcript differs: $(cat "$work/tour.out")"
 for shot in $tour_shots; do
     is_png "$work/shots/$shot.png" || fail "the tour did not write shots/$shot.png"
@@ -81,7 +84,7 @@ cmp -s "$work/tour.out" "$work/unknown.out" || fail "with --lang xx the tour sai
 # nothing in the tour, which keeps its own, and stay as they were.
 printf '\000%s\000\000' 36222 >"$work/Sconf.dat"
 settings=$(od -An -tx1 "$work/Sconf.dat")
-(cd "$work" && ./sumbee --tour again >again.out) || fail "the tour beside a settings file ended with exit code $?"
+(cd "$work" && ./sumbee --tour again --transcript >again.out) || fail "the tour beside a settings file ended with exit code $?"
 cmp -s "$work/tour.out" "$work/again.out" || fail "beside a settings file the tour went otherwise: $(cat "$work/again.out")"
 for shot in $tour_shots; do
     cmp -s "$work/shots/$shot.png" "$work/again/$shot.png" || fail "beside a settings file the tour's $shot differs"
@@ -106,4 +109,68 @@ expect_refused() {
 expect_refused "a folder" "$host" --headless --script "$work" --shots "$work/script"
 expect_refused "/dev/zero" "$host" --headless --script /dev/zero --shots "$work/script"
 expect_refused "an endless stream" bash -c 'yes "wait 1" | "$0" --headless --script - --shots "$1"' "$host" "$work/script"
+# The tour runs its own script: it refuses one given beside it.
+status=0
+"$host" --tour --headless --script - </dev/null >/dev/null 2>&1 || status=$?
+[ "$status" -eq 2 ] || fail "--tour with --headless --script ended with exit code $status, not 2"
+
+# An error quotes only the start of a huge argument.
+message=$("$host" --zoom "$(head -c 100000 /dev/zero | tr '\0' 7)" 2>&1 >/dev/null) || true
+[ "${#message}" -lt 300 ] || fail "an error about a huge argument was ${#message} characters long"
+
+# Output into a pipe whose reader has gone does not end the run.
+status=0
+printf 'tree\n%.0s' {1..300} | "$host" --headless --script - --shots "$work/script" | head -c 1 >/dev/null ||
+    status=${PIPESTATUS[1]}
+[ "$status" -eq 0 ] || fail "with its reader gone the run ended with exit code $status"
+
+# A link planted where a picture goes is not followed: its target stays.
+mkdir "$work/planted"
+echo "keep me" >"$work/target"
+ln -s "$work/target" "$work/planted/first.png"
+status=0
+printf 'shot first\n' | "$host" --headless --script - --shots "$work/planted" >/dev/null 2>&1 || status=$?
+[ "$(cat "$work/target")" = "keep me" ] || fail "a picture was written through a link"
+[ "$status" -eq 2 ] || fail "a picture refused at a link ended the run with exit code $status, not 2"
+
+# The memory a script takes stays near its size: a 4 MiB script of short
+# lines and a 1 MiB text to type each need far less than 64 MiB more than
+# a one-line script (both grew by over 150 MiB when scripts were expanded
+# into events before running).
+peak_kib() {
+    python3 -c 'import resource, subprocess, sys
+subprocess.run(sys.argv[1:], stdout=subprocess.DEVNULL, check=True)
+print(resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss)' "$host" --headless --script "$1" --shots "$work/script"
+}
+printf 'quit\n' >"$work/small.script"
+python3 -c 'import sys; sys.stdout.write("wait 1\n" * (4 * 1024 * 1024 // 7 - 1))' >"$work/waits.script"
+python3 -c 'import sys; sys.stdout.write("type \"" + "a" * (1024 * 1024 - 8) + "\"\n")' >"$work/type.script"
+# AddressSanitizer keeps freed memory aside for a while, so under it the
+# figures say nothing about the program.
+if ldd "$host" 2>/dev/null | grep -q libasan; then
+    echo "script memory not measured: the program is built with AddressSanitizer"
+else
+    small=$(peak_kib "$work/small.script") || fail "a one-line script failed"
+    for big in waits type; do
+        peak=$(peak_kib "$work/$big.script") || fail "the $big script failed"
+        [ $((peak - small)) -lt $((64 * 1024)) ] ||
+            fail "the $big script took $((peak - small)) KiB more than a short one"
+        echo "the $big script took $(((peak - small) / 1024)) MiB more than a short one"
+    done
+fi
+
+# Without /proc (a bare container) the program does not know where it is:
+# it then keeps to the defaults and writes no settings anywhere, least of
+# all in the root folder. Hiding /proc takes a mount namespace of its own.
+if [ "$(id -u)" -eq 0 ] && unshare -m true 2>/dev/null; then
+    rm -f "$work/Sconf.dat"
+    [ ! -e /Sconf.dat ] || fail "a settings file is already in / before the check"
+    unshare -m sh -c 'mount -t tmpfs none /proc && printf "shot noproc\nquit\n" |
+        "$0" --headless --script - --shots "$1"' "$host" "$work/script" >/dev/null ||
+        fail "without /proc the run ended with exit code $?"
+    is_png "$work/script/noproc.png" || fail "without /proc the run did not write its shot"
+    [ ! -e /Sconf.dat ] && [ ! -e "$work/Sconf.dat" ] || fail "without /proc the run wrote a settings file"
+else
+    echo "not checked without /proc: hiding it needs root and a mount namespace"
+fi
 echo "PASSED"

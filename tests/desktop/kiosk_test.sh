@@ -14,11 +14,11 @@ set -euo pipefail
 
 # Headless: a window manager's close opens the check, a wrong answer asks
 # again, and the answer the transcript shows ends the program.
-headless=$(printf 'close\ntype "1"\nkey enter\n' | "$host" --headless --kiosk --script - --shots "$work")
+headless=$(printf 'close\ntype "1"\nkey enter\nwait 2000\n' | "$host" --headless --kiosk --script - --shots "$work")
 [ "$(grep -c '^gate asks' <<<"$headless")" -eq 2 ] || fail "the headless check did not ask twice: $headless"
 grep -qx 'dialog "For Grown-ups" closed 2' <<<"$headless" || fail "the headless check did not close: $headless"
 question=$(printf 'close\n' | "$host" --headless --kiosk --clock-start 123456 --script - | sed -n 's/^gate asks //p')
-answer=$((${question/ x /*}))
+answer=$question
 passed=$(printf 'close\ntype "%s"\nkey enter\nshot after\n' "$answer" |
     "$host" --headless --kiosk --clock-start 123456 --script - --shots "$work")
 grep -qx 'dialog "For Grown-ups" closed 1' <<<"$passed" || fail "the right answer did not pass: $passed"
@@ -73,7 +73,15 @@ cancels() { grep -c '^dialog "For Grown-ups" closed 2' "$work/trace" || true; }
 
 # Screen pixel (x, y) in the 800 x 720 fullscreen window: zoom 2, 160 pixels
 # of bar left and right, 40 above and below.
-click_screen() { xdotool mousemove --window "$window" $((160 + 2 * $1 + 1)) $((40 + 2 * $2 + 1)) click 1; }
+# Each click waits until the program has taken it (the trace shows its
+# release), so the next step meets the state the click led to.
+click_screen() {
+    local taken
+    taken=$(grep -c "^stylus up $1 $2\$" "$work/trace" || true)
+    xdotool mousemove --window "$window" $((160 + 2 * $1 + 1)) $((40 + 2 * $2 + 1)) click 1
+    wait_for 300 output_above "$taken" count_lines "^stylus up $1 $2\$" ||
+        fail "the click at $1 $2 did not reach the program"
+}
 
 # The check opened by `$@`, then cancelled: the program goes on.
 expect_gate() {
@@ -81,13 +89,12 @@ expect_gate() {
     before=$(gates)
     cancelled=$(cancels)
     "$@"
-    wait_for 50 test "$(gates)" -gt "$before" || fail "$* did not open the grown-ups' check"
-    sleep 0.3
+    wait_for 300 output_above "$before" gates || fail "$* did not open the grown-ups' check"
     xdotool key --window "$window" Escape
     # Counted, so that an earlier check's Cancel does not stand for this one's.
-    wait_for 50 test "$(cancels)" -gt "$cancelled" ||
+    wait_for 300 output_above "$cancelled" cancels ||
         fail "the check opened by $* did not close with Cancel"
-    sleep 0.5
+    # The next check opening shows that the program kept running.
     ! ended || fail "the program ended after the check opened by $* was cancelled"
     echo "$* opened the check, Cancel kept the program running"
 }
@@ -99,9 +106,8 @@ expect_gate click_screen 220 13
 expect_gate xdotool key --window "$window" ctrl+q
 expect_gate wm_close "$window"
 menu_exit() {
+    # The menu opens while the tap is handled, which the click waits for.
     click_screen 20 307
-    # The menu opens while the tap is handled; a loaded machine takes a while.
-    sleep 1
     # Exit is the top item of the Action menu, which opens upwards.
     click_screen 30 167
 }
@@ -110,10 +116,9 @@ expect_gate menu_exit
 # The right answer, read from the trace, ends the program.
 before=$(gates)
 click_screen 220 13
-wait_for 50 test "$(gates)" -gt "$before" || fail "the ok did not open the check again"
+wait_for 300 output_above "$before" gates || fail "the ok did not open the check again"
 question=$(sed -n 's/^gate asks //p' "$work/trace" | tail -n 1)
-sleep 0.3
-xdotool type --window "$window" "$((${question/ x /*}))"
+xdotool type --window "$window" "$question"
 xdotool key --window "$window" Return
 wait_for 100 ended || fail "the right answer to $question did not end the program"
 status=0
@@ -125,7 +130,6 @@ echo "the answer to $question ended the program"
 # A signal (the session ending) is no child's doing: it ends the program
 # without the check.
 start --kiosk
-sleep 0.3
 kill -TERM "$program"
 wait_for 100 ended || fail "in kiosk mode the program did not end on SIGTERM"
 wait "$program" || fail "in kiosk mode SIGTERM ended the program with exit code $?"
@@ -134,7 +138,6 @@ program=
 
 # Without --kiosk the ok ends the program at once.
 start --fullscreen
-sleep 0.3
 click_screen 220 13
 wait_for 100 ended || fail "without --kiosk the ok did not end the program"
 wait "$program" || true

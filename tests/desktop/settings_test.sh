@@ -20,7 +20,7 @@ start_server
 
 windows() { xdotool search --onlyvisible --name '^Sumbee$' 2>/dev/null | wc -l; }
 
-start() { start_program --zoom 2; }
+start() { start_program --zoom 2 --trace-input; }
 
 # Waits for the program to end and sets `status` to its exit code.
 collect() {
@@ -31,15 +31,22 @@ collect() {
 }
 
 bytes() { od -An -tx1 "$settings" | tr -s ' ' | sed 's/^ //'; }
+mode_byte() { bytes | cut -d ' ' -f 2; }
 
-# Clicks a toolbar button at screen pixel ($1, 307): window pixels at zoom 2.
-click_bar() { xdotool mousemove --window "$window" $(($1 * 2 + 1)) 615 click 1; }
+# Clicks a toolbar button at screen pixel ($1, 307): window pixels at zoom 2;
+# waits until the program has taken the click (its trace shows the release).
+click_bar() {
+    local taken
+    taken=$(count_lines "^stylus up $1 307\$")
+    xdotool mousemove --window "$window" $(($1 * 2 + 1)) 615 click 1
+    wait_for 300 output_above "$taken" count_lines "^stylus up $1 307\$" || fail "the click at $1 307 was not taken"
+}
 
 # Sub, Level6, Level2, sound off, backward on, with reserved bytes that only
 # shut-down sets to 0 (start-up keeps them as they are).
 printf 'X36221YZ' >"$settings"
 start
-wait_for 20 test "$(bytes)" = "58 33 36 32 32 31 59 5a" || fail "start-up changed the file: $(bytes)"
+wait_for 20 output_is "58 33 36 32 32 31 59 5a" bytes || fail "start-up changed the file: $(bytes)"
 
 # A second copy.
 status=0
@@ -61,7 +68,7 @@ echo "SIGHUP saved the settings"
 # The Add button's mode is written at once; a SIGKILL keeps it.
 start
 click_bar 146
-wait_for 50 test "$(bytes)" = "00 32 36 32 32 31 00 00" || fail "choosing Add did not reach the file: $(bytes)"
+wait_for 300 output_is "00 32 36 32 32 31 00 00" bytes || fail "choosing Add did not reach the file: $(bytes)"
 kill -KILL "$program"
 collect "after SIGKILL"
 [ "$(bytes)" = "00 32 36 32 32 31 00 00" ] || fail "after SIGKILL the file holds $(bytes)"
@@ -72,7 +79,7 @@ echo "Add chosen on the toolbar survived SIGKILL"
 printf 'X26221YZ' >"$settings"
 start
 click_bar 120
-wait_for 50 test "$(bytes | cut -d ' ' -f 2)" = "31" || fail "choosing Count did not reach the file: $(bytes)"
+wait_for 300 output_is "31" mode_byte || fail "choosing Count did not reach the file: $(bytes)"
 printf 'X16221YZ' >"$settings"
 kill "$server"
 wait "$server" 2>/dev/null || true

@@ -16,9 +16,11 @@ require_x_tools
 
 start_server
 
-# Starts the program with the given options and sets `window` to its window.
+# Starts the program with the given options and sets `window` to its window,
+# once the program has shown its first frame and so is ready for input. Every
+# frame it shows is written in the trace ("frame TIME").
 start() {
-    start_program --trace-input "$@"
+    SUMBEE_BENCH_FIRST_FRAME=all start_program --trace-input "$@"
     geometry=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p')
     echo "window $window is $geometry"
 }
@@ -28,7 +30,7 @@ expect_tap() {
     local taps
     taps=$(grep -c '^stylus up' "$work/trace" || true)
     xdotool mousemove --window "$window" "$1" "$2" click 1
-    wait_for 50 test "$(grep -c '^stylus up' "$work/trace")" -gt "$taps" ||
+    wait_for 300 output_above "$taps" count_lines '^stylus up' ||
         fail "the click at ($1, $2) did not arrive; input seen: $(cat "$work/trace")"
     [ "$(grep '^stylus down' "$work/trace" | tail -n 1)" = "stylus down $3" ] ||
         fail "the press at ($1, $2) arrived as: $(grep 'stylus down' "$work/trace" | tail -n 1)"
@@ -85,9 +87,11 @@ stop
 # above and below), and clicks are mapped back.
 start --zoom 1
 [ "$geometry" = "240x320" ] || fail "the zoom 1 window is $geometry, not 240x320"
-# Moved to the corner first, so that the whole window is on the 800 x 720 screen.
+# Moved to the corner first, so that the whole window is on the 800 x 720
+# screen; the frame shown at the new size says the program has taken it.
+frames=$(grep -c 'frame' "$work/trace")
 xdotool windowmove --sync "$window" 0 0 windowsize --sync "$window" 700 700
-sleep 0.5
+wait_for 300 output_above "$frames" count_lines 'frame' || fail "no frame followed the resize"
 expect_tap $((110 + 201)) $((30 + 401)) "100 200"
 expect_tap $((110 + 479)) $((30 + 639)) "239 319"
 stop

@@ -11,7 +11,7 @@
 
 #include "app/TrainerApp.h"
 #include "frame/MainFrame.h"
-#include "platform/shell/Dialog.h"
+#include "platform/window/Dialog.h"
 #include "tests/support/AppSession.h"
 #include "ui/BoardDlg.h"
 #include "ui/ParentGateDlg.h"
@@ -20,16 +20,19 @@ namespace {
 
 CParentGateDlg* Gate() { return dynamic_cast<CParentGateDlg*>(AppSession::ModalDialog()); }
 
-// Types an answer into the open check and presses Enter: the right product
-// when `right`, else one more than it.
+// Types an answer into the open check and presses Enter: the digits it asks
+// for when `right`, else other ones.
 void Answer(AppSession& session, bool right)
 {
     session.Then([&session, right] {
         CParentGateDlg* gate = Gate();
         ASSERT_NE(gate, nullptr);
-        const int product = gate->Multiplicand() * gate->Multiplier() + (right ? 0 : 1);
+        std::string digits = gate->Digits();
+        ASSERT_EQ(digits.size(), 4u);
+        if (!right)
+            digits[0] = digits[0] == '9' ? '0' : char(digits[0] + 1);
         std::vector<InputEvent> events;
-        for (char digit : std::to_string(product)) {
+        for (char digit : digits) {
             InputEvent event;
             event.kind = InputEvent::Kind::Char;
             event.ch = char32_t(digit);
@@ -71,13 +74,13 @@ TEST_P(KioskExitTest, AsksAGrownUpBeforeTheProgramEnds)
     });
     GetParam().give(session);
     Answer(session, false);
+    session.Wait(CParentGateDlg::WaitAfter(1));
     session.Then([&] {
         ASSERT_NE(Gate(), nullptr);
         EXPECT_EQ(Gate()->GetDlgItemText(CParentGateDlg::AnswerId), "");
         EXPECT_NE(Gate()->GetDlgItemText(CParentGateDlg::NoteId), "");
-        EXPECT_EQ(Gate()->GetDlgItemText(CParentGateDlg::QuestionId),
-                  "What is " + std::to_string(Gate()->Multiplicand()) + " x " +
-                      std::to_string(Gate()->Multiplier()) + " ?");
+        EXPECT_NE(Gate()->GetDlgItemText(CParentGateDlg::QuestionId), "");
+        EXPECT_EQ(Gate()->Digits().size(), 4u);
     });
     Answer(session, true);
     bool ranAfterExit = false;

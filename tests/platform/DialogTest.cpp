@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 #include "platform/controls/Button.h"
@@ -10,6 +11,7 @@
 #include "platform/controls/Static.h"
 #include "platform/gfx/Screen.h"
 #include "platform/window/Resources.h"
+#include "platform/window/WindowManager.h"
 #include "tests/platform/DialogTestSupport.h"
 
 namespace {
@@ -230,6 +232,50 @@ TEST_F(DialogTest, EndDialogDuringInitialisationEndsTheRunAtOnce)
     };
     EXPECT_EQ(dialog.DoModal(), 7);
     EXPECT_EQ(CTestDialog(4242).DoModal(), -1);
+}
+
+// The window manager tells its listeners about a dialog from before it is made
+// to after it is gone; the navigation bar, listening, comes with the first
+// dialog. A dialog cannot be made while no controls are installed.
+TEST_F(DialogTest, ListenersHearADialogFromOpeningToDestroyedAndTheBarComesWithIt)
+{
+    static std::vector<TopLevelEvent::Kind>* heard = nullptr;
+    static CWnd* watched = nullptr;
+    WindowManager::Instance().AddTopLevelListener([](const TopLevelEvent& event) {
+        if (heard && event.window == watched)
+            heard->push_back(event.kind);
+    });
+    std::vector<TopLevelEvent::Kind> kinds;
+    heard = &kinds;
+    CTestDialog dialog(176);
+    watched = &dialog;
+    bool barDuringRun = false;
+    Then([&] {
+        barDuringRun = CNavigationBar::Instance() != nullptr;
+        dialog.SetWindowText("Renamed");
+        dialog.EndDialog(1);
+    });
+    ASSERT_EQ(CNavigationBar::Instance(), nullptr);
+    EXPECT_EQ(dialog.DoModal(), 1);
+    heard = nullptr;
+    using Kind = TopLevelEvent::Kind;
+    // The modal run restacks the dialog on its way, which listeners hear too.
+    ASSERT_GE(kinds.size(), 5U);
+    EXPECT_EQ(kinds[0], Kind::Opening);
+    EXPECT_EQ(kinds[1], Kind::Created);
+    EXPECT_EQ(kinds[2], Kind::Shown);
+    EXPECT_NE(std::find(kinds.begin(), kinds.end(), Kind::Retitled), kinds.end());
+    EXPECT_EQ(kinds.back(), Kind::Destroyed);
+    EXPECT_TRUE(barDuringRun);
+
+    DialogControls* installed = CDialog::Controls();
+    ASSERT_NE(installed, nullptr);
+    CDialog::SetControls(nullptr);
+    CTestDialog bare(178);
+    const int result = bare.DoModal();
+    CDialog::SetControls(installed);
+    EXPECT_EQ(result, -1);
+    EXPECT_FALSE(bare.HasWindow());
 }
 
 struct EnterCase {

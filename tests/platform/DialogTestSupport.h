@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "platform/controls/ComboBox.h"
-#include "platform/shell/Dialog.h"
 #include "platform/shell/NavigationBar.h"
+#include "platform/window/Dialog.h"
 #include "tests/platform/HeadlessTest.h"
 
 // Headless tests of dialogs and the shell: input is queued before a modal run

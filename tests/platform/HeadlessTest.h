@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/backend/headless/HeadlessBackend.h"
+#include "platform/shell/Shell.h"
 #include "platform/window/MessageLoop.h"
 #include "platform/window/WindowDC.h"
 #include "platform/window/Wnd.h"
@@ -16,7 +17,11 @@
 // Runs each test on a fresh headless backend.
 class HeadlessTest : public ::testing::Test {
 protected:
-    void SetUp() override { SetBackend(&backend); }
+    void SetUp() override
+    {
+        SetUpShell();
+        SetBackend(&backend);
+    }
     void TearDown() override { SetBackend(nullptr); }
 
     CHeadlessBackend backend;

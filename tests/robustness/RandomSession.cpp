@@ -8,7 +8,7 @@
 
 #include "app/TrainerApp.h"
 #include "frame/MainFrame.h"
-#include "platform/shell/Dialog.h"
+#include "platform/window/Dialog.h"
 #include "platform/window/MessageLoop.h"
 #include "platform/window/Wnd.h"
 #include "res/Catalogue.h"

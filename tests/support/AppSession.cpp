@@ -15,9 +15,9 @@
 #include "platform/automation/ScriptInterpreter.h"
 #include "platform/gfx/PngWriter.h"
 #include "platform/gfx/Screen.h"
-#include "platform/shell/Dialog.h"
 #include "platform/shell/MenuBar.h"
 #include "platform/shell/NavigationBar.h"
+#include "platform/window/Dialog.h"
 #include "platform/window/MessageLoop.h"
 #include "platform/window/WindowManager.h"
 #include "res/Catalogue.h"
@@ -144,6 +144,9 @@ int AppSession::Run()
 {
     CTrainerApp& app = App();
     app.SetSettingsDirectory(directory);
+    refusal.clear();
+    if (claimRun && !app.ClaimRun(refusal))
+        return 4;
     // A new run starts as a new process would: no quiz chosen yet.
     app.quizSettings = {};
     app.SetKioskMode(kiosk);

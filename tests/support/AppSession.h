@@ -63,6 +63,10 @@ public:
     void CloseRequest() { backend.PushCloseRequest(); }
     // Runs the program in kiosk mode (from the next Run on).
     void SetKiosk(bool on) { kiosk = on; }
+    // Has the next runs claim their folder first, as the host does; a refused
+    // claim ends Run at once with the host's code 4, and Refusal says why.
+    void SetClaimRun(bool on) { claimRun = on; }
+    const std::string& Refusal() const { return refusal; }
 
     // Runs start-up, the loop over the queued actions and shut-down; returns
     // the exit code. Script lines that could not be carried out fail the test.
@@ -90,6 +94,8 @@ private:
     CHeadlessBackend backend;
     std::vector<std::unique_ptr<CScriptInterpreter>> scripts;
     bool kiosk = false;
+    bool claimRun = false;
+    std::string refusal;
 };
 
 // The bytes of a settings file, from its text of hexadecimal pairs ("00 31 ...").

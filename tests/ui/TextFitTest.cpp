@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "platform/gfx/DC.h"
-#include "platform/shell/Dialog.h"
 #include "platform/shell/MenuBar.h"
 #include "platform/system/Translation.h"
+#include "platform/window/Dialog.h"
 #include "tests/ui/BoardSession.h"
 #include "ui/QuizResultDlg.h"
 

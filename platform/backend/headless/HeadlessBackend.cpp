@@ -30,6 +30,12 @@ Backend::WaitResult CHeadlessBackend::WaitForInput(InputEvent& event, int timeou
         case Action::Kind::CloseRequest:
             actions.pop_front();
             return WaitResult::CloseRequest;
+        case Action::Kind::Step: {
+            auto step = std::move(action.callback);
+            actions.pop_front();
+            step();
+            break;
+        }
         case Action::Kind::Callback: {
             auto callback = std::move(action.callback);
             actions.pop_front();
@@ -124,6 +130,36 @@ void CHeadlessBackend::PushCallback(std::function<void()> callback)
 }
 
 void CHeadlessBackend::PushCloseRequest() { actions.emplace_back(Action::Kind::CloseRequest); }
+
+void CHeadlessBackend::PushWaitFront(uint32_t milliseconds)
+{
+    Action action(Action::Kind::Wait);
+    action.remaining = milliseconds;
+    actions.push_front(std::move(action));
+}
+
+void CHeadlessBackend::PushCallbackFront(std::function<void()> callback)
+{
+    Action action(Action::Kind::Callback);
+    action.callback = std::move(callback);
+    actions.push_front(std::move(action));
+}
+
+void CHeadlessBackend::PushCloseRequestFront() { actions.emplace_front(Action::Kind::CloseRequest); }
+
+void CHeadlessBackend::PushStep(std::function<void()> step)
+{
+    Action action(Action::Kind::Step);
+    action.callback = std::move(step);
+    actions.push_back(std::move(action));
+}
+
+void CHeadlessBackend::PushStepFront(std::function<void()> step)
+{
+    Action action(Action::Kind::Step);
+    action.callback = std::move(step);
+    actions.push_front(std::move(action));
+}
 
 void CHeadlessBackend::PushInputFront(const std::vector<InputEvent>& events)
 {

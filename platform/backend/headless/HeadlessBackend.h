@@ -46,6 +46,17 @@ public:
     // Puts events before every queued action (a script command expanding
     // into input runs that input next).
     void PushInputFront(const std::vector<InputEvent>& events);
+    // The same for a wait, a callback and a close request: a script read one
+    // command at a time puts each command's actions, and then its reading of
+    // the next command, before what was queued behind the script.
+    void PushWaitFront(uint32_t milliseconds);
+    void PushCallbackFront(std::function<void()> callback);
+    void PushCloseRequestFront();
+    // A step of the queue's own: it runs when its turn comes and the next
+    // action follows at once, with no turn of the program's loop between
+    // them, so it changes nothing the program sees (not even the clock).
+    void PushStep(std::function<void()> step);
+    void PushStepFront(std::function<void()> step);
     void ClearActions() { actions.clear(); }
     bool HasActions() const { return !actions.empty(); }
 
@@ -67,7 +78,7 @@ public:
 
 private:
     struct Action {
-        enum class Kind { Input, Wait, Callback, CloseRequest };
+        enum class Kind { Input, Wait, Callback, CloseRequest, Step };
         explicit Action(Kind actionKind) : kind(actionKind) {}
         Kind kind;
         InputEvent event;

@@ -29,35 +29,50 @@ constexpr uint32_t DrainMilliseconds = 150;
 // whole configuration each time); on a busy machine the event loop comes
 // first.
 constexpr int AudioThreadNice = 10;
+// How long the event loop waits for the probe at the first sound, how long
+// an opening of the device may take before sounds count as unavailable, and
+// how long the end of the program waits for the audio thread.
+constexpr int ProbeWaitMs = 500;
+constexpr uint32_t OpeningWaitMs = 500;
+constexpr int CloseWaitMs = 1000;
 
 // Sound libraries report a missing sound card on standard error while SDL
 // probes them (ALSA prints several lines); the program goes on silently
-// either way, so the report is kept from the user's terminal.
+// either way, so the report is kept from the user's terminal. Standard error
+// is the process's, so while it points elsewhere the program's own messages
+// go to the copy kept here (see WriteErrorLine); a probe held for good by a
+// device that does not answer keeps it quiet for good.
+std::mutex quietLock;
+int quietDepth = 0;
+int savedStandardError = -1;
+
 class CQuietStandardError {
 public:
     CQuietStandardError()
     {
+        std::lock_guard<std::mutex> guard(quietLock);
+        if (quietDepth++ > 0)
+            return;
         std::fflush(stderr);
-        saved = dup(STDERR_FILENO);
-        int null = open("/dev/null", O_WRONLY);
-        if (saved >= 0 && null >= 0)
+        savedStandardError = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+        int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (savedStandardError >= 0 && null >= 0)
             dup2(null, STDERR_FILENO);
         if (null >= 0)
             close(null);
     }
     ~CQuietStandardError()
     {
-        if (saved < 0)
+        std::lock_guard<std::mutex> guard(quietLock);
+        if (--quietDepth > 0 || savedStandardError < 0)
             return;
         std::fflush(stderr);
-        dup2(saved, STDERR_FILENO);
-        close(saved);
+        dup2(savedStandardError, STDERR_FILENO);
+        close(savedStandardError);
+        savedStandardError = -1;
     }
     CQuietStandardError(const CQuietStandardError&) = delete;
     CQuietStandardError& operator=(const CQuietStandardError&) = delete;
-
-private:
-    int saved = -1;
 };
 
 // SDL raises the thread of an open device to the highest priority it may
@@ -79,6 +94,20 @@ void LowerDeviceThreadPriority()
 
 }  // namespace
 
+void WriteErrorLine(const std::string& line)
+{
+    std::lock_guard<std::mutex> guard(quietLock);
+    const std::string text = line + "\n";
+    const int fd = savedStandardError >= 0 ? savedStandardError : STDERR_FILENO;
+    std::fflush(stderr);
+    for (size_t done = 0; done < text.size();) {
+        const ssize_t put = write(fd, text.data() + done, text.size() - done);
+        if (put <= 0)
+            break;
+        done += size_t(put);
+    }
+}
+
 CSdlAudio::~CSdlAudio() { Close(); }
 
 void CSdlAudio::StartProbe()
@@ -89,11 +118,24 @@ void CSdlAudio::StartProbe()
     worker = std::thread([this] { Run(); });
 }
 
+// A sound device that does not answer (a sound server that accepts and
+// never replies, a file driver writing into a FIFO) holds the audio thread
+// inside SDL for as long as it likes. The event loop waits for the thread
+// only a bounded time: a probe or an opening that has not finished by then
+// counts as no sound for now, and the caller gives its feedback another way.
 bool CSdlAudio::Available()
 {
     StartProbe();
     std::unique_lock<std::mutex> guard(lock);
-    wake.wait(guard, [this] { return probed || quit; });
+    // Waited for once; a probe that overran that wait is not waited for again.
+    if (probeOverdue && !probed)
+        return false;
+    if (!wake.wait_for(guard, std::chrono::milliseconds(ProbeWaitMs), [this] { return probed || quit; })) {
+        probeOverdue = true;
+        return false;
+    }
+    if (opening && SDL_GetTicks() - openingSince > OpeningWaitMs)
+        return false;
     return available && !quit;
 }
 
@@ -119,15 +161,22 @@ bool CSdlAudio::Play(const uint8_t* data, size_t size)
     return true;
 }
 
-void CSdlAudio::Close()
+bool CSdlAudio::Close()
 {
-    {
-        std::lock_guard<std::mutex> guard(lock);
-        quit = true;
-    }
+    std::unique_lock<std::mutex> guard(lock);
+    quit = true;
     wake.notify_all();
-    if (worker.joinable())
-        worker.join();
+    if (!worker.joinable())
+        return true;
+    // The thread says when it has finished; a thread held inside SDL by a
+    // device that does not answer is left behind rather than waited for.
+    if (!wake.wait_for(guard, std::chrono::milliseconds(CloseWaitMs), [this] { return finished; })) {
+        worker.detach();
+        return false;
+    }
+    guard.unlock();
+    worker.join();
+    return true;
 }
 
 bool CSdlAudio::DeviceOpen()
@@ -172,8 +221,15 @@ void CSdlAudio::Run()
             if (!open) {
                 // The device may have gone since the probe; then this sound
                 // and the ones after it are not played.
+                {
+                    std::lock_guard<std::mutex> openingGuard(lock);
+                    opening = true;
+                    openingSince = SDL_GetTicks();
+                }
                 CQuietStandardError quiet;
                 started = StartDevice();
+                std::lock_guard<std::mutex> openingGuard(lock);
+                opening = false;
             }
             if (started) {
                 SDL_ClearQueuedAudio(device);
@@ -228,6 +284,9 @@ void CSdlAudio::Run()
     // SDL keeps per-thread data (its error text) for every thread that calls
     // it, and frees it by itself only for threads it started.
     SDL_TLSCleanup();
+    guard.lock();
+    finished = true;
+    wake.notify_all();
 }
 
 // Finds out whether a device opens, and the format it takes; shuts audio

@@ -7,10 +7,17 @@
 #include <cstdint>
 #include <functional>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
 struct SDL_AudioSpec;
+
+// Writes `line` and a newline to the terminal's standard error, also while
+// the audio thread keeps the sound libraries' own reports from it (which it
+// does by pointing the process's standard error elsewhere for a while). For
+// messages that may come at any moment of a run, from any thread.
+void WriteErrorLine(const std::string& line);
 
 // Sound output of the desktop backend: one WAVE at a time, a new one
 // replacing one still playing.
@@ -31,6 +38,8 @@ struct SDL_AudioSpec;
 class CSdlAudio {
 public:
     CSdlAudio() = default;
+    // Closes as Close does. The owner leaks, rather than destroys, an object
+    // whose Close returned false.
     ~CSdlAudio();
     CSdlAudio(const CSdlAudio&) = delete;
     CSdlAudio& operator=(const CSdlAudio&) = delete;
@@ -39,14 +48,19 @@ public:
     // returns at once. Later calls do nothing.
     void StartProbe();
     // Whether sounds can be heard: waits for the probe the first time
-    // (starting it if needed). False once a device has failed to open.
+    // (starting it if needed), half a second at most, and not again once
+    // that wait ran out. False once a device has failed to open, and while a
+    // probe or an opening of the device has gone on for longer than that.
     bool Available();
     // Plays a RIFF WAVE file held in memory; returns at once, true when the
     // sound will play (false: not a WAVE, or no device).
     bool Play(const uint8_t* data, size_t size);
-    // Ends a sound still playing, shuts audio down and ends the thread.
-    // Waits for all of it: for the end of the program.
-    void Close();
+    // Ends a sound still playing, shuts audio down and ends the thread, for
+    // the end of the program. Waits a second at most: false when the thread
+    // is held inside SDL by a device that does not answer. It is then left
+    // running, and the object must be left alive (leaked) for it, and SDL
+    // not shut down; the process is about to end anyway.
+    bool Close();
 
     // For tests: whether the device is open now, and how long the current
     // sound still plays (-1 when none plays).
@@ -69,12 +83,16 @@ private:
     std::thread worker;
     // Shared with the audio thread, under `lock`.
     bool probed = false;
+    bool probeOverdue = false;     // a wait for the probe ran out
     bool available = false;
     bool quit = false;
     bool playRequested = false;
     std::vector<uint8_t> request;  // samples of the sound asked for
     bool playing = false;          // a sound asked for has not drained yet
     bool deviceOpen = false;
+    bool opening = false;          // the thread is opening the device for a sound
+    uint32_t openingSince = 0;
+    bool finished = false;         // the thread has done its last SDL call
     uint32_t endTick = 0;          // when the sound playing has drained
     std::function<void()> closeHook;
     // The format the device took at the probe, set before `probed`.

@@ -112,7 +112,7 @@ int OnXConnectionLost(XDisplay*)
     static bool ending = false;
     if (!ending) {
         ending = true;
-        std::fprintf(stderr, "Sumbee lost its display and ends.\n");
+        WriteErrorLine("Sumbee lost its display and ends.");
         if (displayLostHandler)
             displayLostHandler();
     }
@@ -159,9 +159,12 @@ CSdlBackend::~CSdlBackend()
         std::lock_guard<std::mutex> guard(eventsLock);
         eventsStarted = false;
     }
-    audio.Close();
+    const bool audioEnded = audio->Close();
+    if (!audioEnded)
+        static_cast<void>(audio.release());
     DestroyWindow();
-    if (videoStarted)
+    // With a thread still inside SDL's audio, SDL is not shut down under it.
+    if (videoStarted && audioEnded)
         SDL_Quit();
 }
 
@@ -302,7 +305,7 @@ Backend::WaitResult CSdlBackend::WaitForInput(InputEvent& event, int timeoutMs)
             return WaitResult::Quit;
         // The loop waits only after it has shown the screen; the probe runs
         // on the audio thread and holds nothing up here.
-        audio.StartProbe();
+        audio->StartProbe();
         int bound = WaitBound(start, timeoutMs);
         SDL_Event sdlEvent;
         if (SDL_WaitEventTimeout(&sdlEvent, bound)) {
@@ -529,7 +532,7 @@ void CSdlBackend::Show()
 void CSdlBackend::PlayWave(int id, const uint8_t* data, size_t size)
 {
     (void)id;
-    audio.Play(data, size);
+    audio->Play(data, size);
 }
 
-bool CSdlBackend::SoundAvailable() { return audio.Available(); }
+bool CSdlBackend::SoundAvailable() { return audio->Available(); }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -97,7 +98,8 @@ private:
     std::vector<Color> shown;         // the pixels last presented
     SDL_Surface* picture = nullptr;   // a view of `shown`
     bool needsFullRedraw = true;
-    CSdlAudio audio;
+    // Left alive at the end when its thread is held by a device (see CSdlAudio::Close).
+    std::unique_ptr<CSdlAudio> audio = std::make_unique<CSdlAudio>();
     std::deque<InputEvent> pending;   // one SDL event can give several
     bool quitRequested = false;
     bool closeRequested = false;  // kiosk mode: the window manager's close

@@ -54,8 +54,14 @@ protected:
     {
         (void)code;
         (void)sender;
+        typedAtDone = typed.size();
         return id == doneId && PlaySoundResource(wrongSound);
     }
+    void OnChar(char32_t ch) override { typed += ch; }
+
+public:
+    std::u32string typed;  // every character typed, in order
+    size_t typedAtDone = 0;
 
 private:
     CTinyKey done;
@@ -121,6 +127,30 @@ TEST(ScriptInterpreterTest, TheScriptGoesOnInsideTheMessageBoxUntilItIsAnswered)
                        "sound 157\n"
                        "exit 0\n");
     EXPECT_FALSE(app.screen.HasWindow());
+}
+
+// A long text is typed a slice at a time: every character arrives once, in
+// order (two-byte characters on the slices' borders included), and all of
+// them before the next command.
+TEST(ScriptInterpreterTest, ALongTextArrivesWholeBeforeTheNextCommand)
+{
+    CTinyApp app;
+    std::string text;
+    std::u32string expected;
+    for (int i = 0; i < 700; ++i) {
+        if (i % 3 == 0) {
+            text += "\xC3\xA9";  // U+00E9
+            expected += U'\u00E9';
+        } else {
+            // Letters before M, which the screen takes as a key of its own.
+            text += char('a' + i % 12);
+            expected += char32_t('a' + i % 12);
+        }
+    }
+    const ScriptRun run = RunScript("type \"" + text + "\"\nclick \"Done\"\n");
+    EXPECT_EQ(run.out, "sound 156\nexit 0\n");
+    EXPECT_EQ(app.screen.typed, expected);
+    EXPECT_EQ(app.screen.typedAtDone, expected.size());
 }
 
 TEST(ScriptInterpreterTest, QuitClosesTheMainWindowAsExitDoes)

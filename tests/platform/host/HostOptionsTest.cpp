@@ -42,6 +42,8 @@ TEST(HostOptions, HeadlessScriptAndTour)
     EXPECT_EQ(tour.shotsDir, "shots");
     EXPECT_EQ(Parse({"--tour", "pictures"}).shotsDir, "pictures");
     EXPECT_EQ(Parse({"--tour", "--zoom", "2"}).shotsDir, "shots");
+    EXPECT_FALSE(tour.transcript);
+    EXPECT_TRUE(Parse({"--tour", "--transcript"}).transcript);
 
     EXPECT_EQ(Parse({"--zoom", "2", "--version"}).mode, HostOptions::Mode::Version);
     EXPECT_EQ(Parse({"--help"}).mode, HostOptions::Mode::Help);
@@ -70,6 +72,10 @@ TEST(HostOptions, RefusesWhatItCannotCarryOut)
         {"--headless", "--script", "-", "--clock-start", ""},
         {"--headless", "--script", "-", "--clock-start"},
         {"--lang"},          {"--lang="},
+        {"--tour", "--headless", "--script", "-"},  // the tour runs its own script
+        {"--tour", "--shots", "out"},
+        {"--transcript"},                            // only the tour takes it
+        {"--headless", "--script", "-", "--transcript"},
     };
     for (const auto& arguments : refused) {
         HostOptions options;
@@ -77,6 +83,19 @@ TEST(HostOptions, RefusesWhatItCannotCarryOut)
         EXPECT_FALSE(ParseHostOptions(arguments, options, error)) << arguments[0];
         EXPECT_FALSE(error.empty()) << arguments[0];
     }
+}
+
+// A message quotes at most the start of a huge argument, cut on a character.
+TEST(HostOptions, ErrorsQuoteOnlyTheStartOfAHugeArgument)
+{
+    HostOptions options;
+    std::string error;
+    EXPECT_FALSE(ParseHostOptions({"--zoom", std::string(100000, '7')}, options, error));
+    EXPECT_LT(error.size(), 200u) << error;
+    EXPECT_NE(error.find("777..."), std::string::npos) << error;
+    const std::string cut = QuotedForMessage(std::string(59, 'a') + "\xC3\xA9" + "b");
+    EXPECT_EQ(cut, "\"" + std::string(59, 'a') + "...\"");
+    EXPECT_EQ(QuotedForMessage("short"), "\"short\"");
 }
 
 TEST(HostOptions, HelpNamesEveryOption)

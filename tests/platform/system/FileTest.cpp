@@ -11,6 +11,8 @@
 #include <iterator>
 #include <random>
 #include <string>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -151,6 +153,42 @@ TEST_F(FileFolderTest, AFailedCreationLeavesNothing)
         return !file.CreateWith(path, bytes, sizeof bytes);
     })) << "the creation claimed success";
     EXPECT_TRUE(fs::is_empty(folder));
+}
+
+// Without /proc (a bare container, a chroot) the executable's path is
+// unknown and a new file is still made, whole, under its name. /proc is
+// hidden in a child process with a mount namespace of its own, which needs
+// privileges; without them there is nothing to check.
+TEST_F(FileFolderTest, WithoutProcTheFileIsStillMadeAndNoPathIsGiven)
+{
+    int pipeFds[2];
+    ASSERT_EQ(::pipe(pipeFds), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(pipeFds[0]);
+        char result = 'n';  // no namespace
+        if (::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+            ::mount("none", "/proc", "tmpfs", 0, nullptr) == 0) {
+            CFile file;
+            const uint8_t bytes[8] = {0, '1', '2', '3', '4', '5', 0, 0};
+            result = !ModuleFileName().empty() ? 'p' : file.CreateWith(path, bytes, sizeof bytes) ? 'y' : 'f';
+        }
+        (void)!::write(pipeFds[1], &result, 1);
+        ::_exit(0);
+    }
+    ::close(pipeFds[1]);
+    char result = 0;
+    ASSERT_EQ(::read(pipeFds[0], &result, 1), 1);
+    ::close(pipeFds[0]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    if (result == 'n')
+        GTEST_SKIP() << "no mount namespace of its own can be made here to hide /proc";
+    EXPECT_NE(result, 'p') << "a path was given without /proc";
+    EXPECT_EQ(result, 'y') << "the file was not made without /proc";
+    EXPECT_EQ(Contents(path), std::string("\0" "12345\0\0", 8));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
 }
 
 namespace {

@@ -109,15 +109,21 @@ protected:
     fs::path base;
 };
 
-TEST_F(UserFolderTest, MakesMissingFoldersPrivate)
+// The configuration folder and the program's own are made, private; a home
+// that is not there is not made, nor anything on the way to it.
+TEST_F(UserFolderTest, MakesTheTwoLastFoldersPrivateAndNothingAbove)
 {
+    fs::create_directory(base / "home");
     const fs::path config = base / "home" / ".config";
     const fs::path folder = config / "sumbee";
     ASSERT_TRUE(MakeUserFolder(folder.string()));
     ASSERT_TRUE(fs::is_directory(folder));
     EXPECT_EQ(ModeOf(folder), 0700u);
     EXPECT_EQ(ModeOf(config), 0700u);
-    EXPECT_EQ(ModeOf(base / "home"), 0700u);
+
+    const fs::path nowhere = base / "gone" / "home";
+    EXPECT_FALSE(MakeUserFolder((nowhere / ".config" / "sumbee").string()));
+    EXPECT_FALSE(fs::exists(base / "gone"));
 }
 
 TEST_F(UserFolderTest, KeepsAnExistingFolderAsItIs)

@@ -9,14 +9,20 @@
 #include "platform/window/DataExchange.h"
 #include "platform/window/Wnd.h"
 
+class DialogControls;
 struct DialogTemplate;
 
 // A dialog built from a template of res/. Captioned dialogs fill the screen
 // below the navigation bar, which shows their caption and an "ok" that sends
-// them command 1; borderless pop-ups take their place and size from the
-// template. Controls come in template order, which is also the tab order.
+// them command 1 (the shell's bar learns of each dialog from the window
+// manager); borderless pop-ups take their place and size from the template.
+// Controls come in template order, which is also the tab order; the controls'
+// library provides them (SetControls) before the first dialog is made.
 class CDialog : public CWnd {
 public:
+    static void SetControls(DialogControls* controls);
+    static DialogControls* Controls();
+
     explicit CDialog(int templateId, CWnd* parent = nullptr);
     ~CDialog() override;
 

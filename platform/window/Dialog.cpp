@@ -1,21 +1,19 @@
 // SPDX-FileCopyrightText: 2026 The Sumbee developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/shell/Dialog.h"
+#include "platform/window/Dialog.h"
 
 #include "platform/backend/Backend.h"
-#include "platform/controls/Button.h"
-#include "platform/controls/ControlFactory.h"
-#include "platform/controls/ControlOrder.h"
-#include "platform/controls/ControlTheme.h"
-#include "platform/controls/Static.h"
 #include "platform/gfx/Screen.h"
-#include "platform/shell/NavigationBar.h"
 #include "platform/system/Translation.h"
+#include "platform/window/DialogControls.h"
 #include "platform/window/MessageLoop.h"
 #include "platform/window/Resources.h"
 #include "platform/window/WinApp.h"
+#include "platform/window/WindowManager.h"
 
 namespace {
+
+DialogControls* controlKit = nullptr;
 
 void WriteTranscript(const std::string& line)
 {
@@ -26,6 +24,10 @@ void WriteTranscript(const std::string& line)
 bool IsCaptioned(uint32_t style) { return (style & Style::Caption) == Style::Caption; }
 
 }  // namespace
+
+void CDialog::SetControls(DialogControls* controls) { controlKit = controls; }
+
+DialogControls* CDialog::Controls() { return controlKit; }
 
 CDialog::CDialog(int templateId, CWnd* parent) : templateId(templateId), parentWindow(parent) {}
 
@@ -96,15 +98,16 @@ bool CDialog::IsModalRun() const { return modal; }
 void CDialog::PreCreateWindow(CreateParams& params)
 {
     params.className = "DIALOG";
-    params.background = Theme::Window;
+    params.background = controlKit ? controlKit->Background() : Rgb(255, 255, 255);
 }
 
 bool CDialog::CreateFromTemplate(CWnd* owner, bool runModal)
 {
     const DialogTemplate* dialogTemplate = FindDialogTemplate(templateId);
-    if (!dialogTemplate || HasWindow())
+    // Without controls installed no template can be built.
+    if (!dialogTemplate || HasWindow() || !controlKit)
         return false;
-    CNavigationBar::Ensure();
+    WindowManager::Instance().NotifyTopLevel(TopLevelEvent::Kind::Opening, this);
     modal = runModal;
     endRequested = false;
     endResult = 0;
@@ -121,7 +124,7 @@ bool CDialog::CreateFromTemplate(CWnd* owner, bool runModal)
     // user's language.
     if (!Create("DIALOG", Tr(dialogTemplate->caption), style, rect, owner, templateId))
         return false;
-    SetFont(&Theme::DialogFont(), false);
+    SetFont(&controlKit->Font(), false);
     RunDataExchange();
     if (!CreateControls(*dialogTemplate)) {
         DestroyWindow();
@@ -140,7 +143,7 @@ bool CDialog::CreateControls(const DialogTemplate& dialogTemplate)
     for (const DialogControlTemplate& entry : dialogTemplate.controls) {
         CWnd* control = entry.id != -1 ? exchange.BoundControl(entry.id) : nullptr;
         if (!control || control->HasWindow()) {
-            ownControls.push_back(CreateControlObject(entry.className));
+            ownControls.push_back(controlKit->Create(entry.className));
             control = ownControls.back().get();
         }
         const CRect rect = UnitsToPixels(entry.x, entry.y, entry.width, entry.height);
@@ -150,10 +153,8 @@ bool CDialog::CreateControls(const DialogTemplate& dialogTemplate)
         // the Z-order from the top, so group boxes lie under their buttons.
         control->PlaceBehind(nullptr);
         control->SetFont(GetFont(), false);
-        if (entry.imageId != 0) {
-            if (auto* picture = dynamic_cast<CStatic*>(control))
-                picture->SetBitmapResource(entry.imageId);
-        }
+        if (entry.imageId != 0)
+            controlKit->SetImage(*control, entry.imageId);
     }
     return true;
 }
@@ -219,7 +220,7 @@ CWnd* CDialog::FocusedControl() const
 
 void CDialog::FocusFirstTabStop()
 {
-    if (CWnd* first = NextTabStop(*this, nullptr, false))
+    if (CWnd* first = controlKit->NextTabStop(*this, nullptr, false))
         first->SetFocus();
     else
         SetFocus();
@@ -227,10 +228,9 @@ void CDialog::FocusFirstTabStop()
 
 void CDialog::PressDefaultButton()
 {
-    for (CWnd* control : ControlsInOrder(*this)) {
-        auto* button = dynamic_cast<CButton*>(control);
-        if (button && button->IsDefaultButton() && button->IsWindowVisible() && button->IsWindowEnabled()) {
-            button->Click();
+    for (CWnd* control : controlKit->InOrder(*this)) {
+        if (controlKit->IsDefaultButton(*control) && control->IsWindowVisible() && control->IsWindowEnabled()) {
+            controlKit->Click(*control);
             return;
         }
     }
@@ -239,31 +239,29 @@ void CDialog::PressDefaultButton()
 
 bool CDialog::OnKeyDown(int key, KeyModifiers modifiers)
 {
-    Theme::ShowKeyboardCues();
+    controlKit->KeyboardUsed();
     CWnd* focused = FocusedControl();
     switch (key) {
     case Key::Tab:
-        if (CWnd* next = NextTabStop(*this, focused, modifiers.shift))
+        if (CWnd* next = controlKit->NextTabStop(*this, focused, modifiers.shift))
             next->SetFocus();
         return true;
     case Key::Left:
     case Key::Up:
     case Key::Right:
     case Key::Down: {
-        CWnd* next = focused ? NextInGroup(*focused, key == Key::Left || key == Key::Up) : nullptr;
+        CWnd* next = focused ? controlKit->NextInGroup(*focused, key == Key::Left || key == Key::Up) : nullptr;
         if (next && next != focused) {
             next->SetFocus();
-            auto* button = dynamic_cast<CButton*>(next);
-            if (button && button->IsRadioButton())
-                button->Click();
+            if (controlKit->IsRadioButton(*next))
+                controlKit->Click(*next);
         }
         return true;
     }
     case Key::Enter: {
         // The push button with the focus is the one Enter presses.
-        auto* button = dynamic_cast<CButton*>(focused);
-        if (button && button->IsPushButton() && button->IsWindowEnabled())
-            button->Click();
+        if (focused && controlKit->IsPushButton(*focused) && focused->IsWindowEnabled())
+            controlKit->Click(*focused);
         else
             PressDefaultButton();
         return true;
@@ -278,14 +276,14 @@ bool CDialog::OnKeyDown(int key, KeyModifiers modifiers)
 
 void CDialog::CheckDlgButton(int id, int check)
 {
-    if (auto* button = dynamic_cast<CButton*>(GetDlgItem(id)))
-        button->SetCheck(check);
+    if (CWnd* control = GetDlgItem(id); control && controlKit)
+        controlKit->SetCheck(*control, check);
 }
 
 int CDialog::IsDlgButtonChecked(int id) const
 {
-    const auto* button = dynamic_cast<const CButton*>(GetDlgItem(id));
-    return button ? button->GetCheck() : 0;
+    const CWnd* control = GetDlgItem(id);
+    return control && controlKit ? controlKit->GetCheck(*control) : 0;
 }
 
 void CDialog::SetDlgItemText(int id, const std::string& text)
