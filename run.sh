@@ -7,16 +7,23 @@
 # and says where in one sentence (./run.sh --transcript: what happened at
 # each step, for developers).
 #
-# ./run.sh --web [--port N] builds the web version instead and serves its
-# site, build-web/site/, on http://127.0.0.1:8080/ (or port N) until Ctrl+C.
+# ./run.sh --web [--port N] [--lan] builds the web version instead and serves
+# its site, build-web/site/, on http://127.0.0.1:8080/ (or port N) until
+# Ctrl+C; with --lan on the home network too, with the address to open on a
+# tablet.
 set -euo pipefail
 cd "$(dirname "$0")"
 
 run_web() {
     local port=8080
+    local lan=()
     while [ $# -gt 0 ]; do
         case "$1" in
         --web) shift ;;
+        --lan)
+            lan=(--lan)
+            shift
+            ;;
         --port)
             [ $# -ge 2 ] || { echo "run.sh: --port needs a number" >&2; exit 2; }
             port=$2
@@ -27,7 +34,7 @@ run_web() {
             shift
             ;;
         *)
-            echo "run.sh: with --web the only option is --port N, not $1" >&2
+            echo "run.sh: with --web the only options are --port N and --lan, not $1" >&2
             exit 2
             ;;
         esac
@@ -37,13 +44,13 @@ run_web() {
         exit 2
     fi
     scripts/install-packages.sh build-essential cmake pkg-config libsdl2-dev libsdl2-ttf-dev libfontconfig-dev \
-        fonts-liberation2 fonts-dejavu-core libpng-dev emscripten dpkg-dev python3
+        fonts-liberation2 fonts-dejavu-core libpng-dev emscripten dpkg-dev python3 python3-fonttools \
+        python3-brotli qrencode
     scripts/build-web.sh
-    echo "Sumbee is served on http://127.0.0.1:$port/ (Ctrl+C stops it)."
-    echo "The site is plain files in $(pwd)/build-web/site/: any web server can host them."
-    # Debian's Python serves .wasm as application/wasm, which browsers need to
-    # compile the program while it downloads.
-    exec /usr/bin/python3 -m http.server --bind 127.0.0.1 --directory build-web/site "$port"
+    echo "The site is plain files in $(pwd)/build-web/site/: any web server can host them (see README.md)."
+    # Sends the precompressed copies, .wasm as application/wasm and the cache
+    # lifetimes a hosting server should.
+    exec scripts/serve-web.py build-web/site --port "$port" "${lan[@]}"
 }
 
 for option in "$@"; do

@@ -2,8 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Sumbee's web page beside a bare page that draws one 240 x 320 canvas frame
 // from a minimal Emscripten program, both in headless Chromium in one run:
-// bytes sent (each file gzip- and brotli-compressed, as a server would send
-// them), time from navigation to the first frame, time until the first tap is
+// bytes (each file gzip- and brotli-compressed, as a server would send them,
+// and what the browser received before the first frame), time from
+// navigation to the first frame on a first and on a repeat visit, on the
+// loopback address and on emulated networks, the time until the first tap is
 // answered with a new frame, memory, and CPU while idle.
 //   node web_bench.js SITE_DIR BARE_DIR [RUNS]
 'use strict';
@@ -28,10 +30,15 @@ function files(folder) {
     return out;
 }
 
+// The files a server sends: not the precompressed copies beside them.
+function sentFiles(folder) {
+    return files(folder).filter((file) => !/\.(br|gz)$/.test(file));
+}
+
 function sizes(folder, only) {
     const total = {raw: 0, gzip: 0, brotli: 0};
-    for (const file of files(folder)) {
-        if (only && !only.includes(path.basename(file)))
+    for (const file of sentFiles(folder)) {
+        if (only && !only.test(path.basename(file)))
             continue;
         const data = fs.readFileSync(file);
         total.raw += data.length;
@@ -48,8 +55,11 @@ const types = {
     '.webmanifest': 'application/manifest+json', '.png': 'image/png',
 };
 
-// A static server that sends gzip to browsers that take it, as a hosting
-// server set up for the site would; the compressed files are made once.
+// A static server as a hosting server set up for the site would be (and as
+// scripts/serve-web.py is): brotli or gzip as the browser takes them (over
+// plain http Chromium asks for brotli only from localhost), files named after
+// their content kept for a year, the rest checked on every visit. Both pages
+// get the same.
 function serve(folder) {
     const cache = new Map();
     const server = http.createServer((request, response) => {
@@ -61,15 +71,29 @@ function serve(folder) {
             response.writeHead(404).end();
             return;
         }
-        if (!cache.has(file))
-            cache.set(file, zlib.gzipSync(fs.readFileSync(file), {level: 9}));
-        const gzip = /\bgzip\b/.test(request.headers['accept-encoding'] || '');
-        response.writeHead(200, {
+        const accepted = request.headers['accept-encoding'] || '';
+        const encoding = /\bbr\b/.test(accepted) ? 'br' : /\bgzip\b/.test(accepted) ? 'gzip' : null;
+        const key = `${file}:${encoding}`;
+        if (!cache.has(key)) {
+            const data = fs.readFileSync(file);
+            cache.set(key, encoding === 'br' ? zlib.brotliCompressSync(data, {
+                params: {[zlib.constants.BROTLI_PARAM_QUALITY]: 11},
+            }) : encoding === 'gzip' ? zlib.gzipSync(data, {level: 9}) : data);
+        }
+        const tag = `"${key.length}-${cache.get(key).length}"`;
+        const headers = {
             'Content-Type': types[path.extname(file)] || 'application/octet-stream',
-            'Cache-Control': 'no-cache',
-            ...(gzip ? {'Content-Encoding': 'gzip'} : {}),
-        });
-        response.end(gzip ? cache.get(file) : fs.readFileSync(file));
+            'Cache-Control': /\.[0-9a-f]{16}\.[a-z]+$/.test(file) ? 'public, max-age=31536000, immutable' : 'no-cache',
+            'ETag': tag,
+            'Vary': 'Accept-Encoding',
+            ...(encoding ? {'Content-Encoding': encoding} : {}),
+        };
+        if (request.headers['if-none-match'] === tag) {
+            response.writeHead(304, headers).end();
+            return;
+        }
+        response.writeHead(200, headers);
+        response.end(cache.get(key));
     });
     return new Promise((resolve) => server.listen(0, '127.0.0.1', () =>
         resolve({server, origin: `http://127.0.0.1:${server.address().port}/`})));
@@ -128,31 +152,73 @@ async function untouchedIdle(browser, origin) {
     return idle;
 }
 
-async function measure(origin, tapPoint, network) {
+// Marks the first frame and the frame that answers the tap, as the page
+// reports them, in the page's own clock (from the start of navigation).
+async function watchFrames(page) {
+    await page.evaluateOnNewDocument(() => {
+        // Main-thread tasks over 50 ms, before and after the first frame.
+        window.benchLongTasks = [];
+        new PerformanceObserver((list) => {
+            for (const entry of list.getEntries())
+                window.benchLongTasks.push({start: entry.startTime, duration: entry.duration});
+        }).observe({type: 'longtask', buffered: true});
+        new MutationObserver(() => {
+            const frames = Number(document.body.dataset.sumbeeFrames || 0);
+            if (frames >= 1 && window.benchFirstFrame === undefined) {
+                window.benchFirstFrame = performance.now();
+                // What was received before it: the page and every file it
+                // fetched by then (headers included).
+                const navigation = performance.getEntriesByType('navigation')[0];
+                window.benchFirstBytes = (navigation ? navigation.transferSize : 0) +
+                    performance.getEntriesByType('resource')
+                        .filter((entry) => entry.responseEnd <= window.benchFirstFrame)
+                        .reduce((sum, entry) => sum + entry.transferSize, 0);
+            }
+            if (window.benchTapAt !== undefined && frames > window.benchTapFrames && window.benchTapDone === undefined)
+                window.benchTapDone = performance.now();
+        }).observe(document, {attributes: true, subtree: true, attributeFilter: ['data-sumbee-frames']});
+    });
+}
+
+async function openBenchPage(browser, network) {
+    const page = await browser.newPage();
+    await page.setViewport({width: 480, height: 640});
+    const client = await page.createCDPSession();
+    await client.send('Performance.enable');
+    await client.send('Network.enable');
+    if (network)
+        await client.send('Network.emulateNetworkConditions', network);
+    const received = {bytes: 0};
+    client.on('Network.loadingFinished', (event) => {
+        received.bytes += event.encodedDataLength;
+    });
+    await watchFrames(page);
+    return {page, client, received};
+}
+
+async function firstFrame(page, origin) {
+    await page.goto(origin, {waitUntil: 'domcontentloaded'});
+    await page.waitForFunction(() => window.benchFirstFrame !== undefined, {timeout: 120000, polling: 'raf'});
+    return page.evaluate(() => ({firstFrame: window.benchFirstFrame, firstBytes: window.benchFirstBytes}));
+}
+
+// The page's service worker, if it has one, has kept the site: the repeat
+// visit is then served from it, as a returning visitor's is.
+async function waitForWorker(page) {
+    await page.evaluate(async () => {
+        if (!('serviceWorker' in navigator) || !(await navigator.serviceWorker.getRegistration()))
+            return;
+        await navigator.serviceWorker.ready;
+        while (!navigator.serviceWorker.controller)
+            await new Promise((resolve) => setTimeout(resolve, 100));
+    });
+}
+
+async function measure(origin, tapPoint, network, withIdle) {
     const browser = await h.launch();
     try {
-        const page = await browser.newPage();
-        await page.setViewport({width: 480, height: 640});
-        const client = await page.createCDPSession();
-        await client.send('Performance.enable');
-        await client.send('Network.enable');
-        if (network)
-            await client.send('Network.emulateNetworkConditions', network);
-        let transferred = 0;
-        client.on('Network.loadingFinished', (event) => {
-            transferred += event.encodedDataLength;
-        });
-        await page.evaluateOnNewDocument(() => {
-            new MutationObserver(() => {
-                const frames = Number(document.body.dataset.sumbeeFrames || 0);
-                if (frames >= 1 && window.benchFirstFrame === undefined)
-                    window.benchFirstFrame = performance.now();
-                if (window.benchTapAt !== undefined && frames > window.benchTapFrames && window.benchTapDone === undefined)
-                    window.benchTapDone = performance.now();
-            }).observe(document, {attributes: true, subtree: true, attributeFilter: ['data-sumbee-frames']});
-        });
-        await page.goto(origin, {waitUntil: 'domcontentloaded'});
-        await page.waitForFunction(() => window.benchFirstFrame !== undefined, {timeout: 60000, polling: 'raf'});
+        const {page, client, received} = await openBenchPage(browser, network);
+        const first = await firstFrame(page, origin);
         // The first tap, as soon as the first frame is there.
         await page.evaluate(() => {
             window.benchTapFrames = Number(document.body.dataset.sumbeeFrames);
@@ -160,24 +226,39 @@ async function measure(origin, tapPoint, network) {
         });
         await h.tapScreen(page, ...tapPoint);
         await page.waitForFunction(() => window.benchTapDone !== undefined, {timeout: 60000, polling: 'raf'});
-        const times = await page.evaluate(() => ({
-            firstFrame: window.benchFirstFrame, tapAt: window.benchTapAt, tapDone: window.benchTapDone,
-        }));
-        // Idle: nothing happens on the page for a while after the tap.
-        await new Promise((resolve) => setTimeout(resolve, 2000));
-        const idle = await idleCpu(browser, client);
+        const tap = await page.evaluate(() => ({tapAt: window.benchTapAt, tapDone: window.benchTapDone}));
+        let idle = null;
+        if (withIdle) {
+            // Idle: nothing happens on the page for a while after the tap.
+            await new Promise((resolve) => setTimeout(resolve, 2000));
+            idle = await idleCpu(browser, client);
+        }
+        // The longest task in the five seconds after the first frame.
+        const longest = await page.evaluate((frame) => window.benchLongTasks
+            .filter((task) => task.start >= frame && task.start < frame + 5000)
+            .reduce((most, task) => Math.max(most, task.duration), 0), first.firstFrame);
+        const transferred = received.bytes;
+        await waitForWorker(page);
         await page.close();
-        const untouched = network ? null : await untouchedIdle(browser, origin);
+        // The repeat visit: the same browser, a new tab, the same network.
+        const again = await openBenchPage(browser, network);
+        const repeat = await firstFrame(again.page, origin);
+        await again.page.close();
+        const untouched = withIdle ? await untouchedIdle(browser, origin) : null;
         return {
             transferred,
-            firstFrame: times.firstFrame,
-            tapHandled: times.tapDone,
-            tapLatency: times.tapDone - times.tapAt,
-            jsHeap: idle.jsHeap,
-            rss: idle.memory,
-            idleCpu: idle.cpu,
-            idleTask: idle.task,
-            idleFrames: idle.frames,
+            firstBytes: first.firstBytes,
+            firstFrame: first.firstFrame,
+            repeatFrame: repeat.firstFrame,
+            repeatBytes: again.received.bytes,
+            longestAfter: longest,
+            tapHandled: tap.tapDone,
+            tapLatency: tap.tapDone - tap.tapAt,
+            jsHeap: idle ? idle.jsHeap : NaN,
+            rss: idle ? idle.memory : NaN,
+            idleCpu: idle ? idle.cpu : NaN,
+            idleTask: idle ? idle.task : NaN,
+            idleFrames: idle ? idle.frames : NaN,
             untouchedCpu: untouched ? untouched.cpu : NaN,
         };
     } finally {
@@ -191,9 +272,9 @@ function median(values) {
 }
 
 const kiB = (bytes) => `${(bytes / 1024).toFixed(1)} KiB`;
-const MiB = (bytes) => `${(bytes / 1048576).toFixed(1)} MiB`;
+const MiB = (bytes) => Number.isNaN(bytes) ? '-' : `${(bytes / 1048576).toFixed(1)} MiB`;
 const ms = (value) => `${value.toFixed(0)} ms`;
-const percent = (value) => `${(value * 100).toFixed(2)} %`;
+const percent = (value) => Number.isNaN(value) ? '-' : `${(value * 100).toFixed(2)} %`;
 
 async function main() {
     if (!siteDir || !bareDir) {
@@ -204,17 +285,23 @@ async function main() {
         {name: 'Sumbee', folder: path.resolve(siteDir), tap: [117, 236]},
         {name: 'bare', folder: path.resolve(bareDir), tap: [120, 160]},
     ];
+    // Idle CPU and memory do not depend on the network: measured once.
     const networks = [
-        {name: 'loopback', conditions: null},
+        {name: 'loopback', conditions: null, idle: true},
         {name: '20 Mbit/s, 40 ms', conditions: {
             offline: false, latency: 40, downloadThroughput: 20e6 / 8, uploadThroughput: 5e6 / 8,
         }},
+        {name: 'slow mobile, 1.6 Mbit/s, 150 ms', conditions: {
+            offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 750e3 / 8,
+        }},
     ];
-    console.log(`Chromium headless, ${os.cpus().length} cores (${os.cpus()[0].model}), ${runs} runs each, medians`);
+    console.log(`${new Date().toISOString()}, Chromium headless, ${os.cpus().length} cores ` +
+        `(${os.cpus()[0].model}), load average ${os.loadavg().map((load) => load.toFixed(1)).join(' ')}, ` +
+        `${runs} runs each, medians`);
     for (const page of pages) {
         page.sizes = sizes(page.folder);
         page.startSizes = page.name === 'Sumbee' ?
-            sizes(page.folder, ['index.html', 'page.css', 'page.js', 'sumbee.js', 'sumbee.wasm', 'sumbee.data']) :
+            sizes(page.folder, /^(index\.html|page\.css|page\.js|sumbee\.([0-9a-f]{16}\.)?(js|wasm|data))$/) :
             page.sizes;
         page.server = await serve(page.folder);
     }
@@ -223,7 +310,7 @@ async function main() {
         for (const page of pages) {
             const results = [];
             for (let run = 0; run < runs; ++run)
-                results.push(await measure(page.server.origin, page.tap, network.conditions));
+                results.push(await measure(page.server.origin, page.tap, network.conditions, network.idle));
             const pick = (key) => median(results.map((result) => result[key]));
             rows.push({network: network.name, page: page.name, pick});
         }
@@ -233,13 +320,21 @@ async function main() {
         console.log(`  ${page.name.padEnd(7)} raw ${kiB(page.sizes.raw)}, gzip -9 ${kiB(page.sizes.gzip)} ` +
             `(${kiB(page.startSizes.gzip)}), brotli 11 ${kiB(page.sizes.brotli)} (${kiB(page.startSizes.brotli)})`);
     }
-    console.log('\n| network | page | sent (gzip) | first frame | first tap answered | tap to frame | JS heap | renderer private memory | idle CPU after the tap (untapped) | idle task time | idle frames |');
-    console.log('|---|---|---|---|---|---|---|---|---|---|---|');
+    console.log('\n| network | page | received before the first frame (whole visit) | first frame | repeat visit: first frame (received) | first tap answered | tap to frame | longest task after the first frame |');
+    console.log('|---|---|---|---|---|---|---|---|');
     for (const {network, page, pick} of rows) {
-        console.log(`| ${network} | ${page} | ${kiB(pick('transferred'))} | ${ms(pick('firstFrame'))} | ` +
-            `${ms(pick('tapHandled'))} | ${ms(pick('tapLatency'))} | ${MiB(pick('jsHeap'))} | ${MiB(pick('rss'))} | ` +
-            `${percent(pick('idleCpu'))} (${Number.isNaN(pick('untouchedCpu')) ? '-' : percent(pick('untouchedCpu'))}) | ` +
-            `${percent(pick('idleTask'))} | ${pick('idleFrames')} |`);
+        console.log(`| ${network} | ${page} | ${kiB(pick('firstBytes'))} (${kiB(pick('transferred'))}) | ` +
+            `${ms(pick('firstFrame'))} | ${ms(pick('repeatFrame'))} (${kiB(pick('repeatBytes'))}) | ` +
+            `${ms(pick('tapHandled'))} | ${ms(pick('tapLatency'))} | ${ms(pick('longestAfter'))} |`);
+    }
+    console.log('\n| page | JS heap | renderer private memory | idle CPU after the tap (untapped) | idle task time | idle frames |');
+    console.log('|---|---|---|---|---|---|');
+    for (const {network, page, pick} of rows) {
+        if (network !== 'loopback')
+            continue;
+        console.log(`| ${page} | ${MiB(pick('jsHeap'))} | ${MiB(pick('rss'))} | ` +
+            `${percent(pick('idleCpu'))} (${percent(pick('untouchedCpu'))}) | ${percent(pick('idleTask'))} | ` +
+            `${pick('idleFrames')} |`);
     }
     for (const page of pages)
         page.server.server.close();

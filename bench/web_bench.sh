@@ -7,7 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/install-packages.sh emscripten chromium python3
+scripts/install-packages.sh emscripten chromium python3 python3-fonttools python3-brotli
 command -v npm >/dev/null || scripts/install-packages.sh nodejs npm
 if [ ! -f build-web/site/index.html ]; then
     scripts/build-web.sh

@@ -13,8 +13,45 @@ set(SUMBEE_WEB_FONTS
   /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf)
 
 set(web_host_dir ${CMAKE_SOURCE_DIR}/platform/host/web)
+
+# Every byte of the program is downloaded before the first frame: the
+# program's code is compiled for size, and the link's optimiser (wasm-opt)
+# works for size too.
+foreach(folder ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/platform)
+  get_property(targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(target ${targets})
+    get_target_property(kind ${target} TYPE)
+    if(kind STREQUAL "STATIC_LIBRARY" OR kind STREQUAL "EXECUTABLE")
+      target_compile_options(${target} PRIVATE -Oz)
+    endif()
+  endforeach()
+endforeach()
+
+# Asyncify instruments every function that may be on the stack when the
+# program waits, and assumes that of any function that calls through a
+# pointer. The libraries below call through pointers (font drivers, stream
+# callbacks, output functions) but never into code that waits: they are left
+# as they are, which saves their instrumentation's size and time.
+set(web_asyncify_remove
+  # FreeType and its TrueType interpreter, rasteriser and drivers
+  "FT_*" "ft_*" "tt_*" "TT_*" "Ins_*" "Direct_Move*" "Move_*" "Round_*" "Compute_*" "Project*" "Dual_Project"
+  "Current_Ppem*" "Read_CVT*" "Write_CVT*" "gray_*" "sfnt_*" "cff_*" "cf2_*" "ps_*" "psh_*"
+  "af_*" "t1_*" "T1_*" "t42_*" "cid_*" "pfr_*" "fnt_*" "FNT_*" "pcf_*" "bdf_*" "BDF_*" "winfnt_*"
+  # HarfBuzz
+  "hb_*" "_hb_*" "OT::*" "AAT::*" "CFF::*"
+  # SDL's surfaces and strings, and SDL_ttf
+  "SDL_*" "TTF_*"
+  # libpng and zlib
+  "png_*" "inflate*" "deflate*" "adler32*" "crc32*" "zcalloc" "_tr_*"
+  # the C library's formatted output and sorting
+  "*printf*" "printf_core" "fmt_*" "pop_arg" "__stdio_*" "__fwritex" "fwrite" "qsort*")
+string(REPLACE ";" "\n" web_asyncify_remove_lines "${web_asyncify_remove}")
+file(WRITE ${CMAKE_BINARY_DIR}/asyncify-remove.txt "${web_asyncify_remove_lines}\n")
+
 set(web_link_options
+  -Oz
   -sASYNCIFY=1
+  -sASYNCIFY_REMOVE=@${CMAKE_BINARY_DIR}/asyncify-remove.txt
   # Nested modal loops wait deep down the stack.
   -sASYNCIFY_STACK_SIZE=65536
   -sALLOW_MEMORY_GROWTH=1
@@ -25,15 +62,39 @@ set(web_link_options
   -lidbfs.js
   -lhtml5
   "SHELL:--pre-js ${web_host_dir}/pre.js")
+# The site carries the fonts cut down to the characters the program can show
+# (scripts/subset-fonts.py); the program finds them at the packaged paths.
+# They are cut again when a source or translation changes, since a new
+# string may bring a new character.
+file(GLOB_RECURSE font_character_sources CONFIGURE_DEPENDS
+  ${CMAKE_SOURCE_DIR}/res/*.cpp ${CMAKE_SOURCE_DIR}/res/*.h
+  ${CMAKE_SOURCE_DIR}/ui/*.cpp ${CMAKE_SOURCE_DIR}/ui/*.h
+  ${CMAKE_SOURCE_DIR}/app/*.cpp ${CMAKE_SOURCE_DIR}/app/*.h
+  ${CMAKE_SOURCE_DIR}/frame/*.cpp ${CMAKE_SOURCE_DIR}/frame/*.h
+  ${CMAKE_SOURCE_DIR}/engine/*.cpp ${CMAKE_SOURCE_DIR}/engine/*.h
+  ${CMAKE_SOURCE_DIR}/platform/*.cpp ${CMAKE_SOURCE_DIR}/platform/*.h
+  ${CMAKE_SOURCE_DIR}/po/*.po)
+set(web_font_dir ${CMAKE_BINARY_DIR}/fonts)
+set(web_subset_fonts)
 foreach(font ${SUMBEE_WEB_FONTS})
   if(NOT EXISTS ${font})
     message(FATAL_ERROR "${font} is missing: install fonts-liberation2 and fonts-dejavu-core")
   endif()
-  list(APPEND web_link_options "SHELL:--preload-file ${font}@${font}")
+  get_filename_component(font_name ${font} NAME)
+  list(APPEND web_subset_fonts ${web_font_dir}/${font_name})
+  list(APPEND web_link_options "SHELL:--preload-file ${web_font_dir}/${font_name}@${font}")
 endforeach()
+add_custom_command(OUTPUT ${web_subset_fonts}
+  COMMAND ${CMAKE_SOURCE_DIR}/scripts/subset-fonts.py --sources ${CMAKE_SOURCE_DIR}
+    --output ${web_font_dir} ${SUMBEE_WEB_FONTS}
+  DEPENDS ${CMAKE_SOURCE_DIR}/scripts/subset-fonts.py ${SUMBEE_WEB_FONTS} ${font_character_sources}
+  COMMENT "Cutting the fonts down to the program's characters"
+  VERBATIM)
+add_custom_target(sumbee_web_fonts DEPENDS ${web_subset_fonts})
+add_dependencies(sumbee sumbee_web_fonts)
 target_link_options(sumbee PRIVATE ${web_link_options})
 set_target_properties(sumbee PROPERTIES SUFFIX ".js"
-  LINK_DEPENDS "${web_host_dir}/pre.js;${SUMBEE_WEB_FONTS}")
+  LINK_DEPENDS "${web_host_dir}/pre.js;${web_subset_fonts}")
 
 # The site: the page's files, the program and the licences.
 set(SUMBEE_WEB_SITE ${CMAKE_BINARY_DIR}/site)

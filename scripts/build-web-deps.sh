@@ -59,6 +59,10 @@ PNG_OPTIONS="-DPNG_SHARED=OFF -DPNG_STATIC=ON -DPNG_TESTS=OFF -DPNG_EXECUTABLES=
 # and no HarfBuzz in FreeType's own auto-hinter.
 FREETYPE_OPTIONS="-DFT_REQUIRE_ZLIB=TRUE -DFT_DISABLE_BZIP2=TRUE -DFT_DISABLE_PNG=TRUE
   -DFT_DISABLE_HARFBUZZ=TRUE -DFT_DISABLE_BROTLI=TRUE"
+# Compiled for size (-Os) FreeType and HarfBuzz make the program no smaller
+# (the link optimises the whole program for size); HarfBuzz's smallest
+# configuration (HB_TINY) would save 180 KiB with gzip, but it kerns pairs
+# such as "Vi" and "Yo" one pixel otherwise than the desktop's HarfBuzz.
 HARFBUZZ_OPTIONS="-DHB_HAVE_FREETYPE=ON -DHB_HAVE_GLIB=OFF -DHB_HAVE_GOBJECT=OFF
   -DHB_HAVE_ICU=OFF -DHB_HAVE_GRAPHITE2=OFF -DHB_BUILD_SUBSET=OFF
   -DHB_BUILD_UTILS=OFF -DHB_BUILD_TESTS=OFF"

@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Sumbee developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The page around the program: scales the screen to the viewport, keeps the
-// browser's own touch gestures away from the child, starts the program, and
-// registers the service worker that keeps the site for offline use.
+// The page around the program (index.html fits the screen to the viewport):
+// keeps the browser's own touch gestures away from the child, starts the
+// program, and registers the service worker that keeps the site for offline
+// use.
 'use strict';
 
 (function () {
@@ -43,40 +44,6 @@
         canvas.hidden = true;
     }
 
-    // The largest whole number of device pixels per screen pixel that fits,
-    // at least one; the CSS size is that in CSS pixels, so that no screen
-    // pixel is drawn wider than its neighbour.
-    function fit() {
-        var ratio = window.devicePixelRatio || 1;
-        var width = document.documentElement.clientWidth || window.innerWidth;
-        var height = document.documentElement.clientHeight || window.innerHeight;
-        var factor = Math.max(1, Math.floor(Math.min(width * ratio / 240, height * ratio / 320)));
-        if (scripted)
-            factor = Math.max(1, Math.round(ratio));
-        canvas.style.width = (240 * factor / ratio) + 'px';
-        canvas.style.height = (320 * factor / ratio) + 'px';
-        canvas.dataset.factor = String(factor);
-    }
-
-    function watchResolution() {
-        if (!window.matchMedia)
-            return;
-        var query = window.matchMedia('(resolution: ' + (window.devicePixelRatio || 1) + 'dppx)');
-        var changed = function () {
-            fit();
-            watchResolution();
-        };
-        if (query.addEventListener)
-            query.addEventListener('change', changed, {once: true});
-    }
-
-    fit();
-    watchResolution();
-    window.addEventListener('resize', fit);
-    window.addEventListener('orientationchange', fit);
-    if (window.visualViewport)
-        window.visualViewport.addEventListener('resize', fit);
-
     // The browser's gestures: double-tap and pinch zoom, long-press menus and
     // callouts, text selection and dragging. Only the browser's default
     // actions are cancelled; every listener on the canvas still hears its
@@ -103,7 +70,6 @@
                 event.preventDefault();
         }, {passive: false});
     } else {
-        document.body.classList.add('scripted');
         document.getElementById('transcript').hidden = false;
     }
 
@@ -136,8 +102,15 @@
         'storage-unavailable': tr('This browser keeps no data for this page, so Sumbee starts with its first settings every time.'),
         'audio-unavailable': tr('This browser plays no sound here, so Sumbee shows faces instead of sounds.')
     };
+    // The program's other files are named after their content in the built
+    // site (see stamp-site.py), which writes their names in here.
+    var programFiles = {wasm: 'sumbee.wasm', data: 'sumbee.data'};
     window.Module = {
         canvas: canvas,
+        locateFile: function (name, prefix) {
+            var kind = name.slice(name.lastIndexOf('.') + 1);
+            return (prefix || '') + (/^sumbee\.[a-z]+$/.test(name) && programFiles[kind] ? programFiles[kind] : name);
+        },
         sumbeeNotice: function (what) {
             console.warn('sumbee: ' + what);
             if (!scripted && notices[what]) {

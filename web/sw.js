@@ -12,9 +12,16 @@ const VERSION = '@SITE_VERSION@';
 const FILES = ['./', /*@SITE_FILES@*/];
 const CACHE = 'sumbee-' + VERSION;
 
+// A file named after its content (NAME.HASH.EXT) never changes under its
+// name: the copy the page has just downloaded into the HTTP cache serves, so
+// a first visit does not fetch the program twice. Everything else is fetched
+// past the HTTP cache, fresh.
+const CONTENT_NAMED = /\.[0-9a-f]{16}\.[a-z]+$/;
+
 self.addEventListener('install', (event) => {
     event.waitUntil(caches.open(CACHE)
-                        .then((cache) => cache.addAll(FILES.map((file) => new Request(file, {cache: 'reload'}))))
+                        .then((cache) => cache.addAll(FILES.map((file) =>
+                            new Request(file, {cache: CONTENT_NAMED.test(file) ? 'default' : 'reload'}))))
                         .then(() => self.skipWaiting()));
 });
 

@@ -60,6 +60,59 @@ test('the page loads and draws the first screen with no console error', async ()
     await page.close();
 });
 
+// The screen on phones and tablets: the largest whole number of device pixels
+// per screen pixel, unless that leaves more than a tenth of the limiting side
+// empty and filling it gives at least three device pixels per pixel.
+test('the screen fills a phone, keeps whole steps below three device pixels, and never moves as the page loads', async () => {
+    const cases = [
+        // viewport, device pixel ratio, the screen's CSS size
+        {width: 390, height: 844, ratio: 3, size: [390, 520]},
+        {width: 844, height: 390, ratio: 3, size: [877 / 3, 390]},
+        {width: 360, height: 800, ratio: 3, size: [360, 480]},
+        {width: 768, height: 1024, ratio: 2, size: [720, 960]},
+        {width: 800, height: 1280, ratio: 1, size: [720, 960]},
+        {width: 1280, height: 800, ratio: 1, size: [480, 640]},
+    ];
+    for (const {width, height, ratio, size} of cases) {
+        const {page, log} = await h.openPage(browser, {width, height, deviceScaleFactor: ratio, isMobile: true,
+            hasTouch: true});
+        // page.js comes late, as on a slow network: the screen must have its
+        // size before it.
+        await page.setRequestInterception(true);
+        page.on('request', (request) => {
+            if (/page\.js$/.test(request.url()))
+                setTimeout(() => request.continue(), 600);
+            else
+                request.continue();
+        });
+        await page.evaluateOnNewDocument(() => {
+            window.shifts = 0;
+            new PerformanceObserver((list) => {
+                for (const entry of list.getEntries())
+                    window.shifts += entry.value;
+            }).observe({type: 'layout-shift', buffered: true});
+        });
+        await page.goto(`${origin}/`);
+        await h.waitForFrames(page, 1);
+        const placed = await page.$eval('#screen', (canvas) => {
+            const rect = canvas.getBoundingClientRect();
+            return {width: rect.width, height: rect.height, left: rect.left, top: rect.top, shifts: window.shifts};
+        });
+        const where = `${width}x${height}@${ratio}`;
+        assert.ok(Math.abs(placed.width - size[0]) < 0.01 && Math.abs(placed.height - size[1]) < 0.01,
+            `${where}: ${placed.width} x ${placed.height}, not ${size.join(' x ')}`);
+        // Centred, on whole device pixels (the browser places boxes in
+        // sixty-fourths of a CSS pixel).
+        for (const [offset, room, extent] of [[placed.left, width, placed.width], [placed.top, height, placed.height]]) {
+            assert.ok(Math.abs(offset - (room - extent) / 2) <= 1 / ratio, `${where}: not centred`);
+            assert.ok(Math.abs(offset * ratio - Math.round(offset * ratio)) <= ratio / 64, `${where}: between device pixels`);
+        }
+        assert.equal(placed.shifts, 0, `${where}: the layout shifted`);
+        assert.deepEqual(log.errors, []);
+        await page.close();
+    }
+});
+
 describe('scripted sessions match the desktop headless runs', () => {
     for (const session of sessions) {
         test(session.script, {todo: session.todo}, async () => {
