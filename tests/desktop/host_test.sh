@@ -71,12 +71,12 @@ done
 # Scripted runs speak English whatever the environment asks, so scripts keep
 # naming controls by their English text; --lang changes that, and the same
 # script still finds its controls.
-(cd "$work" && LANGUAGE=de LANG=fr_FR.UTF-8 ./sumbee --tour env >env.out) || fail "the tour under LANGUAGE=de failed"
+(cd "$work" && LANGUAGE=de LANG=fr_FR.UTF-8 ./sumbee --tour env --transcript >env.out) || fail "the tour under LANGUAGE=de failed"
 cmp -s "$work/tour.out" "$work/env.out" || fail "under LANGUAGE=de the tour said: $(cat "$work/env.out")"
-(cd "$work" && ./sumbee --tour german --lang de >german.out) || fail "the tour with --lang de failed: $(cat "$work/german.out")"
+(cd "$work" && ./sumbee --tour german --transcript --lang de >german.out) || fail "the tour with --lang de failed: $(cat "$work/german.out")"
 grep -qF 'messagebox "Lösung" "Dreimal falsch!\nDie Lösung ist 41" OK NONE' "$work/german.out" ||
     fail "the tour with --lang de said: $(cat "$work/german.out")"
-message=$(cd "$work" && ./sumbee --tour unknown --lang xx 2>&1 >unknown.out) || fail "the tour with --lang xx failed"
+message=$(cd "$work" && ./sumbee --tour unknown --transcript --lang xx 2>&1 >unknown.out) || fail "the tour with --lang xx failed"
 grep -qF 'no texts in the language "xx"' <<<"$message" || fail "--lang xx said: $message"
 cmp -s "$work/tour.out" "$work/unknown.out" || fail "with --lang xx the tour said: $(cat "$work/unknown.out")"
 
