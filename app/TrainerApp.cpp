@@ -84,6 +84,21 @@ void CTrainerApp::SaveBeforeAbruptEnd()
         SaveSettings(settings, SettingsDirectory());
 }
 
+bool CTrainerApp::SeedStoredState(const std::string& folder, const std::string& bytes, std::string& error)
+{
+    // The stored state is the settings file's eight bytes, as they are on disk.
+    if (bytes.size() != SettingsImage().size()) {
+        error = "16 hexadecimal digits expected";
+        return false;
+    }
+    CFile file;
+    if (!file.CreateWith(SettingsPath(folder), reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size())) {
+        error = "cannot write the settings for the script";
+        return false;
+    }
+    return true;
+}
+
 void CTrainerApp::StoreSettings(const AppSettings& changed)
 {
     settings = changed;

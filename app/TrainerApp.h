@@ -27,6 +27,7 @@ public:
     bool ClaimRun(std::string& refusal) override;
     // Writes the settings as shut-down does.
     void SaveBeforeAbruptEnd() override;
+    bool SeedStoredState(const std::string& folder, const std::string& bytes, std::string& error) override;
 
     // Copies `changed` back as the live settings and, when that changes what
     // the settings file holds, writes the file at once, so a run that ends

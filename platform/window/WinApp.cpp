@@ -35,6 +35,12 @@ bool CWinApp::ClaimRun(std::string& refusal)
     return true;
 }
 
+bool CWinApp::SeedStoredState(const std::string&, const std::string&, std::string& error)
+{
+    error = "this program keeps no stored state";
+    return false;
+}
+
 bool CWinApp::OnCommand(int id)
 {
     if (id != CommandId::AppExit)

@@ -32,6 +32,12 @@ public:
     // display went away): keep now what ShutDown would keep. The base keeps
     // nothing.
     virtual void SaveBeforeAbruptEnd() {}
+    // A scripted run that starts from given stored state (the web page's
+    // settings parameter) hands its bytes here before the run, with the
+    // folder the run keeps its files in: the application writes them where
+    // it will read them, or gives false with the reason. The base keeps no
+    // stored state and refuses.
+    virtual bool SeedStoredState(const std::string& folder, const std::string& bytes, std::string& error);
 
     CWnd* MainWindow() const { return mainWindow; }
     void SetMainWindow(CWnd* window) { mainWindow = window; }

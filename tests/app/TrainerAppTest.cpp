@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "app/SettingsFile.h"
 #include "app/TrainerApp.h"
 #include "frame/MainFrame.h"
 #include "platform/shell/MenuBar.h"
@@ -203,6 +204,28 @@ TEST(TrainerAppTest, SettingsLiveBesideTheExecutableUnlessATestOrTheHostChoseAFo
     app.SetSettingsDirectory("/elsewhere");
     EXPECT_EQ(app.SettingsDirectory(), "/elsewhere");
     SetScratchFolder("");
+}
+
+// A scripted web run hands the settings file's bytes over before it starts:
+// eight bytes become the file the run then reads; anything else is refused.
+TEST(TrainerAppTest, SeededStoredStateBecomesTheSettingsFile)
+{
+    CTrainerApp& app = AppSession::App();
+    const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "seeded";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const std::string stored("\x00" "32521\x00\x00", 8);  // Sub, Level2, Count Level5
+    std::string error;
+    ASSERT_TRUE(app.SeedStoredState(folder.string(), stored, error)) << error;
+    AppSettings loaded{};
+    LoadSettings(loaded, folder.string(), false);
+    EXPECT_EQ(loaded.mode, ModeSub);
+    EXPECT_EQ(loaded.level, 1);
+    EXPECT_EQ(loaded.countLevel, 4);
+
+    EXPECT_FALSE(app.SeedStoredState(folder.string(), std::string(7, '0'), error));
+    EXPECT_EQ(error, "16 hexadecimal digits expected");
+    std::filesystem::remove_all(folder);
 }
 
 struct SettingsFolderCase {

@@ -28,17 +28,17 @@ namespace {
 // The folder pre.js keeps in the browser's storage: the program's scratch
 // folder, written back as a whole after the program wrote files in it.
 constexpr const char* StoredFolder = "/sumbee-settings";
-// A scripted run's own folders, in memory only, and the file its settings
-// parameter fills.
+// A scripted run's own folders, in memory only; the application puts the
+// stored state the page hands over (the settings parameter) into the first.
 constexpr const char* ScriptSettingsFolder = "/script-settings";
-constexpr const char* SettingsFileName = "Sconf.dat";
 constexpr const char* ShotsFolder = "/shots";
 // The name a scripted run's error lines give the script: the same lines as a
 // desktop run of a script file of that name.
 constexpr const char* ScriptName = "script";
 constexpr int ExitFailure = 1;
 constexpr int ExitUsage = 2;
-constexpr size_t SettingsSize = 8;
+// Stored state handed over in the address is small; anything longer is a mistake.
+constexpr size_t MaxStoredStateSize = 64;
 
 EM_JS(int, sumbee_web_parameter_length, (int which), {
     const text = Module.sumbeeWeb.parameter(which);
@@ -64,9 +64,9 @@ bool PageParameter(int which, std::string& text)
     return true;
 }
 
-bool ParseSettingsHex(const std::string& hex, std::string& bytes)
+bool ParseHex(const std::string& hex, std::string& bytes)
 {
-    if (hex.size() != SettingsSize * 2)
+    if (hex.empty() || hex.size() % 2 != 0 || hex.size() > MaxStoredStateSize * 2)
         return false;
     bytes.clear();
     for (size_t i = 0; i < hex.size(); i += 2) {
@@ -83,13 +83,6 @@ bool ParseSettingsHex(const std::string& hex, std::string& bytes)
         bytes.push_back(char(high * 16 + low));
     }
     return true;
-}
-
-bool WriteFile(const std::string& path, const std::string& bytes)
-{
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file.write(bytes.data(), std::streamsize(bytes.size()));
-    return bool(file);
 }
 
 // The pictures the run saved, handed to the page in name order.
@@ -116,15 +109,13 @@ int RunScripted(const std::string& script)
     std::string hex;
     if (PageParameter(1, hex)) {
         std::string bytes;
-        if (!ParseSettingsHex(hex, bytes)) {
-            std::fprintf(stderr, "sumbee: bad settings \"%s\": 16 hexadecimal digits expected\n", hex.c_str());
+        std::string error = "hexadecimal digits expected";
+        const bool parsed = ParseHex(hex, bytes);
+        if (!parsed || !CWinApp::Current()->SeedStoredState(ScriptSettingsFolder, bytes, error)) {
+            std::fprintf(stderr, "sumbee: bad settings \"%s\": %s\n", hex.c_str(), error.c_str());
             std::printf("exit %d\n", ExitUsage);
             std::fflush(stdout);
             return ExitUsage;
-        }
-        if (!WriteFile(std::string(ScriptSettingsFolder) + "/" + SettingsFileName, bytes)) {
-            std::fprintf(stderr, "sumbee: cannot write the settings for the script\n");
-            return ExitFailure;
         }
     }
     SetScratchFolder(ScriptSettingsFolder);
