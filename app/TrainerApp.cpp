@@ -3,6 +3,8 @@
 #include "app/TrainerApp.h"
 
 #include "app/SettingsFile.h"
+#include "engine/Problem.h"
+#include "engine/QuizRecord.h"
 #include "frame/MainFrame.h"
 #include "platform/Messages.h"
 #include "platform/system/File.h"
@@ -51,6 +53,9 @@ bool CTrainerApp::StartUp()
         DefaultSettings(settings);
     settings.quizActive = 0;
     savedImage = EncodeSettings(settings);
+    // Opened beside the first screen being drawn, never before it.
+    if (settingsFolderUsable)
+        history.Start(HistoryPath(), true);
 
     board = new CBoardDlg(nullptr);
     board->CreateModeless(nullptr);
@@ -62,6 +67,7 @@ bool CTrainerApp::StartUp()
 
 int CTrainerApp::ShutDown()
 {
+    history.Stop();
     if (settingsFolderUsable)
         SaveSettings(settings, SettingsDirectory());
     if (board != nullptr) {
@@ -78,6 +84,7 @@ int CTrainerApp::ShutDown()
 
 void CTrainerApp::SaveBeforeAbruptEnd()
 {
+    history.Stop();
     if (settingsFolderUsable)
         SaveSettings(settings, SettingsDirectory());
 }
@@ -96,6 +103,46 @@ void CTrainerApp::SaveWhenChanged()
     savedImage = image;
     SaveSettings(settings, SettingsDirectory());
 }
+
+void CTrainerApp::RecordAnswer(const CProblem& problem, int32_t given, bool right)
+{
+    const bool inQuiz = settings.quizActive != 0;
+    HistoryProblem facts;
+    if (!inQuiz && settings.mode == ModeCount) {
+        facts.mode = ModeCount;
+        facts.level = settings.countLevel + 1;
+        facts.pictures = problem.groupCount;
+    } else {
+        facts.mode = problem.activeSettings.mode;
+        facts.level = problem.activeSettings.level + 1;
+        facts.op1 = problem.operand1;
+        facts.op2 = problem.operand2;
+        // Levels 4 to 6 have a third operand.
+        if (problem.activeSettings.level > 2)
+            facts.op3 = problem.operand3;
+        facts.operatorSign = problem.operation == OpAdd ? HistoryOperatorPlus : HistoryOperatorMinus;
+    }
+    facts.expected = problem.answer;
+    history.Answer(facts, given, right, inQuiz);
+}
+
+void CTrainerApp::RecordLevelRaise(int32_t mode, int32_t fromLevel, int32_t toLevel)
+{
+    if (toLevel != fromLevel)
+        history.LevelRaised(mode, fromLevel + 1, toLevel + 1);
+}
+
+void CTrainerApp::RecordQuizStart(const QuizRecord& quiz)
+{
+    history.QuizStarted(quiz.quizMode, quiz.quizLevel + 1, quiz.quizItems, quiz.quizMinutes);
+}
+
+void CTrainerApp::RecordQuizEnd(const QuizRecord& quiz, bool finished)
+{
+    history.QuizEnded({quiz.rightCount, quiz.errorCount, quiz.elapsedSeconds, finished});
+}
+
+std::string CTrainerApp::HistoryPath() const { return SettingsDirectory() + "/" + CHistoryStore::FileName; }
 
 // The user's folder of an installed copy is made on its first run, and used
 // only when it is a folder of the user's own: a link in its place or a folder

@@ -6,10 +6,13 @@
 
 #include "app/Settings.h"
 #include "app/SettingsFile.h"
+#include "app/history/HistoryRecorder.h"
 #include "platform/WinApp.h"
 #include "platform/system/File.h"
 
 class CBoardDlg;
+class CProblem;
+struct QuizRecord;
 
 // The one program-wide object: owns the settings records, the main frame (as
 // the main window) and the current exercise board.
@@ -18,6 +21,9 @@ public:
     CBoardDlg* board = nullptr;  // owning; exactly one once started
     AppSettings settings{};
     QuizSettings quizSettings{};
+    // Every checked answer, level raise, quiz and session, kept beside the
+    // settings for the parents' report.
+    CHistoryRecorder history;
 
     bool StartUp() override;
     int ShutDown() override;
@@ -32,6 +38,15 @@ public:
     // without its shut-down (killed, crashed, a power cut) keeps every level
     // already reached. The bytes are the ones shut-down writes.
     void StoreSettings(const AppSettings& changed);
+
+    // The board's events, told to the history in its terms. Levels are the
+    // 0-based ones of the settings.
+    void RecordAnswer(const CProblem& problem, int32_t given, bool right);
+    void RecordLevelRaise(int32_t mode, int32_t fromLevel, int32_t toLevel);
+    void RecordQuizStart(const QuizRecord& quiz);
+    void RecordQuizEnd(const QuizRecord& quiz, bool finished);
+    // The history file in the settings folder.
+    std::string HistoryPath() const;
 
     // The directory of the running executable, without a trailing separator.
     std::string ModuleDirectory() const;

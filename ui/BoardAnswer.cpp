@@ -75,6 +75,7 @@ bool CBoardDlg::CountTap(int x, int y)
             --typedCount;
         }
     } else if (CountKeypadRects[CountKeyOk].Contains(x, y)) {
+        TrainerApp()->RecordAnswer(problem, typedValue, typedValue == problem.answer);
         if (typedValue == problem.answer) {
             GiveFeedback(true);
             problem.needsNew = 1;
@@ -121,7 +122,9 @@ void CBoardDlg::CheckPracticeAnswer()
     if (IsCountPractice() || !HasLaidOutProblem())
         return;
     const int n = problem.AnswerDigitCount();
-    if (typedValue == problem.answer && typedCount == n) {
+    const bool right = typedValue == problem.answer && typedCount == n;
+    TrainerApp()->RecordAnswer(problem, typedValue, right);
+    if (right) {
         GiveFeedback(true);
         problem.needsNew = 1;
         Invalidate(true);
@@ -189,7 +192,9 @@ void CBoardDlg::RaiseLevel()
 {
     AppSettings settings = TrainerApp()->settings;
     int32_t& level = settings.mode == ModeCount ? settings.countLevel : settings.level;
-    if (level < TopLevel)
+    if (level < TopLevel) {
         ++level;
+        TrainerApp()->RecordLevelRaise(settings.mode, level - 1, level);
+    }
     TrainerApp()->StoreSettings(settings);
 }

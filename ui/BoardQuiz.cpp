@@ -22,6 +22,7 @@ void CBoardDlg::StartQuizClock()
     quizRecord.quizLevel = quiz.quizLevel;
     quizRecord.quizMinutes = quiz.quizMinutes;
     quizRecord.quizItems = quiz.quizItems;
+    TrainerApp()->RecordQuizStart(quizRecord);
     SetTimer(QuizTimerId, QuizTickMs);
 }
 
@@ -29,6 +30,7 @@ void CBoardDlg::StartQuizClock()
 // typed than the answer has, and no feedback follows.
 void CBoardDlg::CheckQuizAnswer()
 {
+    TrainerApp()->RecordAnswer(problem, typedValue, typedValue == problem.answer);
     if (typedValue == problem.answer)
         ++quizRecord.rightCount;
     else
@@ -85,6 +87,7 @@ void CBoardDlg::OnQuizTick()
 void CBoardDlg::EndQuiz()
 {
     KillTimer(QuizTimerId);
+    TrainerApp()->RecordQuizEnd(quizRecord, true);
     {
         CQuizResultDlg result;
         result.m_record = quizRecord;
@@ -132,6 +135,7 @@ void CBoardDlg::HandleOk()
     if (TrainerApp()->MessageBox("Exit quiz now?", MessageBoxType::YesNo | MessageBoxType::IconQuestion) !=
         DialogResult::Yes)
         return;
+    TrainerApp()->RecordQuizEnd(quizRecord, false);
     DiscardLog();
     quizRecord = QuizRecord{};
     KillTimer(QuizTimerId);
