@@ -2,13 +2,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/TrainerApp.h"
 
+#include <iostream>
+
 #include "app/SettingsFile.h"
+#include "app/history/HistoryCommands.h"
 #include "engine/Problem.h"
 #include "engine/QuizRecord.h"
 #include "frame/MainFrame.h"
 #include "platform/Messages.h"
+#include "platform/system/DesktopOpen.h"
 #include "platform/system/File.h"
 #include "platform/system/UserFolders.h"
+#include "platform/system/WallClock.h"
 #include "ui/AboutDlg.h"
 #include "ui/BoardDlg.h"
 
@@ -27,6 +32,8 @@ constexpr const char* InstallBinDirectory = "";
 constexpr const char* SystemTree = "/usr";
 // The program's own folder inside the user's configuration folder.
 constexpr const char* UserSettingsFolderName = "/sumbee";
+// The report written when no file is named, in the settings folder.
+constexpr const char* ReportName = "/Sumbee report.html";
 // Beside the settings file: empty, never removed, only ever locked.
 constexpr const char* RunLockName = "/Sconf.lock";
 
@@ -140,6 +147,42 @@ void CTrainerApp::RecordQuizStart(const QuizRecord& quiz)
 void CTrainerApp::RecordQuizEnd(const QuizRecord& quiz, bool finished)
 {
     history.QuizEnded({quiz.rightCount, quiz.errorCount, quiz.elapsedSeconds, finished});
+}
+
+int CTrainerApp::RunTask(const std::string& task, const std::string& value, bool assumeYes)
+{
+    constexpr int ExitFailure = 1;
+    constexpr int ExitAlreadyRunning = 4;
+    const WallClockReading now = ReadWallClock();
+    if (task == "export-csv")
+        return ExportHistoryCsv(HistoryPath(), value, std::cerr);
+    if (task == "report") {
+        if (!value.empty())
+            return WriteHistoryReport(HistoryPath(), value, {now.utcMs, now.offsetMinutes}, std::cerr);
+        // No file named: the page goes beside the history and into the browser.
+        if (!PrepareSettingsFolder()) {
+            std::cerr << "sumbee: the folder " << SettingsDirectory() << " cannot be used for the report\n";
+            return ExitFailure;
+        }
+        const std::string file = SettingsDirectory() + ReportName;
+        const int written = WriteHistoryReport(HistoryPath(), file, {now.utcMs, now.offsetMinutes}, std::cerr);
+        if (written != 0)
+            return written;
+        std::cout << "The report is in " << file << "\n";
+        if (!OpenWithDesktop(file))
+            std::cout << "Open it in a web browser to read it.\n";
+        return 0;
+    }
+    if (task == "forget-history") {
+        // Never while a copy is running and recording into the same file.
+        std::string refusal;
+        if (!ClaimRun(refusal)) {
+            std::cerr << refusal << " Close it before forgetting the history.\n";
+            return ExitAlreadyRunning;
+        }
+        return ForgetHistory(HistoryPath(), assumeYes, std::cin, std::cout, std::cerr);
+    }
+    return CWinApp::RunTask(task, value, assumeYes);
 }
 
 std::string CTrainerApp::HistoryPath() const { return SettingsDirectory() + "/" + CHistoryStore::FileName; }

@@ -32,6 +32,8 @@ public:
     bool ClaimRun(std::string& refusal) override;
     // Writes the settings as shut-down does.
     void SaveBeforeAbruptEnd() override;
+    // The parents' tasks: "report", "export-csv" and "forget-history".
+    int RunTask(const std::string& task, const std::string& value, bool assumeYes) override;
 
     // Copies `changed` back as the live settings and, when that changes what
     // the settings file holds, writes the file at once, so a run that ends

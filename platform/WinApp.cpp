@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/WinApp.h"
 
+#include <cstdio>
+
 #include "platform/MessageBox.h"
 #include "platform/MessageLoop.h"
 #include "platform/Messages.h"
@@ -34,6 +36,14 @@ bool CWinApp::ClaimRun(std::string& refusal)
 {
     (void)refusal;
     return true;
+}
+
+int CWinApp::RunTask(const std::string& task, const std::string& value, bool assumeYes)
+{
+    (void)value;
+    (void)assumeYes;
+    std::fprintf(stderr, "sumbee: --%s is not available here\n", task.c_str());
+    return 2;
 }
 
 bool CWinApp::OnCommand(int id)

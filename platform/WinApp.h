@@ -32,6 +32,11 @@ public:
     // display went away): keep now what ShutDown would keep. The base keeps
     // nothing.
     virtual void SaveBeforeAbruptEnd() {}
+    // A task the host was asked for on the command line, run in place of the
+    // program's window: `task` is its option without the dashes, `value` the
+    // option's value, `assumeYes` answers its question. Returns the exit
+    // code; the base knows no task.
+    virtual int RunTask(const std::string& task, const std::string& value, bool assumeYes);
 
     CWnd* MainWindow() const { return mainWindow; }
     void SetMainWindow(CWnd* window) { mainWindow = window; }

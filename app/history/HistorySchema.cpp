@@ -59,7 +59,8 @@ CREATE TABLE level_raise(
 // everything slower: fine enough for a median a parent reads in seconds. A
 // day's minutes count each answer for at most a minute, so a board left
 // alone does not look like an hour of practice. Absent operands are -1 in the
-// keys of the miss totals.
+// keys of the miss totals, which are ordered so that the problems missed
+// most are summed in key order.
 constexpr const char* Version2 = R"sql(
 CREATE TABLE day_total(
   day TEXT PRIMARY KEY,
@@ -88,7 +89,6 @@ CREATE TABLE fact_total(
   right_ms_total INTEGER NOT NULL,
   PRIMARY KEY(mode, operator, a, b)) WITHOUT ROWID;
 CREATE TABLE miss_total(
-  mode INTEGER NOT NULL,
   pictures INTEGER NOT NULL,
   op1 INTEGER NOT NULL,
   operator INTEGER NOT NULL,
@@ -96,8 +96,9 @@ CREATE TABLE miss_total(
   op3 INTEGER NOT NULL,
   expected INTEGER NOT NULL,
   given INTEGER NOT NULL,
+  mode INTEGER NOT NULL,
   misses INTEGER NOT NULL,
-  PRIMARY KEY(mode, pictures, op1, operator, op2, op3, expected, given)) WITHOUT ROWID;
+  PRIMARY KEY(pictures, op1, operator, op2, op3, expected, given, mode)) WITHOUT ROWID;
 
 CREATE TRIGGER answer_totals AFTER INSERT ON answer BEGIN
   INSERT INTO day_total VALUES(
@@ -116,10 +117,10 @@ CREATE TRIGGER answer_totals AFTER INSERT ON answer BEGIN
     ON CONFLICT(mode, operator, a, b) DO UPDATE SET answers = answers + 1,
       right_count = right_count + excluded.right_count, right_ms_total = right_ms_total + excluded.right_ms_total;
   INSERT INTO miss_total
-    SELECT NEW.mode, ifnull(NEW.pictures, -1), ifnull(NEW.op1, -1), ifnull(NEW.operator, 0), ifnull(NEW.op2, -1),
-      ifnull(NEW.op3, -1), NEW.expected, NEW.given, 1
+    SELECT ifnull(NEW.pictures, -1), ifnull(NEW.op1, -1), ifnull(NEW.operator, 0), ifnull(NEW.op2, -1),
+      ifnull(NEW.op3, -1), NEW.expected, NEW.given, NEW.mode, 1
     WHERE NOT NEW.is_right
-    ON CONFLICT(mode, pictures, op1, operator, op2, op3, expected, given) DO UPDATE SET misses = misses + 1;
+    ON CONFLICT(pictures, op1, operator, op2, op3, expected, given, mode) DO UPDATE SET misses = misses + 1;
 END;
 )sql";
 
@@ -136,8 +137,8 @@ INSERT INTO fact_total
   WHERE pictures IS NULL AND op3 IS NULL AND op1 BETWEEN 0 AND 9 AND op2 BETWEEN 0 AND 9 AND expected BETWEEN 0 AND 9
   GROUP BY mode, operator, op1, op2;
 INSERT INTO miss_total
-  SELECT mode, ifnull(pictures, -1), ifnull(op1, -1), ifnull(operator, 0), ifnull(op2, -1), ifnull(op3, -1), expected,
-    given, count(*)
+  SELECT ifnull(pictures, -1), ifnull(op1, -1), ifnull(operator, 0), ifnull(op2, -1), ifnull(op3, -1), expected,
+    given, mode, count(*)
   FROM answer WHERE NOT is_right GROUP BY 1, 2, 3, 4, 5, 6, 7, 8;
 )sql";
 

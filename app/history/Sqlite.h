@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 // Small owners of SQLite's handles, so that every early return closes what
 // was opened, and a statement that reads like the SQL it runs.
@@ -20,6 +21,7 @@ public:
     int Open(const std::string& path, int flags);
     void Close();
     sqlite3* Handle() const { return db; }
+    void Swap(CSqliteDb& other) { std::swap(db, other.db); }
     bool IsOpen() const { return db != nullptr; }
     // Runs statements that return no rows; the result code of the first failure.
     int Exec(const char* sql);

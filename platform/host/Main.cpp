@@ -128,6 +128,8 @@ int main(int argc, char** argv)
         return RunScript(options);
     case HostOptions::Mode::Tour:
         return RunTour(options);
+    case HostOptions::Mode::Task:
+        return CWinApp::Current()->RunTask(options.task, options.taskValue, options.assumeYes);
     case HostOptions::Mode::Desktop:
         break;
     }
