@@ -56,10 +56,16 @@ bool OpenHistoryForReading(const std::string& path, CSqliteDb& db, std::string& 
         problem = status.type() == fs::file_type::symlink ? "it is a link" : "it is not a regular file";
         return false;
     }
-    if (db.Open(path, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOFOLLOW) != SQLITE_OK) {
+    // Opened for writing where it can be, only so that SQLite may take in a
+    // log left by a copy that was killed (a read-only connection cannot);
+    // the connection itself only queries. A file or folder that cannot be
+    // written is read as it is.
+    if (db.Open(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW) != SQLITE_OK &&
+        db.Open(path, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOFOLLOW) != SQLITE_OK) {
         problem = db.Error();
         return false;
     }
+    db.Exec("PRAGMA query_only = ON");
     sqlite3_busy_timeout(db.Handle(), 2000);
     CSqliteStatement identity(db.Handle(),
                               "SELECT (SELECT application_id FROM pragma_application_id), "

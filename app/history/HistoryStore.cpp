@@ -157,6 +157,14 @@ CHistoryStore::OpenResult CHistoryStore::Prepare(const std::string& name)
     }
     if (db.Exec("PRAGMA synchronous = NORMAL") != SQLITE_OK || !HistorySchema::Upgrade(db, HistorySchema::CurrentVersion, problem))
         return (problem = problem.empty() ? db.Error() : problem, OpenResult::Failed);
+    // The last page of every table, where the next rows go: a cheap read that
+    // finds most damage now, rather than at the first answer.
+    if (db.Exec("SELECT max(id) FROM answer; SELECT max(id) FROM session; SELECT max(id) FROM quiz;"
+                "SELECT max(id) FROM level_raise; SELECT * FROM day_total ORDER BY day DESC LIMIT 1;"
+                "SELECT count(*) FROM mode_level_total; SELECT count(*) FROM answer_time;") != SQLITE_OK) {
+        problem = db.Error();
+        return OpenResult::Failed;
+    }
     if (!PrepareStatements()) {
         problem = db.Error();
         return OpenResult::Failed;
