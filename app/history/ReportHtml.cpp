@@ -50,15 +50,15 @@ svg text { font-family: system-ui, "DejaVu Sans", sans-serif; fill: #333; }
 .grids { display: flex; flex-wrap: wrap; gap: 1rem; }
 .grids figure { flex: 1 1 15rem; max-width: 22rem; margin: 0; }
 figcaption { font-size: 0.9rem; color: #444; }
-section { break-inside: avoid; }
+svg, figure, .legend, tr { break-inside: avoid; }
 footer { margin-top: 2rem; color: #555; font-size: 0.9rem; }
 @media print {
   @page { size: A4; margin: 14mm; }
   body { background: #fff; font-size: 11pt; }
   main { max-width: none; padding: 0; }
   h2 { break-after: avoid; }
-  tr { break-inside: avoid; }
-  .grids figure { flex-basis: 45%; }
+  svg { max-width: 150mm; }
+  .grids figure { flex-basis: 45%; max-width: 85mm; }
 }
 )css";
 
@@ -346,7 +346,9 @@ void FactsSection(std::string& out, const ReportData& data)
             for (int b = 0; b < 10; ++b) {
                 const ReportFact& fact = grid[size_t(a)][size_t(b)];
                 if (fact.standing != FactStanding::NotSeen)
-                    byStanding[int(fact.standing)].push_back(Number(a) + (op == 0 ? " + " : " − ") + Number(b));
+                    // No line break inside a fact.
+                    byStanding[int(fact.standing)].push_back(Number(a) + (op == 0 ? "\u00a0+\u00a0" : "\u00a0−\u00a0") +
+                                                             Number(b));
             }
         }
     }
@@ -394,7 +396,12 @@ void MissedSection(std::string& out, const ReportData& data)
         std::string given;
         for (const auto& [value, times] : miss.given) {
             given += given.empty() ? "" : ", ";
-            given += times > 1 ? Text(T::GivenTimes, {Number(value), Number(times)}) : Text(T::GivenOnce, {Number(value)});
+            std::string item =
+                times > 1 ? Text(T::GivenTimes, {Number(value), Number(times)}) : Text(T::GivenOnce, {Number(value)});
+            // Each answer and its count stay on one line.
+            for (size_t at = item.find(' '); at != std::string::npos; at = item.find(' ', at))
+                item.replace(at, 1, "\u00a0");
+            given += item;
         }
         out += "<tr><td class=\"problem\">" + Escape(ProblemText(miss.problem)) + "</td><td class=\"n\">" + Number(miss.misses) +
                "</td><td>" + Escape(given) + "</td></tr>\n";

@@ -113,9 +113,9 @@ TEST_F(ReportFixture, FactMapSortsEachFactByHowItGoes)
 
     const std::string html = RenderReportHtml(data);
     // The same standings in words beside the colours.
-    EXPECT_NE(html.find("<td>Often wrong</td><td>6 + 3</td>"), std::string::npos);
-    EXPECT_NE(html.find("<td>Right but slow</td><td>3 + 4</td>"), std::string::npos);
-    EXPECT_NE(html.find("<td>Right and quick</td><td>1 + 2, 9 − 4</td>"), std::string::npos);
+    EXPECT_NE(html.find("<td>Often wrong</td><td>6\u00a0+\u00a03</td>"), std::string::npos);
+    EXPECT_NE(html.find("<td>Right but slow</td><td>3\u00a0+\u00a04</td>"), std::string::npos);
+    EXPECT_NE(html.find("<td>Right and quick</td><td>1\u00a0+\u00a02, 9\u00a0−\u00a04</td>"), std::string::npos);
 }
 
 TEST_F(ReportFixture, MostMissedAreRankedWithTheAnswersGiven)
@@ -140,7 +140,7 @@ TEST_F(ReportFixture, MostMissedAreRankedWithTheAnswersGiven)
     EXPECT_EQ(data.missed[1].problem.pictures, 4);
     EXPECT_EQ(data.missed[1].misses, 2);
     const std::string html = RenderReportHtml(data);
-    EXPECT_NE(html.find("7 + 8 = 15</td><td class=\"n\">4</td><td>14 (3 times), 16</td>"), std::string::npos);
+    EXPECT_NE(html.find("7 + 8 = 15</td><td class=\"n\">4</td><td>14\u00a0(3\u00a0times), 16</td>"), std::string::npos);
     EXPECT_NE(html.find("count 4 pictures = 8"), std::string::npos);
 }
 
