@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/Settings.h"
+#include "engine/Settings.h"
 
 // The settings file "Sconf.dat" beside the executable: eight bytes, byte 0 and
 // bytes 6-7 reserved, bytes 1-5 the ASCII digits of mode, level, countLevel,

@@ -6,6 +6,7 @@
 
 #include "app/SettingsFile.h"
 #include "app/history/HistoryCommands.h"
+#include "engine/AnswerRules.h"
 #include "engine/Problem.h"
 #include "engine/QuizRecord.h"
 #include "frame/MainFrame.h"
@@ -111,32 +112,25 @@ void CTrainerApp::SaveWhenChanged()
     SaveSettings(settings, SettingsDirectory());
 }
 
-void CTrainerApp::RecordAnswer(const CProblem& problem, int32_t given, bool right)
+void CTrainerApp::RecordAnswer(const CProblem& problem, const AnswerOutcome& outcome)
 {
-    const bool inQuiz = settings.quizActive != 0;
     HistoryProblem facts;
-    if (!inQuiz && settings.mode == ModeCount) {
-        facts.mode = ModeCount;
-        facts.level = settings.countLevel + 1;
+    facts.mode = outcome.mode;
+    facts.level = outcome.level + 1;
+    if (outcome.mode == ModeCount && !outcome.inQuiz) {
         facts.pictures = problem.groupCount;
     } else {
-        facts.mode = problem.activeSettings.mode;
-        facts.level = problem.activeSettings.level + 1;
         facts.op1 = problem.operand1;
         facts.op2 = problem.operand2;
-        // Levels 4 to 6 have a third operand.
-        if (problem.activeSettings.level > 2)
+        if (outcome.level >= ThreeOperandLevel)
             facts.op3 = problem.operand3;
         facts.operatorSign = problem.operation == OpAdd ? HistoryOperatorPlus : HistoryOperatorMinus;
     }
-    facts.expected = problem.answer;
-    history.Answer(facts, given, right, inQuiz);
-}
-
-void CTrainerApp::RecordLevelRaise(int32_t mode, int32_t fromLevel, int32_t toLevel)
-{
-    if (toLevel != fromLevel)
-        history.LevelRaised(mode, fromLevel + 1, toLevel + 1);
+    facts.expected = outcome.answer;
+    history.Answer(facts, outcome.entered, outcome.right, outcome.inQuiz, outcome.tryNumber);
+    // Eight right answers at the top level raise nothing.
+    if (outcome.feedback == AnswerFeedback::LevelRaised && outcome.nextLevel != outcome.level)
+        history.LevelRaised(outcome.mode, outcome.level + 1, outcome.nextLevel + 1);
 }
 
 void CTrainerApp::RecordQuizStart(const QuizRecord& quiz)

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/Settings.h"
+#include "engine/Settings.h"
 #include "app/SettingsFile.h"
 #include "app/history/HistoryRecorder.h"
 #include "platform/WinApp.h"
@@ -12,6 +12,7 @@
 
 class CBoardDlg;
 class CProblem;
+struct AnswerOutcome;
 struct QuizRecord;
 
 // The one program-wide object: owns the settings records, the main frame (as
@@ -41,10 +42,10 @@ public:
     // already reached. The bytes are the ones shut-down writes.
     void StoreSettings(const AppSettings& changed);
 
-    // The board's events, told to the history in its terms. Levels are the
-    // 0-based ones of the settings.
-    void RecordAnswer(const CProblem& problem, int32_t given, bool right);
-    void RecordLevelRaise(int32_t mode, int32_t fromLevel, int32_t toLevel);
+    // The board's events, told to the history in its terms: an answer as
+    // the rules of answering judged it (with the level raise it brought),
+    // and a quiz's start and end.
+    void RecordAnswer(const CProblem& problem, const AnswerOutcome& outcome);
     void RecordQuizStart(const QuizRecord& quiz);
     void RecordQuizEnd(const QuizRecord& quiz, bool finished);
     // The history file in the settings folder.

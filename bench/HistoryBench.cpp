@@ -81,7 +81,7 @@ void BenchRecording(const std::string& folder, int count)
         int32_t given = 0;
         const HistoryProblem problem = RandomProblem(random, right, given);
         const Clock::time_point start = Clock::now();
-        recorder.Answer(problem, given, right, false);
+        recorder.Answer(problem, given, right, false, 1);
         times.push_back(Ms(Clock::now() - start));
     }
     recorder.Stop();

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/Settings.h"
+#include "engine/Settings.h"
 #include "res/Catalogue.h"
 
 class PictureSurface;

@@ -1,8 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Sumbee developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Answer entry, checking, streaks and feedback of the exercise board.
+// Answer entry, checking and feedback of the exercise board; what follows an
+// answer is decided by the rules of answering in the engine.
 
 #include "app/TrainerApp.h"
+#include "engine/AnswerRules.h"
 #include "platform/DC.h"
 #include "platform/MessageBox.h"
 #include "platform/Sound.h"
@@ -17,9 +19,6 @@ namespace {
 constexpr int SlotPitch = 31;
 constexpr int SlotClearWidth = 29;
 constexpr int SlotClearHeight = 42;
-constexpr int StreakToRaise = 8;
-constexpr int StreakToTell = -3;
-constexpr int TopLevel = 5;
 constexpr CPoint FacePosition = {190, 60};
 constexpr uint32_t FacePauseMs = 500;
 
@@ -75,13 +74,12 @@ bool CBoardDlg::CountTap(int x, int y)
             --typedCount;
         }
     } else if (CountKeypadRects[CountKeyOk].Contains(x, y)) {
-        TrainerApp()->RecordAnswer(problem, typedValue, typedValue == problem.answer);
-        if (typedValue == problem.answer) {
-            GiveFeedback(true);
+        const AnswerOutcome outcome = JudgeTyped();
+        TrainerApp()->RecordAnswer(problem, outcome);
+        GiveFeedback(outcome);
+        if (outcome.newProblem) {
             problem.needsNew = 1;
             InvalidateRect(ScreenRect(CountPictureArea), true);
-        } else {
-            GiveFeedback(false);
         }
         ClearTyped();
     } else if (typedCount >= problem.AnswerDigitCount()) {
@@ -117,19 +115,30 @@ void CBoardDlg::CheckAnswer()
         CheckPracticeAnswer();
 }
 
+AnswerOutcome CBoardDlg::JudgeTyped() const
+{
+    AnswerInput input;
+    input.answer = problem.answer;
+    input.typedValue = typedValue;
+    input.typedCount = typedCount;
+    input.settings = TrainerApp()->settings;
+    input.quiz = {quizRecord.quizMode, quizRecord.quizLevel, quizRecord.quizMinutes, quizRecord.quizItems};
+    input.streak = streak;
+    return JudgeAnswer(input);
+}
+
 void CBoardDlg::CheckPracticeAnswer()
 {
     if (IsCountPractice() || !HasLaidOutProblem())
         return;
     const int n = problem.AnswerDigitCount();
-    const bool right = typedValue == problem.answer && typedCount == n;
-    TrainerApp()->RecordAnswer(problem, typedValue, right);
-    if (right) {
-        GiveFeedback(true);
+    const AnswerOutcome outcome = JudgeTyped();
+    TrainerApp()->RecordAnswer(problem, outcome);
+    GiveFeedback(outcome);
+    if (outcome.newProblem) {
         problem.needsNew = 1;
         Invalidate(true);
     } else {
-        GiveFeedback(false);
         // One white band over the whole answer row, whichever way it was typed.
         const SlotPoint first = problem.SlotPosition(0);
         const int left = BackwardEntry() ? first.x - (n - 1) * SlotPitch : first.x;
@@ -138,37 +147,38 @@ void CBoardDlg::CheckPracticeAnswer()
     ClearTyped();
 }
 
-void CBoardDlg::GiveFeedback(bool right)
+// Shows what the rules decided: the run is kept, a raised level stored, and
+// the answer gets its sound, face or pop-up, or the told answer.
+void CBoardDlg::GiveFeedback(const AnswerOutcome& outcome)
 {
+    streak = outcome.streak;
     int32_t sound;
     int32_t picture;
     int32_t popupPicture;
-    if (right) {
-        if (streak < 0)
-            streak = 0;
-        ++streak;
-        if (streak == StreakToRaise) {
-            streak = 0;
-            RaiseLevel();
-            sound = Sound::LevelRaised;
-        } else {
-            sound = Sound::Right;
-        }
-        picture = Picture::SmilingFace;
-        popupPicture = Picture::CheckMark;
-    } else {
-        if (streak > 0)
-            streak = 0;
-        --streak;
-        if (streak == StreakToTell) {
-            streak = 0;
-            MessageBox(this, FormatText("Wrong three times!\nThe answer is %d", problem.answer), "Answer Info",
-                       MessageBoxType::Ok);
-            return;
-        }
+    switch (outcome.feedback) {
+    case AnswerFeedback::None:
+        return;
+    case AnswerFeedback::TellAnswer:
+        MessageBox(this, FormatText("Wrong three times!\nThe answer is %d", outcome.answer), "Answer Info",
+                   MessageBoxType::Ok);
+        return;
+    case AnswerFeedback::Wrong:
         sound = Sound::Wrong;
         picture = Picture::FrowningFace;
         popupPicture = Picture::Cross;
+        break;
+    case AnswerFeedback::LevelRaised:
+        RaiseLevel(outcome.nextLevel);
+        sound = Sound::LevelRaised;
+        picture = Picture::SmilingFace;
+        popupPicture = Picture::CheckMark;
+        break;
+    case AnswerFeedback::Right:
+    default:
+        sound = Sound::Right;
+        picture = Picture::SmilingFace;
+        popupPicture = Picture::CheckMark;
+        break;
     }
 
     const AppSettings settings = TrainerApp()->settings;
@@ -188,13 +198,9 @@ void CBoardDlg::GiveFeedback(bool right)
     }
 }
 
-void CBoardDlg::RaiseLevel()
+void CBoardDlg::RaiseLevel(int32_t level)
 {
     AppSettings settings = TrainerApp()->settings;
-    int32_t& level = settings.mode == ModeCount ? settings.countLevel : settings.level;
-    if (level < TopLevel) {
-        ++level;
-        TrainerApp()->RecordLevelRaise(settings.mode, level - 1, level);
-    }
+    PracticeLevel(settings) = level;
     TrainerApp()->StoreSettings(settings);
 }

@@ -39,8 +39,7 @@ CBoardDlg::CBoardDlg(CWnd* parent)
 {
 }
 
-// A board replaced or shut down in the middle of a quiz still holds its log.
-CBoardDlg::~CBoardDlg() { DiscardLog(); }
+CBoardDlg::~CBoardDlg() = default;
 
 void CBoardDlg::DoDataExchange(CDataExchange* exchange) { (void)exchange; }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/AnswerRules.h"
 #include "engine/Problem.h"
 #include "engine/QuizRecord.h"
 #include "platform/Dialog.h"
@@ -35,23 +36,23 @@ public:
     // Returns whether the tap was taken: only Count practice uses taps.
     bool CountTap(int x, int y);
     void CheckAnswer();
-    void GiveFeedback(bool right);
-    void RaiseLevel();
+    // Judges the typed answer of the problem on show by the rules of answering.
+    // Every check (Done, the Count keypad's OK, Done in a quiz) judges here, once.
+    AnswerOutcome JudgeTyped() const;
+    void GiveFeedback(const AnswerOutcome& outcome);
+    // Stores `level` as the level of the practice mode.
+    void RaiseLevel(int32_t level);
 
     // The timed quiz.
     void StartQuizClock();
     void ShowQuizView();
     void OnQuizTick();
     void EndQuiz();
-    void DiscardLog();
     void ClearQuizFlag();
     void HandleOk();
 
     CProblem problem;
-    QuizRecord quizRecord{};
-    QuizItem* logHead = nullptr;
-    QuizItem* logTail = nullptr;
-    int32_t answeredCount = 0;
+    QuizRecord quizRecord{};  // with the quiz's log of answered questions
     int32_t typedValue = 0;
     int32_t typedDigits[4] = {};
     int32_t typedCount = 0;
@@ -79,7 +80,6 @@ private:
     void RedrawCountAnswer();
     void CheckPracticeAnswer();
     void CheckQuizAnswer();
-    void LogAnswer();
     void TapCountKey(int keyIndex);
 
     // Key captions large enough for a young child to read at a glance.

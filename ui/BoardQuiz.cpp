@@ -3,6 +3,7 @@
 // The timed quiz of the exercise board: clock, log, progress, end and exit.
 
 #include "app/TrainerApp.h"
+#include "engine/AnswerRules.h"
 #include "platform/MessageBox.h"
 #include "platform/system/Text.h"
 #include "ui/BoardDlg.h"
@@ -11,71 +12,38 @@
 namespace {
 
 constexpr unsigned QuizTickMs = 1000;
-constexpr int ThreeOperandLevel = 3;
 
 }  // namespace
 
 void CBoardDlg::StartQuizClock()
 {
-    const QuizSettings quiz = TrainerApp()->quizSettings;
-    quizRecord.quizMode = quiz.quizMode;
-    quizRecord.quizLevel = quiz.quizLevel;
-    quizRecord.quizMinutes = quiz.quizMinutes;
-    quizRecord.quizItems = quiz.quizItems;
+    quizRecord.Start(TrainerApp()->quizSettings);
     TrainerApp()->RecordQuizStart(quizRecord);
     SetTimer(QuizTimerId, QuizTickMs);
 }
 
-// In a quiz a value that matches counts as right even when fewer digits were
-// typed than the answer has, and no feedback follows.
+// A quiz answer is only counted and logged: no feedback follows.
 void CBoardDlg::CheckQuizAnswer()
 {
-    TrainerApp()->RecordAnswer(problem, typedValue, typedValue == problem.answer);
-    if (typedValue == problem.answer)
-        ++quizRecord.rightCount;
-    else
-        ++quizRecord.errorCount;
-    LogAnswer();
-    ++answeredCount;
-    if (answeredCount == quizRecord.quizItems)
+    const AnswerOutcome outcome = JudgeTyped();
+    TrainerApp()->RecordAnswer(problem, outcome);
+    if (quizRecord.Log(MakeQuizItem(problem, quizRecord.quizLevel, typedValue), outcome.right))
         EndQuiz();
     problem.needsNew = 1;
     Invalidate(true);
     ClearTyped();
 }
 
-void CBoardDlg::LogAnswer()
-{
-    auto* item = new QuizItem;
-    item->op1 = problem.operand1;
-    item->op2 = problem.operand2;
-    if (quizRecord.quizLevel >= ThreeOperandLevel)
-        item->op3 = problem.operand3;
-    item->entered = typedValue;
-    item->answer = problem.answer;
-    item->isAdd = problem.operation == OpAdd ? 1 : 0;
-    item->next = nullptr;
-    if (logHead == nullptr) {
-        logHead = item;
-        quizRecord.itemsHead = item;
-    } else {
-        logTail->next = item;
-    }
-    logTail = item;
-}
-
 void CBoardDlg::ShowQuizView()
 {
-    const std::string text = FormatText("Finish Items:%d\nLeft Items :%d\nLeft time  :%d(s)", answeredCount,
-                                        quizRecord.quizItems - answeredCount,
-                                        quizRecord.quizMinutes * 60 - quizRecord.elapsedSeconds);
+    const std::string text = FormatText("Finish Items:%d\nLeft Items :%d\nLeft time  :%d(s)",
+                                        quizRecord.AnsweredCount(), quizRecord.ItemsLeft(), quizRecord.SecondsLeft());
     MessageBox(this, text, "Quiz View", MessageBoxType::Ok);
 }
 
 void CBoardDlg::OnQuizTick()
 {
-    ++quizRecord.elapsedSeconds;
-    if (quizRecord.elapsedSeconds != quizRecord.quizMinutes * 60)
+    if (!quizRecord.Tick())
         return;
     // Time is up: the question on the board is not logged.
     EndQuiz();
@@ -93,23 +61,10 @@ void CBoardDlg::EndQuiz()
         result.m_record = quizRecord;
         result.DoModal();
     }
-    // The dialog read the items through its copy of the record; now that it
-    // is gone nothing reads them again, whichever way it was closed.
-    DiscardLog();
+    // The dialog read its own copy of the record; whichever way it was
+    // closed, nothing reads the log again.
     quizRecord = QuizRecord{};
     ClearQuizFlag();
-}
-
-void CBoardDlg::DiscardLog()
-{
-    answeredCount = 0;
-    while (logHead != nullptr) {
-        QuizItem* next = logHead->next;
-        delete logHead;
-        logHead = next;
-    }
-    logTail = nullptr;
-    quizRecord.itemsHead = nullptr;
 }
 
 void CBoardDlg::ClearQuizFlag()
@@ -136,7 +91,6 @@ void CBoardDlg::HandleOk()
         DialogResult::Yes)
         return;
     TrainerApp()->RecordQuizEnd(quizRecord, false);
-    DiscardLog();
     quizRecord = QuizRecord{};
     KillTimer(QuizTimerId);
     ClearQuizFlag();

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "app/Settings.h"
+#include "engine/Settings.h"
 #include "platform/Dialog.h"
 
 // "Count Setting": the Count level and the sound switch. Works on its own copy

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "app/Settings.h"
+#include "engine/Settings.h"
 #include "platform/Dialog.h"
 
 // "Math Setting": the arithmetic mode (Add, Sub or Mix), its level, the sound

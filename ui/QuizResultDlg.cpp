@@ -20,7 +20,6 @@ constexpr int ScoreTextId = 1207;
 constexpr const char* ModeTexts[] = {"Mode : Add", "Mode : Sub", "Mode : Mix"};
 constexpr const char* LevelTexts[] = {"Level : 1", "Level : 2", "Level : 3",
                                       "Level : 4", "Level : 5", "Level : 6"};
-constexpr int ThreeOperandLevel = 3;
 
 }  // namespace
 
@@ -52,8 +51,8 @@ bool CQuizResultDlg::OnInitDialog()
     // Lines go in at explicit positions, which keeps answering order in a
     // list box that would otherwise sort them.
     int position = 0;
-    for (const QuizItem* item = m_record.itemsHead; item != nullptr; item = item->next)
-        m_itemList.InsertString(position++, FormatItemLine(*item));
+    for (const QuizItem& item : m_record.items)
+        m_itemList.InsertString(position++, FormatItemLine(item));
     return true;
 }
 

@@ -10,8 +10,8 @@
 #include "platform/ListBox.h"
 
 // Shows how a quiz went: its settings, the tallies, the time used, a score
-// and one line per answered question in answering order. It only reads the
-// record and the items, which stay with the board.
+// and one line per answered question in answering order, from its own copy
+// of the record and its log.
 class CQuizResultDlg : public CDialog {
 public:
     static constexpr int TemplateId = 176;

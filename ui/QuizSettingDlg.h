@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "app/Settings.h"
+#include "engine/Settings.h"
 #include "platform/ComboBox.h"
 #include "platform/Dialog.h"
 

@@ -109,7 +109,7 @@ void CHistoryRecorder::Stop()
 
 void CHistoryRecorder::ProblemShown() { shownAt = elapsed(); }
 
-void CHistoryRecorder::Answer(const HistoryProblem& problem, int32_t given, bool right, bool inQuiz)
+void CHistoryRecorder::Answer(const HistoryProblem& problem, int32_t given, bool right, bool inQuiz, int32_t attempt)
 {
     const int64_t now = elapsed();
     HistoryAnswer answer;
@@ -118,12 +118,7 @@ void CHistoryRecorder::Answer(const HistoryProblem& problem, int32_t given, bool
     answer.right = right;
     answer.inQuiz = inQuiz;
     answer.milliseconds = now - shownAt;
-    // A practice problem stays on the board until it is answered right, so
-    // a wrong answer to the same problem makes the next check a further try.
-    answer.attempt = !inQuiz && lastWasWrongPractice && problem == lastProblem ? lastAttempt + 1 : 1;
-    lastProblem = problem;
-    lastWasWrongPractice = !inQuiz && !right;
-    lastAttempt = answer.attempt;
+    answer.attempt = attempt;
     shownAt = now;
     if (!IsRecording())
         return;
@@ -141,7 +136,6 @@ void CHistoryRecorder::LevelRaised(int32_t mode, int32_t fromLevel, int32_t toLe
 void CHistoryRecorder::QuizStarted(int32_t mode, int32_t level, int32_t items, int32_t minutes)
 {
     shownAt = elapsed();
-    lastWasWrongPractice = false;
     if (!IsRecording())
         return;
     Check(store.StartQuiz({wallClock(), mode, level, items, minutes}));

@@ -12,7 +12,7 @@
 
 // What the trainer tells the history, as it happens: the session, each
 // checked answer, level raises and quizzes. The recorder adds the time of
-// day, which try of the problem an answer was, and how long it took.
+// day and how long the answer took.
 //
 // Nothing here may slow or stop the child: the file is opened on a thread of
 // its own while the first screen is drawn, and a history that cannot be
@@ -38,7 +38,8 @@ public:
 
     // A new problem is on the board: its answer time starts now.
     void ProblemShown();
-    void Answer(const HistoryProblem& problem, int32_t given, bool right, bool inQuiz);
+    // `attempt`: which try at the problem on show this was (1, 2, ...).
+    void Answer(const HistoryProblem& problem, int32_t given, bool right, bool inQuiz, int32_t attempt);
     // Levels as the child sees them (1 to 6).
     void LevelRaised(int32_t mode, int32_t fromLevel, int32_t toLevel);
     void QuizStarted(int32_t mode, int32_t level, int32_t items, int32_t minutes);
@@ -68,8 +69,4 @@ private:
     WallClockFunction wallClock;
     ElapsedFunction elapsed;
     int64_t shownAt = 0;
-    // The last answer, to number the tries of one problem.
-    HistoryProblem lastProblem;
-    bool lastWasWrongPractice = false;
-    int32_t lastAttempt = 0;
 };

@@ -67,14 +67,6 @@ std::vector<const CWnd*> InputWindows(bool modalOnly)
     return order;
 }
 
-int LogLength(const QuizItem* head)
-{
-    int length = 0;
-    for (; head != nullptr && length <= 100000; head = head->next)
-        ++length;
-    return length;
-}
-
 std::vector<uint8_t> EncodedSettings(const AppSettings& s)
 {
     return {0,
@@ -417,18 +409,15 @@ std::string CRandomSession::BrokenRule() const
         return "streak " + std::to_string(board->streak);
 
     const QuizRecord& record = board->quizRecord;
-    const int logged = LogLength(board->logHead);
+    const int logged = record.AnsweredCount();
     if (s.quizActive != 0) {
-        if (board->answeredCount != logged || record.rightCount + record.errorCount != logged ||
-            record.itemsHead != board->logHead || board->answeredCount > record.quizItems)
-            return "quiz counts: answered " + std::to_string(board->answeredCount) + ", right " +
-                   std::to_string(record.rightCount) + ", wrong " + std::to_string(record.errorCount) + ", log " +
-                   std::to_string(logged) + " of " + std::to_string(record.quizItems);
-    } else if (logged != 0 || board->answeredCount != 0 || record.itemsHead != nullptr ||
-               record.quizItems != 0 || record.elapsedSeconds != 0 ||
+        if (record.rightCount + record.errorCount != logged || logged > record.quizItems)
+            return "quiz counts: right " + std::to_string(record.rightCount) + ", wrong " +
+                   std::to_string(record.errorCount) + ", log " + std::to_string(logged) + " of " +
+                   std::to_string(record.quizItems);
+    } else if (logged != 0 || record.quizItems != 0 || record.elapsedSeconds != 0 ||
                AppSession::HasTimer(board, CBoardDlg::QuizTimerId)) {
-        return "no quiz runs, yet the board holds " + std::to_string(logged) + " logged items, answered " +
-               std::to_string(board->answeredCount) + ", clock " +
+        return "no quiz runs, yet the board holds " + std::to_string(logged) + " logged items, clock " +
                (AppSession::HasTimer(board, CBoardDlg::QuizTimerId) ? "on" : "off");
     }
     // Every change is written at once: the stored fields in the file are

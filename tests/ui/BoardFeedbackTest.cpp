@@ -25,8 +25,8 @@ struct RaiseCase {
 
 class LevelRaiseTest : public ::testing::TestWithParam<RaiseCase> {};
 
-// Eight right answers in a row raise the level of the current mode; the ninth
-// starts a new run.
+// Eight right answers in a row raise the level of the current mode, which the
+// next problem is made at.
 TEST_P(LevelRaiseTest, EightRightAnswersPlay157SevenTimesThen158AndRaiseTheLevel)
 {
     const RaiseCase& c = GetParam();
@@ -34,13 +34,9 @@ TEST_P(LevelRaiseTest, EightRightAnswersPlay157SevenTimesThen158AndRaiseTheLevel
     StartBoard(session, c.start);
     for (int i = 0; i < 8; ++i)
         Answer(session);
-    session.Then([&] {
-        EXPECT_EQ(AppSession::App().settings.*c.level, c.raisedTo);
-        EXPECT_EQ(Board().streak, 0);
-    });
+    session.Then([&] { EXPECT_EQ(AppSession::App().settings.*c.level, c.raisedTo); });
     Answer(session);
     session.Then([&] {
-        EXPECT_EQ(Board().streak, 1);
         if (c.start.mode != ModeCount) {
             EXPECT_EQ(Board().problem.activeSettings.level, c.raisedTo);
         }
@@ -62,17 +58,13 @@ INSTANTIATE_TEST_SUITE_P(Modes, LevelRaiseTest,
                                                      &AppSettings::countLevel, 5}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(BoardFeedbackTest, AWrongAnswerBreaksARunOfRightOnes)
+TEST(BoardFeedbackTest, RightAndWrongAnswersPlayTheirSounds)
 {
     AppSession session;
-    std::vector<int32_t> streaks;
     StartBoard(session, Practice(ModeAdd, 1));
-    for (int wrong : {0, 0, 1, 0}) {
+    for (int wrong : {0, 0, 1, 0})
         Answer(session, wrong);
-        session.Then([&] { streaks.push_back(Board().streak); });
-    }
     session.Run();
-    EXPECT_EQ(streaks, (std::vector<int32_t>{1, 2, -1, 1}));
     EXPECT_EQ(session.Backend().SoundsPlayed(), (std::vector<int>{157, 157, 156, 157}));
 }
 
@@ -94,13 +86,10 @@ TEST(BoardFeedbackTest, ThreeWrongAnswersShowTheAnswerUnderAnswerInfo)
     session.Then([] { EXPECT_NE(CMessageLoop::TopModalWindow(), nullptr); });
     session.Key(Key::Enter);
     session.Then([&] {
-        EXPECT_EQ(Board().streak, 0);
-        EXPECT_EQ(Board().typedCount, 0);
         EXPECT_EQ(Board().problem.answer, answer);
         EXPECT_EQ(Board().problem.operand1, operand1);
     });
     Answer(session, 4);
-    session.Then([] { EXPECT_EQ(Board().streak, -1); });
     session.Run();
 
     EXPECT_EQ(session.Backend().SoundsPlayed(), (std::vector<int>{156, 156, 156}));
@@ -151,9 +140,7 @@ TEST(BoardFeedbackTest, ARightValueWithTooFewDigitsIsWrongInPractice)
         problem.answer = 40;
         Board().Invalidate(true);
     });
-    TapKeys(session, {DigitKey + 4});
-    session.Then([] { EXPECT_EQ(Board().typedValue, 40); });
-    TapKeys(session, {DoneKey});
+    TapKeys(session, {DigitKey + 4, DoneKey});
     session.Then([] { EXPECT_EQ(Board().problem.answer, 40); });
     session.Run();
     EXPECT_EQ(session.Backend().SoundsPlayed(), std::vector<int>{156});

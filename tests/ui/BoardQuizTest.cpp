@@ -70,9 +70,7 @@ void ExpectIdleBoard()
 {
     const CBoardDlg& board = Board();
     EXPECT_EQ(AppSession::App().settings.quizActive, 0);
-    EXPECT_EQ(board.logHead, nullptr);
-    EXPECT_EQ(board.answeredCount, 0);
-    EXPECT_EQ(board.quizRecord.itemsHead, nullptr);
+    EXPECT_TRUE(board.quizRecord.items.empty());
     EXPECT_EQ(board.quizRecord.quizItems, 0);
     EXPECT_EQ(board.quizRecord.elapsedSeconds, 0);
     EXPECT_EQ(board.quizRecord.rightCount + board.quizRecord.errorCount, 0);
@@ -378,15 +376,13 @@ TEST(BoardQuizTest, QuizAnswersAreCountedWithoutFeedbackOrLevelChange)
         Answer(session, 1);
     session.Then([] {
         ASSERT_NE(Result(), nullptr);
-        const QuizItem* first = Result()->m_record.itemsHead;
-        ASSERT_NE(first, nullptr);
-        EXPECT_EQ(first->entered, 40);
-        EXPECT_EQ(first->answer, 40);
-        ASSERT_NE(first->next, nullptr);
-        EXPECT_EQ(first->next->entered, 0);
+        const std::vector<QuizItem>& items = Result()->m_record.items;
+        ASSERT_EQ(items.size(), 12u);
+        EXPECT_EQ(items[0].entered, 40);
+        EXPECT_EQ(items[0].answer, 40);
+        EXPECT_EQ(items[1].entered, 0);
         EXPECT_EQ(Result()->m_record.rightCount, 9);
         EXPECT_EQ(Result()->m_record.errorCount, 3);
-        EXPECT_EQ(Board().streak, 0);
     });
     session.Key(Key::Enter);
     session.Then([] { EXPECT_EQ(AppSession::App().settings.level, 2); });
@@ -412,7 +408,7 @@ TEST(BoardQuizTest, TheLogIsReleasedWhenTheResultIsCancelledOrTheBoardReplaced)
     StartQuiz(session, {2, 3, 1, 5});
     for (int i = 0; i < 3; ++i)
         Answer(session);
-    session.Then([] { EXPECT_EQ(Board().answeredCount, 3); });
+    session.Then([] { EXPECT_EQ(Board().quizRecord.AnsweredCount(), 3); });
     session.Command(32791);  // the Add button: a new practice board
     session.Then([] {
         EXPECT_EQ(AppSession::BoardWindowCount(), 1);

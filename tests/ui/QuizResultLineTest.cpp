@@ -15,14 +15,14 @@ struct LineCase {
 // Two operands up to Level3, three from Level4; the verdict letter sits right
 // before the child's value, the right result after the equals sign.
 const LineCase lineCases[] = {
-    {0, {3, 4, 0, 7, 7, 1, nullptr}, "3 + 4 = 7 Y7"},
-    {1, {12, 5, 0, 8, 7, 0, nullptr}, "12 - 5 = 7 N8"},
-    {2, {456, 450, 99, 6, 6, 0, nullptr}, "456 - 450 = 6 Y6"},
-    {2, {0, 9, 0, 0, 9, 1, nullptr}, "0 + 9 = 9 N0"},
-    {3, {1, 0, 4, 5, 5, 1, nullptr}, "1 + 0 + 4 = 5 Y5"},
-    {4, {87, 40, 9, 83, 38, 0, nullptr}, "87 - 40 - 9 = 38 N83"},
-    {5, {500, 250, 249, 999, 999, 1, nullptr}, "500 + 250 + 249 = 999 Y999"},
-    {5, {900, 1, 0, 899, 899, 0, nullptr}, "900 - 1 - 0 = 899 Y899"},
+    {0, {3, 4, 0, 7, 7, 1}, "3 + 4 = 7 Y7"},
+    {1, {12, 5, 0, 8, 7, 0}, "12 - 5 = 7 N8"},
+    {2, {456, 450, 99, 6, 6, 0}, "456 - 450 = 6 Y6"},
+    {2, {0, 9, 0, 0, 9, 1}, "0 + 9 = 9 N0"},
+    {3, {1, 0, 4, 5, 5, 1}, "1 + 0 + 4 = 5 Y5"},
+    {4, {87, 40, 9, 83, 38, 0}, "87 - 40 - 9 = 38 N83"},
+    {5, {500, 250, 249, 999, 999, 1}, "500 + 250 + 249 = 999 Y999"},
+    {5, {900, 1, 0, 899, 899, 0}, "900 - 1 - 0 = 899 Y899"},
 };
 
 TEST(QuizResultLine, FormatsEachItemByLevelOperationAndVerdict)

@@ -41,9 +41,9 @@ std::vector<Row> Rows(CHistoryStore& store)
 
 }  // namespace
 
-// A problem stays until it is answered right, so its wrong answers count the
-// tries; each time runs from the problem's showing or the previous verdict.
-TEST(HistoryRecorderTest, NumbersTheTriesAndTimesEachAnswer)
+// Each answer's time runs from the problem's showing (a new board, a quiz's
+// start) or from the previous verdict, on the recorder's own clock.
+TEST(HistoryRecorderTest, TimesEachAnswerFromTheShowingOrThePreviousVerdict)
 {
     int64_t now = 1000;
     CHistoryRecorder recorder;
@@ -53,28 +53,27 @@ TEST(HistoryRecorderTest, NumbersTheTriesAndTimesEachAnswer)
     const HistoryProblem p = Sum(3, HistoryOperatorPlus, 4);
     const HistoryProblem q = Sum(5, HistoryOperatorMinus, 2);
 
+    now = 1500;
     recorder.ProblemShown();
-    now = 3000;
-    recorder.Answer(p, 8, false, false);
     now = 3500;
-    recorder.Answer(p, 6, false, false);
-    now = 4100;
-    recorder.Answer(p, 7, true, false);
-    now = 7100;
-    recorder.Answer(q, 3, true, false);
-    now = 8000;
-    recorder.Answer(q, 1, false, false);  // the same problem again, after a right answer: a first try
+    recorder.Answer(p, 8, false, false, 1);
+    now = 4000;
+    recorder.Answer(p, 6, false, false, 2);
+    now = 4600;
+    recorder.Answer(p, 7, true, false, 3);
+    now = 7600;
+    recorder.Answer(q, 3, true, false, 1);
     now = 9000;
     recorder.QuizStarted(2, 1, 2, 1);
     now = 9400;
-    recorder.Answer(q, 1, false, true);
+    recorder.Answer(q, 1, false, true, 1);
     now = 9900;
-    recorder.Answer(q, 1, false, true);  // quiz problems are never tried twice
-    recorder.QuizEnded({0, 2, 1, true});
+    recorder.Answer(q, 3, true, true, 1);
+    recorder.QuizEnded({1, 1, 1, true});
 
     const std::vector<Row> expected = {
         {1, 2000, 0, false}, {2, 500, 0, false}, {3, 600, 1, false}, {1, 3000, 1, false},
-        {1, 900, 0, false},  {1, 400, 0, true},  {1, 500, 0, true},
+        {1, 400, 0, true},   {1, 500, 1, true},
     };
     EXPECT_EQ(Rows(*recorder.Store()), expected);
 }
@@ -90,7 +89,7 @@ TEST(HistoryRecorderTest, AnUnusableHistoryIsReportedOnceAndLeftAlone)
         CHistoryRecorder recorder;
         recorder.Start(path, true);
         for (int i = 0; i < 5; ++i)
-            recorder.Answer(Sum(i, HistoryOperatorPlus, 1), i + 1, true, false);
+            recorder.Answer(Sum(i, HistoryOperatorPlus, 1), i + 1, true, false, 1);
         recorder.LevelRaised(1, 1, 2);
         recorder.QuizStarted(1, 2, 5, 2);
         recorder.QuizEnded({5, 0, 40, true});
@@ -128,7 +127,7 @@ TEST(HistoryRecorderTest, KilledAtRandomMomentsLosesAtMostTheAnswerBeingWritten)
                 ::_exit(2);
             for (int32_t i = 0;; ++i) {
                 const HistoryProblem problem = Sum(i % 10, HistoryOperatorPlus, (i / 10) % 10);
-                recorder.Answer(problem, problem.expected + i % 3, i % 3 == 0, false);
+                recorder.Answer(problem, problem.expected + i % 3, i % 3 == 0, false, 1);
                 if (i % 97 == 5)
                     recorder.LevelRaised(1, 1, 2);
                 if (::write(ends[1], &i, sizeof i) != ssize_t(sizeof i))
