@@ -61,8 +61,11 @@ bool CTrainerApp::StartUp()
         DefaultSettings(settings);
     settings.quizActive = 0;
     savedImage = EncodeSettings(settings);
-    // Opened beside the first screen being drawn, never before it.
-    if (settingsFolderUsable)
+    // Opened beside the first screen being drawn, never before it; a folder
+    // the host brings in later is opened once it has arrived.
+    if (!LateFolder().empty())
+        history.StartWhenReady(HistoryPath(), [] { return LateFolderLoaded(); });
+    else if (settingsFolderUsable)
         history.Start(HistoryPath(), true);
 
     board = new CBoardDlg(nullptr);
@@ -179,7 +182,11 @@ int CTrainerApp::RunTask(const std::string& task, const std::string& value, bool
     return CWinApp::RunTask(task, value, assumeYes);
 }
 
-std::string CTrainerApp::HistoryPath() const { return SettingsDirectory() + "/" + CHistoryStore::FileName; }
+std::string CTrainerApp::HistoryPath() const
+{
+    const std::string folder = LateFolder().empty() ? SettingsDirectory() : LateFolder();
+    return folder + "/" + CHistoryStore::FileName;
+}
 
 // The user's folder of an installed copy is made on its first run, and used
 // only when it is a folder of the user's own: a link in its place or a folder

@@ -48,7 +48,8 @@ public:
     void RecordAnswer(const CProblem& problem, const AnswerOutcome& outcome);
     void RecordQuizStart(const QuizRecord& quiz);
     void RecordQuizEnd(const QuizRecord& quiz, bool finished);
-    // The history file in the settings folder.
+    // The history file: in the settings folder, or in the host's late folder
+    // where it has one (the browser's storage of its own).
     std::string HistoryPath() const;
 
     // The directory of the running executable, without a trailing separator.

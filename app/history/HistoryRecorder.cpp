@@ -44,10 +44,23 @@ void CHistoryRecorder::Start(const std::string& historyPath, bool inBackground)
     sessionStart = wallClock();
     shownAt = elapsed();
     state = State::Opening;
+#ifdef __EMSCRIPTEN__
+    inBackground = false;  // the browser's program has one thread
+#endif
     if (inBackground)
         opener = std::thread([this] { openResult = store.Open(path); });
     else
         Opened(store.Open(path));
+}
+
+void CHistoryRecorder::StartWhenReady(const std::string& historyPath, std::function<bool()> ready)
+{
+    Stop();
+    path = historyPath;
+    sessionStart = wallClock();
+    shownAt = elapsed();
+    folderReady = std::move(ready);
+    state = State::Waiting;
 }
 
 void CHistoryRecorder::StartInMemory()
@@ -79,6 +92,10 @@ void CHistoryRecorder::Opened(CHistoryStore::OpenResult result)
 
 bool CHistoryRecorder::IsRecording()
 {
+    if (state == State::Waiting && folderReady && folderReady()) {
+        state = State::Opening;
+        Opened(store.Open(path));
+    }
     if (state == State::Opening && opener.joinable()) {
         opener.join();
         Opened(openResult);

@@ -31,6 +31,10 @@ public:
     // Begins the session now, with the history at `path`: opened on a thread
     // of its own when `inBackground`, else before this returns.
     void Start(const std::string& path, bool inBackground);
+    // Begins the session now, with the history at `path` opened once `ready`
+    // says its folder has arrived (checked at each event); the events before
+    // that are not kept.
+    void StartWhenReady(const std::string& path, std::function<bool()> ready);
     // Begins the session with a history kept in memory only.
     void StartInMemory();
     // Ends the session and closes the file.
@@ -59,10 +63,11 @@ private:
     void Opened(CHistoryStore::OpenResult result);
     bool Check(bool written);
 
-    enum class State { Idle, Opening, Recording, Off };
+    enum class State { Idle, Waiting, Opening, Recording, Off };
     State state = State::Idle;
     std::string path;
     std::thread opener;
+    std::function<bool()> folderReady;
     CHistoryStore::OpenResult openResult = CHistoryStore::OpenResult::Failed;
     CHistoryStore store;
     HistoryTime sessionStart;

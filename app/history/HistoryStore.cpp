@@ -20,6 +20,15 @@ constexpr const char* Companions[] = {"-wal", "-shm", "-journal"};
 // may be reading for a moment.
 constexpr int BusyTimeoutMs = 1000;
 
+// The browser's file system has no shared memory for a write-ahead log; there
+// the rollback journal keeps each commit whole, in a folder the page writes
+// back to the browser's storage after the commit.
+#ifdef __EMSCRIPTEN__
+#define JournalMode "delete"
+#else
+#define JournalMode "wal"
+#endif
+
 bool IsDamage(int code)
 {
     code &= 0xFF;
@@ -149,8 +158,8 @@ CHistoryStore::OpenResult CHistoryStore::Prepare(const std::string& name)
         return OpenResult::Newer;
     }
     if (!path.empty()) {
-        CSqliteStatement journal(db.Handle(), "PRAGMA journal_mode = WAL");
-        if (journal.Step() != SQLITE_ROW || journal.Text(0) != "wal") {
+        CSqliteStatement journal(db.Handle(), "PRAGMA journal_mode = " JournalMode);
+        if (journal.Step() != SQLITE_ROW || journal.Text(0) != JournalMode) {
             problem = db.Error();
             return OpenResult::Failed;
         }

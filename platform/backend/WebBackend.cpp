@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 #include <emscripten.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <fstream>
@@ -116,11 +117,23 @@ bool CWebBackend::SoundAvailable() { return sumbee_web_sound_available() != 0; }
 
 void CWebBackend::PersistSettingsIfChanged()
 {
-    if (settingsFile.empty())
-        return;
-    std::string now = ReadFile(settingsFile);
-    if (now == persistedSettings)
-        return;
-    persistedSettings = std::move(now);
-    sumbee_web_persist();
+    bool changed = false;
+    if (!settingsFile.empty()) {
+        std::string now = ReadFile(settingsFile);
+        if (now != persistedSettings) {
+            persistedSettings = std::move(now);
+            changed = true;
+        }
+    }
+    struct stat status {};
+    if (!watchedFile.empty() && ::stat(watchedFile.c_str(), &status) == 0) {
+        std::string stamp = std::to_string(status.st_size) + ":" + std::to_string(status.st_mtim.tv_sec) + "." +
+                            std::to_string(status.st_mtim.tv_nsec);
+        if (stamp != watchedStamp) {
+            watchedStamp = std::move(stamp);
+            changed = true;
+        }
+    }
+    if (changed)
+        sumbee_web_persist();
 }

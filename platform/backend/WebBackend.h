@@ -37,12 +37,17 @@ public:
 
     // Writes the settings back to storage if the file changed since the last time.
     void PersistSettingsIfChanged();
+    // Another stored file (the history) written back when its size or time
+    // of change moved; compared by those alone, as it may be large.
+    void WatchStoredFile(std::string path) { watchedFile = std::move(path); }
 
 private:
     bool NextEvent(InputEvent& event);
 
     std::string settingsFile;
     std::string persistedSettings;
+    std::string watchedFile;
+    std::string watchedStamp;
     std::vector<Color> shown;
     std::vector<uint8_t> rgba;  // the canvas's pixels, red-green-blue-alpha
     bool presented = false;

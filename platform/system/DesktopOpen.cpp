@@ -9,6 +9,10 @@ extern char** environ;
 
 bool OpenWithDesktop(const std::string& path)
 {
+#ifdef __EMSCRIPTEN__
+    (void)path;
+    return false;  // a page has no desktop to hand files to
+#else
     std::string program = "xdg-open";
     std::string argument = path;
     char* arguments[] = {program.data(), argument.data(), nullptr};
@@ -21,4 +25,5 @@ bool OpenWithDesktop(const std::string& path)
     if (waitpid(child, &status, 0) != child)
         return false;
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+#endif
 }

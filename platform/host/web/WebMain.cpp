@@ -28,6 +28,12 @@ namespace {
 // it whose changes are written back.
 constexpr const char* StoredSettingsFolder = "/sumbee-settings";
 constexpr const char* SettingsFileName = "Sconf.dat";
+// The folder pre.js keeps the history of answers in, loaded after the first
+// frame, and the report and export the page asks for.
+constexpr const char* StoredHistoryFolder = "/sumbee-history";
+constexpr const char* HistoryFileName = "Shistory.sqlite";
+constexpr const char* ReportFile = "/tmp/sumbee-report.html";
+constexpr const char* AnswersFile = "/tmp/sumbee-answers.csv";
 // A scripted run's own folders, in memory only.
 constexpr const char* ScriptSettingsFolder = "/script-settings";
 constexpr const char* ShotsFolder = "/shots";
@@ -127,6 +133,9 @@ int RunScripted(const std::string& script)
     SetScratchFolder(ScriptSettingsFolder);
     const int code = RunHeadless(script, ScriptName, ShotsFolder);
     SetScratchFolder("");
+    // The report the page may ask for reads the run's own history.
+    SetLateFolder(ScriptSettingsFolder);
+    SetLateFolderLoaded(true);
     DeliverShots();
     // The page's canvas shows where the run ended.
     CWebBackend canvas("");
@@ -140,8 +149,10 @@ int RunInteractive()
 {
     const std::string settingsFile = std::string(StoredSettingsFolder) + "/" + SettingsFileName;
     SetScratchFolder(StoredSettingsFolder);
+    SetLateFolder(StoredHistoryFolder);
     sumbee_web_attach();
     CWebBackend backend(settingsFile);
+    backend.WatchStoredFile(std::string(StoredHistoryFolder) + "/" + HistoryFileName);
     SetBackend(&backend);
     const int code = CWinApp::Current()->Run();
     backend.PersistSettingsIfChanged();
@@ -151,6 +162,21 @@ int RunInteractive()
 }
 
 }  // namespace
+
+// Calls from the page (pre.js).
+extern "C" {
+
+// The stored history folder has been loaded from the browser's storage.
+EMSCRIPTEN_KEEPALIVE void sumbee_web_history_loaded() { SetLateFolderLoaded(true); }
+
+// The parents' report, or every answer as CSV, written into ReportFile or
+// AnswersFile for the page to read; the task's exit code.
+EMSCRIPTEN_KEEPALIVE int sumbee_web_report() { return CWinApp::Current()->RunTask("report", ReportFile, false); }
+EMSCRIPTEN_KEEPALIVE int sumbee_web_export_csv()
+{
+    return CWinApp::Current()->RunTask("export-csv", AnswersFile, false);
+}
+}
 
 int main()
 {
