@@ -35,7 +35,7 @@ run_web() {
         exit 2
     fi
     scripts/install-packages.sh build-essential cmake pkg-config libsdl2-dev libsdl2-ttf-dev libfontconfig-dev \
-        fonts-liberation2 fonts-dejavu-core libpng-dev libsqlite3-dev emscripten dpkg-dev python3
+        fonts-liberation2 fonts-dejavu-core libpng-dev libsqlite3-dev emscripten tcl dpkg-dev python3
     scripts/build-web.sh
     web/stamp-site.py build-web/site
     echo "Sumbee is served on http://127.0.0.1:$port/ (Ctrl+C stops it)."

@@ -10,7 +10,7 @@ cd "$(dirname "$0")"
 
 scripts/install-packages.sh build-essential cmake pkg-config libsdl2-dev libsdl2-ttf-dev libfontconfig-dev \
     fonts-liberation2 fonts-dejavu-core libpng-dev libsqlite3-dev libgtest-dev xvfb xdotool \
-    emscripten dpkg-dev chromium python3
+    emscripten tcl dpkg-dev chromium python3
 # The browser tests' client comes from npm; a node that is already there is
 # used as it is (Debian's npm would not install beside another node).
 command -v npm >/dev/null || scripts/install-packages.sh nodejs npm
