@@ -457,7 +457,10 @@ std::string RenderReportHtml(const ReportData& data)
     if (data.answers == 0) {
         Paragraph(out, Text(T::EmptyState), "empty");
     } else {
-        Paragraph(out, Text(T::Overview, {Number(data.answers), Number(data.right)}), "overview");
+        const std::string overview =
+            data.answers != 1 ? Text(T::Overview, {Number(data.answers), Number(data.right)})
+                              : Text(data.right == 1 ? T::OverviewOneRight : T::OverviewOneWrong);
+        Paragraph(out, overview, "overview");
         out += "<section>\n";
         DaysSection(out, data);
         out += "</section>\n<section>\n";

@@ -17,6 +17,8 @@ constexpr Entry Entries[] = {
     {ReportText::PageTitle, "How practice is going"},
     {ReportText::MadeOn, "Made by Sumbee on {1} from the answers kept on this device."},
     {ReportText::Overview, "{1} answers in all, {2} of them right."},
+    {ReportText::OverviewOneRight, "1 answer so far, and it was right."},
+    {ReportText::OverviewOneWrong, "1 answer so far, not right yet."},
     {ReportText::EmptyState,
      "Nothing has been practised yet. Once your child has answered a few problems, this page shows how "
      "practice is going."},

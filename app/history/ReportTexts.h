@@ -12,6 +12,8 @@ enum class ReportText {
     PageTitle,
     MadeOn,
     Overview,
+    OverviewOneRight,
+    OverviewOneWrong,
     EmptyState,
     DaysHeading,
     DaysIntro,

@@ -47,6 +47,32 @@ TEST(HostOptions, HeadlessScriptAndTour)
     EXPECT_EQ(Parse({"--help"}).mode, HostOptions::Mode::Help);
 }
 
+// The parents' tasks run on their own and hand their value to the application.
+TEST(HostOptions, ParentsTasks)
+{
+    struct Case {
+        std::vector<std::string> arguments;
+        const char* task;
+        const char* value;
+        bool yes;
+    };
+    const Case cases[] = {
+        {{"--report"}, "report", "", false},
+        {{"--report", "week.html"}, "report", "week.html", false},
+        {{"--report=-"}, "report", "-", false},
+        {{"--export-csv", "answers.csv"}, "export-csv", "answers.csv", false},
+        {{"--forget-history"}, "forget-history", "", false},
+        {{"--yes", "--forget-history"}, "forget-history", "", true},
+    };
+    for (const Case& c : cases) {
+        const HostOptions options = Parse(c.arguments);
+        EXPECT_EQ(options.mode, HostOptions::Mode::Task) << c.arguments[0];
+        EXPECT_EQ(options.task, c.task);
+        EXPECT_EQ(options.taskValue, c.value);
+        EXPECT_EQ(options.assumeYes, c.yes);
+    }
+}
+
 TEST(HostOptions, RefusesWhatItCannotCarryOut)
 {
     const std::vector<std::vector<std::string>> refused = {
@@ -60,6 +86,9 @@ TEST(HostOptions, RefusesWhatItCannotCarryOut)
         {"--headless", "--script", "-", "--clock-start", "12ms"},
         {"--headless", "--script", "-", "--clock-start", ""},
         {"--headless", "--script", "-", "--clock-start"},
+        {"--export-csv"},    {"--yes"},            {"--report", "--yes"},  {"--report", "--kiosk"},
+        {"--forget-history", "--zoom", "2"},       {"--forget-history=1"},
+        {"--headless", "--script", "-", "--export-csv", "a.csv"},
     };
     for (const auto& arguments : refused) {
         HostOptions options;
@@ -73,7 +102,8 @@ TEST(HostOptions, HelpNamesEveryOption)
 {
     std::string help = HostHelpText();
     for (const char* option : {"--zoom N", "--fullscreen", "--headless", "--script FILE", "--shots DIR",
-                               "--tour [DIR]", "--version", "--help", "--kiosk", "--clock-start MS"})
+                               "--tour [DIR]", "--version", "--help", "--kiosk", "--clock-start MS",
+                               "--report [FILE]", "--export-csv FILE", "--forget-history", "--yes"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
 }
 
