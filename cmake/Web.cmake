@@ -31,6 +31,12 @@ foreach(font ${SUMBEE_WEB_FONTS})
   endif()
   list(APPEND web_link_options "SHELL:--preload-file ${font}@${font}")
 endforeach()
+# SQLite never waits for the page: its functions are left out of Asyncify's
+# rewriting, which would double their size (the list comes with the library).
+find_file(SUMBEE_SQLITE_FUNCTIONS sqlite3-functions.json PATH_SUFFIXES share/sumbee)
+if(SUMBEE_SQLITE_FUNCTIONS)
+  list(APPEND web_link_options "-sASYNCIFY_REMOVE=@${SUMBEE_SQLITE_FUNCTIONS}")
+endif()
 target_link_options(sumbee PRIVATE ${web_link_options})
 set_target_properties(sumbee PROPERTIES SUFFIX ".js"
   LINK_DEPENDS "${web_host_dir}/pre.js;${SUMBEE_WEB_FONTS}")

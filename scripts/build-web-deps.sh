@@ -103,6 +103,7 @@ is_built "$HARFBUZZ_SRC" "$HARFBUZZ_OPTIONS" || need_any=yes
 is_built "$SDL2_SRC" "$SDL2_OPTIONS" || need_any=yes
 is_built "$TTF_SRC" "$TTF_OPTIONS" || need_any=yes
 is_built "$SQLITE_SRC" "$SQLITE_OPTIONS" || need_any=yes
+[ -f "$PREFIX/share/sumbee/sqlite3-functions.json" ] || need_any=yes
 if [ "$need_any" = no ]; then
   say "all libraries are already built in $PREFIX"
   exit 0
@@ -280,6 +281,16 @@ if ! is_built "$SQLITE_SRC" "$SQLITE_OPTIONS"; then
     { tail -40 "$bdir.log" >&2; die "building $SQLITE_SRC failed"; }
   built "$SQLITE_SRC" "$SQLITE_OPTIONS"
   say "built $SQLITE_SRC in $(($(date +%s) - start)) s"
+fi
+
+# Every function of SQLite, for the link to leave out of Asyncify's rewriting:
+# SQLite never waits for the page, and rewritten it would be twice the size.
+functions=$PREFIX/share/sumbee/sqlite3-functions.json
+if [ -f "$PREFIX/lib/libsqlite3.a" ] && { [ ! -f "$functions" ] || [ "$PREFIX/lib/libsqlite3.a" -nt "$functions" ]; }; then
+  mkdir -p "$(dirname "$functions")"
+  emnm --defined-only "$PREFIX/lib/libsqlite3.a" | awk '$2 ~ /^[Tt]$/ {print $3}' | sort -u |
+    awk 'BEGIN {printf "["} {printf "%s\"%s\"", (NR > 1 ? "," : ""), $0} END {print "]"}' >"$functions" ||
+    die "cannot list SQLite's functions"
 fi
 
 if [ -n "$sdl_job" ]; then

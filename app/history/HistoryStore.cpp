@@ -21,12 +21,16 @@ constexpr const char* Companions[] = {"-wal", "-shm", "-journal"};
 constexpr int BusyTimeoutMs = 1000;
 
 // The browser's file system has no shared memory for a write-ahead log; there
-// the rollback journal keeps each commit whole, in a folder the page writes
-// back to the browser's storage after the commit.
+// the rollback journal keeps each commit whole in memory, and the page writes
+// the folder back to the browser's storage when the program goes idle, never
+// in the middle of a commit. A sync there would wait for the browser's storage
+// from inside SQLite, which the program's waits cannot unwind through.
 #ifdef __EMSCRIPTEN__
 #define JournalMode "delete"
+#define SyncMode "OFF"
 #else
 #define JournalMode "wal"
+#define SyncMode "NORMAL"
 #endif
 
 bool IsDamage(int code)
@@ -164,7 +168,7 @@ CHistoryStore::OpenResult CHistoryStore::Prepare(const std::string& name)
             return OpenResult::Failed;
         }
     }
-    if (db.Exec("PRAGMA synchronous = NORMAL") != SQLITE_OK || !HistorySchema::Upgrade(db, HistorySchema::CurrentVersion, problem))
+    if (db.Exec("PRAGMA synchronous = " SyncMode) != SQLITE_OK || !HistorySchema::Upgrade(db, HistorySchema::CurrentVersion, problem))
         return (problem = problem.empty() ? db.Error() : problem, OpenResult::Failed);
     // The last page of every table, where the next rows go: a cheap read that
     // finds most damage now, rather than at the first answer.
