@@ -10,11 +10,11 @@
 #include "engine/Problem.h"
 #include "engine/QuizRecord.h"
 #include "frame/MainFrame.h"
-#include "platform/Messages.h"
 #include "platform/system/DesktopOpen.h"
 #include "platform/system/File.h"
 #include "platform/system/UserFolders.h"
 #include "platform/system/WallClock.h"
+#include "platform/window/Messages.h"
 #include "ui/AboutDlg.h"
 #include "ui/BoardDlg.h"
 

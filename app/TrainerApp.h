@@ -7,8 +7,8 @@
 #include "engine/Settings.h"
 #include "app/SettingsFile.h"
 #include "app/history/HistoryRecorder.h"
-#include "platform/WinApp.h"
 #include "platform/system/File.h"
+#include "platform/window/WinApp.h"
 
 class CBoardDlg;
 class CProblem;

@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/ComboBox.h"
-#include "platform/DataExchange.h"
-#include "platform/Dialog.h"
-#include "platform/Messages.h"
-#include "platform/NavigationBar.h"
-#include "platform/backend/HeadlessBackend.h"
+#include "platform/backend/headless/HeadlessBackend.h"
+#include "platform/controls/ComboBox.h"
+#include "platform/shell/Dialog.h"
+#include "platform/shell/NavigationBar.h"
+#include "platform/window/DataExchange.h"
+#include "platform/window/Messages.h"
 
 namespace {
 

@@ -20,9 +20,9 @@
 
 #include "app/TrainerApp.h"
 #include "frame/MainFrame.h"
-#include "platform/MessageLoop.h"
-#include "platform/NavigationBar.h"
-#include "platform/backend/HeadlessBackend.h"
+#include "platform/backend/headless/HeadlessBackend.h"
+#include "platform/shell/NavigationBar.h"
+#include "platform/window/MessageLoop.h"
 #include "res/Catalogue.h"
 #include "ui/BoardDlg.h"
 

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frame/ChildView.h"
 
-#include "platform/ControlTheme.h"
-#include "platform/DC.h"
+#include "platform/controls/ControlTheme.h"
+#include "platform/window/WindowDC.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/Wnd.h"
+#include "platform/window/Wnd.h"
 
 // The frame's client child window. The exercise board covers it, so it is a
 // plain blank area that paints nothing and handles no commands.

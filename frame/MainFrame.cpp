@@ -5,11 +5,11 @@
 #include <cstring>
 
 #include "app/TrainerApp.h"
-#include "platform/CmdUI.h"
-#include "platform/MenuBar.h"
-#include "platform/MessageBox.h"
-#include "platform/Resources.h"
+#include "platform/shell/MenuBar.h"
+#include "platform/shell/MessageBox.h"
 #include "platform/system/Text.h"
+#include "platform/window/CmdUI.h"
+#include "platform/window/Resources.h"
 #include "ui/BoardDlg.h"
 #include "ui/CountSettingDlg.h"
 #include "ui/MathSettingDlg.h"

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "frame/ChildView.h"
-#include "platform/CommandBar.h"
-#include "platform/FrameWnd.h"
+#include "platform/shell/CommandBar.h"
+#include "platform/window/FrameWnd.h"
 
 class CTrainerApp;
 

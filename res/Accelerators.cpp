@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Sumbee developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/Resources.h"
+#include "platform/window/Messages.h"
+#include "platform/window/Resources.h"
 
 namespace {
 

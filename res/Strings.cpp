@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <string>
 
-#include "platform/Resources.h"
+#include "platform/window/Resources.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/AboutDlg.h"
 
-#include "platform/DC.h"
-#include "platform/Font.h"
+#include "platform/gfx/Font.h"
+#include "platform/window/WindowDC.h"
 
 namespace {
 

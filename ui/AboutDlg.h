@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/Dialog.h"
+#include "platform/shell/Dialog.h"
 
 // The About box: the banner, a rights notice and the product name with its
 // version, painted straight onto the dialog between the two.

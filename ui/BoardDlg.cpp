@@ -3,10 +3,10 @@
 #include "ui/BoardDlg.h"
 
 #include "app/TrainerApp.h"
-#include "platform/DC.h"
-#include "platform/Font.h"
-#include "platform/MenuBar.h"
+#include "platform/gfx/Font.h"
+#include "platform/shell/MenuBar.h"
 #include "platform/system/Text.h"
+#include "platform/window/WindowDC.h"
 #include "res/Catalogue.h"
 #include "ui/DcPictureSurface.h"
 

@@ -8,8 +8,8 @@
 #include "engine/AnswerRules.h"
 #include "engine/Problem.h"
 #include "engine/QuizRecord.h"
-#include "platform/Dialog.h"
-#include "platform/Font.h"
+#include "platform/gfx/Font.h"
+#include "platform/shell/Dialog.h"
 
 // The exercise board: a full-screen modeless dialog that shows the problem,
 // takes the typed answer, judges it and runs the timed quiz. One board lives

@@ -4,7 +4,7 @@
 
 #include "app/TrainerApp.h"
 #include "engine/AnswerRules.h"
-#include "platform/MessageBox.h"
+#include "platform/shell/MessageBox.h"
 #include "platform/system/Text.h"
 #include "ui/BoardDlg.h"
 #include "ui/QuizResultDlg.h"

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/Settings.h"
-#include "platform/Dialog.h"
+#include "platform/shell/Dialog.h"
 
 // "Count Setting": the Count level and the sound switch. Works on its own copy
 // of the application's settings; the caller stores it when the dialog is accepted.

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/DcPictureSurface.h"
 
-#include "platform/Bitmap.h"
-#include "platform/DC.h"
+#include "platform/gfx/Bitmap.h"
+#include "platform/gfx/DC.h"
 
 void CDcPictureSurface::DrawPicture(int32_t id, int32_t x, int32_t y)
 {

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/FeedbackDlg.h"
 
-#include "platform/Bitmap.h"
-#include "platform/DataExchange.h"
+#include "platform/gfx/Bitmap.h"
+#include "platform/window/DataExchange.h"
 
 namespace {
 

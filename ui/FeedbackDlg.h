@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "platform/Dialog.h"
-#include "platform/Static.h"
+#include "platform/controls/Static.h"
+#include "platform/shell/Dialog.h"
 
 // The small pop-up of Count practice that shows a check mark or a cross for
 // about 400 ms and closes itself.

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/Settings.h"
-#include "platform/Dialog.h"
+#include "platform/shell/Dialog.h"
 
 // "Math Setting": the arithmetic mode (Add, Sub or Mix), its level, the sound
 // switch and backward answer entry. Works on its own copy of the application's

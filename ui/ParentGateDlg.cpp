@@ -4,9 +4,9 @@
 
 #include <random>
 
-#include "platform/Resources.h"
 #include "platform/system/Clock.h"
 #include "platform/system/Text.h"
+#include "platform/window/Resources.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/Dialog.h"
+#include "platform/shell/Dialog.h"
 
 // The grown-ups' check that kiosk mode puts in front of leaving the program
 // and of changing its set-up: the product of a two-digit number and a digit,

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/QuizResultDlg.h"
 
-#include "platform/DataExchange.h"
 #include "platform/system/Text.h"
+#include "platform/window/DataExchange.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "engine/QuizRecord.h"
-#include "platform/Dialog.h"
-#include "platform/ListBox.h"
+#include "platform/controls/ListBox.h"
+#include "platform/shell/Dialog.h"
 
 // Shows how a quiz went: its settings, the tallies, the time used, a score
 // and one line per answered question in answering order, from its own copy

@@ -3,9 +3,10 @@
 #include "ui/QuizSettingDlg.h"
 
 #include "app/TrainerApp.h"
-#include "platform/DataExchange.h"
-#include "platform/MessageBox.h"
+#include "platform/shell/MessageBox.h"
 #include "platform/system/Text.h"
+#include "platform/system/Utf8.h"
+#include "platform/window/DataExchange.h"
 
 namespace {
 
@@ -22,27 +23,6 @@ constexpr int32_t MinMinutes = 1;
 constexpr int32_t MaxMinutes = 20;
 constexpr int32_t MinQuestions = 5;
 constexpr int32_t MaxQuestions = 100;
-
-// Where the last character of UTF-8 text starts, and what it is.
-size_t LastCharacterStart(const std::string& text)
-{
-    size_t at = text.size() - 1;
-    while (at > 0 && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80)
-        --at;
-    return at;
-}
-
-char32_t DecodeAt(const std::string& text, size_t at)
-{
-    const auto lead = static_cast<unsigned char>(text[at]);
-    if (lead < 0x80)
-        return lead;
-    int length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
-    char32_t value = lead & (0x3F >> (length - 1));
-    for (int i = 1; i < length && at + i < text.size(); ++i)
-        value = (value << 6) | (static_cast<unsigned char>(text[at + i]) & 0x3F);
-    return value;
-}
 
 }  // namespace
 
@@ -79,40 +59,7 @@ void CQuizSettingDlg::FillCombo(CComboBox& combo, const char* const* texts, int 
     combo.SetCurSel(0);
 }
 
-bool CQuizSettingDlg::RebuildComboUnsorted(CComboBox& combo)
-{
-    CWnd* parent = combo.HasWindow() ? combo.GetParent() : nullptr;
-    if (parent == nullptr)
-        return false;
-
-    const uint32_t style = combo.GetStyle();
-    const uint32_t exStyle = combo.GetExStyle();
-    const CRect rect = parent->ScreenToClient(combo.GetDroppedControlRect());
-    const int id = combo.GetDlgCtrlID();
-    CFont* font = combo.GetFont();
-    CWnd* previous = combo.GetPrevSibling();
-    const int selected = combo.GetCurSel();
-    const bool hasSelection = selected >= 0;
-    const std::string text = hasSelection ? combo.GetLBText(selected) : combo.GetWindowText();
-
-    CComboBox fresh;
-    if (!fresh.Create("COMBOBOX", "", style, rect, parent, id, exStyle))
-        return false;
-    fresh.SetFont(font, true);
-    for (int i = 0; i < combo.GetCount(); ++i) {
-        const int at = fresh.AddString(combo.GetLBText(i));
-        fresh.SetItemData(at, combo.GetItemData(i));
-    }
-    if (hasSelection)
-        fresh.SetCurSel(fresh.FindStringExact(-1, text));
-    else
-        fresh.SetWindowText(text);
-
-    combo.DestroyWindow();
-    combo.AdoptWindow(fresh);
-    combo.PlaceBehind(previous);
-    return true;
-}
+bool CQuizSettingDlg::RebuildComboUnsorted(CComboBox& combo) { return RecreateComboBox(combo); }
 
 bool CQuizSettingDlg::OnCommand(int id, int code, CWnd* sender)
 {
@@ -142,8 +89,9 @@ void CQuizSettingDlg::FilterDigits(CComboBox& combo)
     const std::string text = combo.GetWindowText();
     if (text.empty())
         return;
-    const size_t last = LastCharacterStart(text);
-    if (IsDecimalDigit(DecodeAt(text, last)))
+    const size_t last = Utf8CharacterStart(text, text.size() - 1);
+    size_t at = last;
+    if (IsDecimalDigit(DecodeUtf8At(text, at)))
         return;
     combo.SetWindowText(text.substr(0, last));
     MessageBox(this, "Your must input digits!", "warning", MessageBoxType::Ok);

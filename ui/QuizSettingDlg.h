@@ -3,8 +3,8 @@
 #pragma once
 
 #include "engine/Settings.h"
-#include "platform/ComboBox.h"
-#include "platform/Dialog.h"
+#include "platform/controls/ComboBox.h"
+#include "platform/shell/Dialog.h"
 
 // Chooses the mode, level, time and number of questions of a timed quiz and
 // starts it: accepted values go to the application's quiz settings and set

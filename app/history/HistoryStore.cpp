@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "app/history/HistorySchema.h"
+#include "platform/system/File.h"
 #include "platform/system/WallClock.h"
 
 namespace fs = std::filesystem;
@@ -182,6 +183,7 @@ CHistoryStore::OpenResult CHistoryStore::Prepare(const std::string& name)
         problem = db.Error();
         return OpenResult::Failed;
     }
+    ReportFileWritten();
     return OpenResult::Opened;
 }
 
@@ -233,8 +235,10 @@ bool CHistoryStore::Finish(CSqliteStatement& statement)
 {
     const int code = statement.Step();
     statement.Reset();
-    if (code == SQLITE_DONE)
+    if (code == SQLITE_DONE) {
+        ReportFileWritten();
         return true;
+    }
     Fail(code);
     return false;
 }
@@ -349,9 +353,9 @@ bool CHistoryStore::Forget()
     }
     sessionId = 0;
     quizId = 0;
-    if (db.Exec("VACUUM") != SQLITE_OK || db.Exec("PRAGMA wal_checkpoint(TRUNCATE)") != SQLITE_OK) {
+    const bool compacted = db.Exec("VACUUM") == SQLITE_OK && db.Exec("PRAGMA wal_checkpoint(TRUNCATE)") == SQLITE_OK;
+    ReportFileWritten();
+    if (!compacted)
         problem = db.Error();
-        return false;
-    }
-    return true;
+    return compacted;
 }

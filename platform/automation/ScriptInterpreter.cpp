@@ -6,10 +6,11 @@
 #include <cctype>
 #include <utility>
 
-#include "platform/MessageLoop.h"
-#include "platform/Screen.h"
-#include "platform/WinApp.h"
-#include "platform/Wnd.h"
+#include "platform/gfx/Screen.h"
+#include "platform/system/Utf8.h"
+#include "platform/window/MessageLoop.h"
+#include "platform/window/WinApp.h"
+#include "platform/window/Wnd.h"
 
 namespace {
 
@@ -83,21 +84,6 @@ void PressCharacter(char32_t ch, KeyModifiers modifiers, std::vector<InputEvent>
         events.push_back(KeyEvent(key, modifiers));
     if (!modifiers.ctrl)
         events.push_back(CharEvent(ch));
-}
-
-std::vector<char32_t> DecodeUtf8(const std::string& text)
-{
-    std::vector<char32_t> out;
-    for (size_t i = 0; i < text.size();) {
-        const unsigned char lead = static_cast<unsigned char>(text[i]);
-        const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        char32_t ch = length == 1 ? lead : lead & (0x7F >> length);
-        for (int k = 1; k < length && i + k < text.size(); ++k)
-            ch = (ch << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-        out.push_back(ch);
-        i += static_cast<size_t>(length);
-    }
-    return out;
 }
 
 bool ParseKeyName(std::string name, std::vector<InputEvent>& events)
@@ -417,8 +403,7 @@ std::string CScriptInterpreter::Where(int line, const std::string& source) const
     size_t cut = source.size();
     if (cut > MaxQuotedChars) {
         cut = MaxQuotedChars;
-        while (cut > 0 && (static_cast<unsigned char>(source[cut]) & 0xC0) == 0x80)
-            --cut;
+        cut = Utf8CharacterStart(source, cut);
     }
     const std::string quoted = cut < source.size() ? source.substr(0, cut) + "..." : source;
     return scriptName + ":" + std::to_string(line) + ": " + quoted + ": ";

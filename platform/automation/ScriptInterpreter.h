@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/backend/HeadlessBackend.h"
+#include "platform/backend/headless/HeadlessBackend.h"
 
 // Reads an automation script and runs it on the headless backend, one
 // command per line: tap X Y, click "TEXT", key NAME, type "TEXT", wait MS,

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/backend/Backend.h"
 
-#include "platform/Screen.h"
+#include "platform/gfx/Screen.h"
 
 namespace {
 // Stands in when no backend is installed: no input, no display, no sound.

@@ -6,20 +6,10 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/Geometry.h"
-#include "platform/Messages.h"
+#include "platform/backend/Input.h"
 #include "platform/system/Clock.h"
 
 class Screen;
-
-struct InputEvent {
-    enum class Kind { StylusDown, StylusUp, StylusMove, KeyDown, Char };
-    Kind kind = Kind::StylusDown;
-    CPoint point;  // screen pixels, for stylus events
-    int key = 0;   // Key:: codes, for KeyDown
-    KeyModifiers modifiers;
-    char32_t ch = 0;  // for Char
-};
 
 // What the device needs of the host: time, input, showing the screen, sound.
 // The headless backend runs on a virtual clock with scripted input; the SDL

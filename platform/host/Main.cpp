@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/WinApp.h"
 #include "platform/automation/ScriptFile.h"
 #include "platform/automation/ScriptInterpreter.h"
-#include "platform/backend/SdlBackend.h"
+#include "platform/backend/sdl/SdlBackend.h"
 #include "platform/host/HostOptions.h"
 #include "platform/host/QuitSignals.h"
-#include "platform/host/TourScript.h"
+#include "platform/host/Tour.h"
+#include "platform/window/WinApp.h"
 
 namespace {
 

@@ -57,18 +57,36 @@ int KeepRegular(int fd)
     return fd;
 }
 
-bool WriteAll(int fd, const uint8_t* buffer, size_t size)
+FileWriteObserver writeObserver = nullptr;
+
+void ReportWrite()
+{
+    if (writeObserver) {
+        const int error = errno;
+        writeObserver();
+        errno = error;
+    }
+}
+
+// Writes the bytes at the start of the file; with `report`, tells the
+// observer when any of them reached it.
+bool WriteAll(int fd, const uint8_t* buffer, size_t size, bool report = true)
 {
     size_t done = 0;
+    bool whole = true;
     while (done < size) {
         ssize_t put = ::pwrite(fd, buffer + done, size - done, static_cast<off_t>(done));
         if (put < 0 && errno == EINTR)
             continue;
-        if (put <= 0)
-            return false;
+        if (put <= 0) {
+            whole = false;
+            break;
+        }
         done += static_cast<size_t>(put);
     }
-    return true;
+    if (done > 0 && report)
+        ReportWrite();
+    return whole;
 }
 
 bool SyncData(int fd)
@@ -142,7 +160,7 @@ bool CFile::CreateMissing(const std::string& path, const uint8_t* data, size_t s
     int made = OpenRetrying(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, FileMode);
     if (made >= 0) {
         const std::string self = "/proc/self/fd/" + std::to_string(made);
-        if (!WriteAll(made, data, size) || !SyncData(made) ||
+        if (!WriteAll(made, data, size, false) || !SyncData(made) ||
             ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) != 0) {
             const int error = errno;
             ::close(made);
@@ -151,6 +169,7 @@ bool CFile::CreateMissing(const std::string& path, const uint8_t* data, size_t s
         }
         fd = made;
         SyncFolder(folder);
+        ReportWrite();
         return true;
     }
     if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
@@ -159,7 +178,7 @@ bool CFile::CreateMissing(const std::string& path, const uint8_t* data, size_t s
     made = OpenRetrying(temporary.c_str(), O_RDWR | O_CREAT | O_EXCL | CarefulFlags, FileMode);
     if (made < 0)
         return false;
-    bool linked = WriteAll(made, data, size) && SyncData(made) &&
+    bool linked = WriteAll(made, data, size, false) && SyncData(made) &&
                   (::link(temporary.c_str(), path.c_str()) == 0 ||
                    (errno != EEXIST && RenameWithoutReplacing(temporary, path)));
     const int error = errno;
@@ -171,6 +190,7 @@ bool CFile::CreateMissing(const std::string& path, const uint8_t* data, size_t s
     }
     fd = KeepRegular(made);
     SyncFolder(folder);
+    ReportWrite();
     return fd >= 0;
 }
 
@@ -243,3 +263,7 @@ std::string FolderOf(const std::string& path)
         return ".";
     return slash == 0 ? "/" : path.substr(0, slash);
 }
+
+void SetFileWriteObserver(FileWriteObserver observer) { writeObserver = observer; }
+
+void ReportFileWritten() { ReportWrite(); }

@@ -60,3 +60,12 @@ std::string ModuleFileName();
 // The folder part of `path` (before its last '/'; "/" for a file in the root,
 // "." for a bare name).
 std::string FolderOf(const std::string& path);
+
+// Called after a write through CFile changed a file's bytes or made a file
+// (once per write, whatever its size), for a host that keeps files somewhere
+// that must be told of changes. Null stops the calls.
+using FileWriteObserver = void (*)();
+void SetFileWriteObserver(FileWriteObserver observer);
+// Tells the observer of a write made by other means than CFile (a database
+// library's own), as a write through CFile would.
+void ReportFileWritten();

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "app/TrainerApp.h"
-#include "platform/Dialog.h"
-#include "platform/MessageBox.h"
+#include "platform/shell/Dialog.h"
+#include "platform/shell/MessageBox.h"
 #include "tests/support/AppSession.h"
 #include "ui/BoardDlg.h"
 

@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/FullDisk.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -295,20 +297,11 @@ TEST_F(SettingsFileTest, LinksFifosAndDevicesInPlaceOfTheFileGiveDefaultsAndStay
 // process stands for it): the defaults stand and no empty file is left.
 TEST_F(SettingsFileTest, AFullDiskAtTheFirstStartLeavesNoFile)
 {
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        ::signal(SIGXFSZ, SIG_IGN);
-        const rlimit none{0, 0};
-        ::setrlimit(RLIMIT_FSIZE, &none);
+    EXPECT_TRUE(OnAFullDisk([this] {
         AppSettings settings = Scrambled();
         LoadSettings(settings, directory);
-        ::_exit(FieldsOf(settings) == Defaults ? 0 : 1);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "the run did not go on with the defaults";
+        return FieldsOf(settings) == Defaults;
+    })) << "the run did not go on with the defaults";
     EXPECT_FALSE(fs::exists(fs::symlink_status(file)));
     EXPECT_TRUE(fs::is_empty(directory));
 }

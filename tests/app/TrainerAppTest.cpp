@@ -6,7 +6,7 @@
 
 #include "app/TrainerApp.h"
 #include "frame/MainFrame.h"
-#include "platform/MenuBar.h"
+#include "platform/shell/MenuBar.h"
 #include "platform/system/File.h"
 #include "platform/system/UserFolders.h"
 #include "tests/support/AppSession.h"

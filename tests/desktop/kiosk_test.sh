@@ -64,15 +64,9 @@ PY
 }
 
 start() {
-    : >"$work/trace"
-    "$host" --trace-input "$@" >"$work/trace" 2>"$work/errors" &
-    program=$!
-    window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Sumbee$' | head -n 1) ||
-        fail "no window named Sumbee appeared"
+    start_program --trace-input "$@"
     xdotool windowfocus --sync "$window" 2>/dev/null || true
 }
-
-ended() { [ ! -e "/proc/$program" ] || [ "$(sed 's/.*) //' "/proc/$program/stat" 2>/dev/null | cut -d ' ' -f 1)" = Z ]; }
 
 gates() { grep -c '^dialog "For Grown-ups" open' "$work/trace" || true; }
 cancels() { grep -c '^dialog "For Grown-ups" closed 2' "$work/trace" || true; }

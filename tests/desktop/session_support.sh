@@ -56,3 +56,17 @@ start_server() {
     export DISPLAY=":$(cat "$work/display")"
     unset WAYLAND_DISPLAY SDL_VIDEODRIVER
 }
+
+# Starts the program with the options given, its output in $work/trace and
+# its errors in $work/errors, and waits for its window: sets `program` and
+# `window`.
+start_program() {
+    : >"$work/trace"
+    "$host" "$@" >"$work/trace" 2>"$work/errors" &
+    program=$!
+    window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Sumbee$' | head -n 1) ||
+        fail "no window named Sumbee appeared"
+}
+
+# Ended, or ended and not yet collected.
+ended() { [ ! -e "/proc/$program" ] || [ "$(sed 's/.*) //' "/proc/$program/stat" 2>/dev/null | cut -d ' ' -f 1)" = Z ]; }

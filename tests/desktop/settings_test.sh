@@ -20,14 +20,7 @@ start_server
 
 windows() { xdotool search --onlyvisible --name '^Sumbee$' 2>/dev/null | wc -l; }
 
-start() {
-    "$host" --zoom 2 2>"$work/errors" &
-    program=$!
-    window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Sumbee$' | head -n 1) ||
-        fail "no window named Sumbee appeared"
-}
-
-ended() { [ ! -e "/proc/$program" ] || [ "$(sed 's/.*) //' "/proc/$program/stat" 2>/dev/null | cut -d ' ' -f 1)" = Z ]; }
+start() { start_program --zoom 2; }
 
 # Waits for the program to end and sets `status` to its exit code.
 collect() {

@@ -18,11 +18,7 @@ start_server
 
 # Starts the program with the given options and sets `window` to its window.
 start() {
-    : >"$work/trace"
-    "$host" --trace-input "$@" >"$work/trace" 2>"$work/errors" &
-    program=$!
-    window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Sumbee$' | head -n 1) ||
-        fail "no window named Sumbee appeared"
+    start_program --trace-input "$@"
     geometry=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p')
     echo "window $window is $geometry"
 }
@@ -40,9 +36,6 @@ expect_tap() {
         fail "the release at ($1, $2) arrived as: $(grep 'stylus up' "$work/trace" | tail -n 1)"
     echo "the click at ($1, $2) arrived as a tap at (${3/ /, })"
 }
-
-# Ended, or ended and not yet collected.
-ended() { [ ! -e "/proc/$program" ] || [ "$(sed 's/.*) //' "/proc/$program/stat" 2>/dev/null | cut -d ' ' -f 1)" = Z ]; }
 
 stop() {
     kill -TERM "$program"

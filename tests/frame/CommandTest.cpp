@@ -8,8 +8,8 @@
 
 #include "app/TrainerApp.h"
 #include "frame/MainFrame.h"
-#include "platform/Dialog.h"
-#include "platform/MenuBar.h"
+#include "platform/shell/Dialog.h"
+#include "platform/shell/MenuBar.h"
 #include "tests/support/AppSession.h"
 #include "ui/BoardDlg.h"
 

@@ -7,8 +7,8 @@
 
 #include "app/TrainerApp.h"
 #include "frame/MainFrame.h"
-#include "platform/MenuBar.h"
-#include "platform/Screen.h"
+#include "platform/gfx/Screen.h"
+#include "platform/shell/MenuBar.h"
 #include "tests/support/AppSession.h"
 #include "ui/BoardDlg.h"
 

@@ -7,7 +7,7 @@
 
 #include "app/TrainerApp.h"
 #include "frame/MainFrame.h"
-#include "platform/Dialog.h"
+#include "platform/shell/Dialog.h"
 #include "tests/support/AppSession.h"
 #include "ui/BoardDlg.h"
 #include "ui/CountSettingDlg.h"

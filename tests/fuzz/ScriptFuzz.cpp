@@ -12,8 +12,8 @@
 #include <string>
 
 #include "app/TrainerApp.h"
-#include "platform/NavigationBar.h"
 #include "platform/automation/ScriptInterpreter.h"
+#include "platform/shell/NavigationBar.h"
 
 namespace fs = std::filesystem;
 

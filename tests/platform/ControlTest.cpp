@@ -4,10 +4,10 @@
 
 #include <algorithm>
 
-#include "platform/ComboBox.h"
-#include "platform/EditField.h"
-#include "platform/ControlOrder.h"
-#include "platform/ListBox.h"
+#include "platform/controls/ComboBox.h"
+#include "platform/controls/ControlOrder.h"
+#include "platform/controls/EditField.h"
+#include "platform/controls/ListBox.h"
 #include "tests/platform/ShellTestSupport.h"
 
 namespace {

@@ -4,12 +4,12 @@
 
 #include <map>
 
-#include "platform/Button.h"
-#include "platform/ControlTheme.h"
-#include "platform/ControlOrder.h"
-#include "platform/Resources.h"
-#include "platform/Screen.h"
-#include "platform/Static.h"
+#include "platform/controls/Button.h"
+#include "platform/controls/ControlOrder.h"
+#include "platform/controls/ControlTheme.h"
+#include "platform/controls/Static.h"
+#include "platform/gfx/Screen.h"
+#include "platform/window/Resources.h"
 #include "tests/platform/DialogTestSupport.h"
 
 namespace {

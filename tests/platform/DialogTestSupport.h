@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/ComboBox.h"
-#include "platform/Dialog.h"
-#include "platform/NavigationBar.h"
+#include "platform/controls/ComboBox.h"
+#include "platform/shell/Dialog.h"
+#include "platform/shell/NavigationBar.h"
 #include "tests/platform/HeadlessTest.h"
 
 // Headless tests of dialogs and the shell: input is queued before a modal run
@@ -96,31 +96,9 @@ protected:
 };
 
 // What the Quiz Setting dialog does to make a combo box keep the order of its
-// items: remove the sorted style, then make a new window with that style in
-// the old one's place and hand it to the same object.
+// items: remove the sorted style, then make the box's window anew.
 inline bool RebuildUnsorted(CComboBox& combo)
 {
     combo.ModifyStyle(ComboStyle::Sort, 0);
-    CWnd* parent = combo.HasWindow() ? combo.GetParent() : nullptr;
-    if (!parent)
-        return false;
-    const CRect rect = parent->ScreenToClient(combo.GetDroppedControlRect());
-    CFont* font = combo.GetFont();
-    CWnd* previous = combo.GetPrevSibling();
-    const int selected = combo.GetCurSel();
-    const std::string text = selected >= 0 ? combo.GetLBText(selected) : combo.GetWindowText();
-    CComboBox fresh;
-    if (!fresh.Create("COMBOBOX", "", combo.GetStyle(), rect, parent, combo.GetDlgCtrlID(), combo.GetExStyle()))
-        return false;
-    fresh.SetFont(font, true);
-    for (int i = 0; i < combo.GetCount(); ++i)
-        fresh.SetItemData(fresh.AddString(combo.GetLBText(i)), combo.GetItemData(i));
-    if (selected >= 0)
-        fresh.SetCurSel(fresh.FindStringExact(-1, text));
-    else
-        fresh.SetWindowText(text);
-    combo.DestroyWindow();
-    combo.AdoptWindow(fresh);
-    combo.PlaceBehind(previous);
-    return true;
+    return RecreateComboBox(combo);
 }

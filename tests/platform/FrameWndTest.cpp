@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
-#include "platform/CmdUI.h"
-#include "platform/FrameWnd.h"
-#include "platform/Screen.h"
-#include "platform/WinApp.h"
+#include "platform/gfx/Screen.h"
+#include "platform/window/CmdUI.h"
+#include "platform/window/FrameWnd.h"
+#include "platform/window/WinApp.h"
 #include "tests/platform/HeadlessTest.h"
 
 namespace {

@@ -8,11 +8,12 @@
 #include <iterator>
 #include <string>
 
-#include "platform/Bitmap.h"
-#include "platform/Font.h"
-#include "platform/FontCatalog.h"
-#include "platform/PngWriter.h"
-#include "platform/Screen.h"
+#include "platform/gfx/Bitmap.h"
+#include "platform/gfx/Font.h"
+#include "platform/gfx/FontCatalog.h"
+#include "platform/gfx/PngWriter.h"
+#include "platform/gfx/Screen.h"
+#include "platform/window/WindowDC.h"
 #include "tests/platform/HeadlessTest.h"
 
 namespace {

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/DC.h"
-#include "platform/MessageLoop.h"
-#include "platform/Wnd.h"
-#include "platform/backend/HeadlessBackend.h"
+#include "platform/backend/headless/HeadlessBackend.h"
+#include "platform/window/MessageLoop.h"
+#include "platform/window/WindowDC.h"
+#include "platform/window/Wnd.h"
 
 // Runs each test on a fresh headless backend.
 class HeadlessTest : public ::testing::Test {

@@ -4,8 +4,8 @@
 
 #include <cstdlib>
 
-#include "platform/MessageBox.h"
-#include "platform/Screen.h"
+#include "platform/gfx/Screen.h"
+#include "platform/shell/MessageBox.h"
 #include "tests/platform/HeadlessTest.h"
 
 namespace {

@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
-#include "platform/MessageBox.h"
-#include "platform/WinApp.h"
+#include "platform/shell/MessageBox.h"
 #include "platform/system/Clock.h"
+#include "platform/window/WinApp.h"
 #include "tests/platform/HeadlessTest.h"
 
 using MessageLoopTest = HeadlessTest;

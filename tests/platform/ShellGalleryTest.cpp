@@ -6,13 +6,13 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/Button.h"
-#include "platform/ComboBox.h"
-#include "platform/ListBox.h"
-#include "platform/MenuBar.h"
-#include "platform/PngWriter.h"
-#include "platform/Screen.h"
-#include "platform/Static.h"
+#include "platform/controls/Button.h"
+#include "platform/controls/ComboBox.h"
+#include "platform/controls/ListBox.h"
+#include "platform/controls/Static.h"
+#include "platform/gfx/PngWriter.h"
+#include "platform/gfx/Screen.h"
+#include "platform/shell/MenuBar.h"
 #include "tests/platform/ShellTestSupport.h"
 
 // Screens of every control kind and state, an open pop-up menu and the

@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
-#include "platform/MenuBar.h"
-#include "platform/MessageBox.h"
-#include "platform/ToolTip.h"
+#include "platform/controls/ToolTip.h"
+#include "platform/shell/MenuBar.h"
+#include "platform/shell/MessageBox.h"
 #include "tests/platform/ShellTestSupport.h"
 
 namespace {

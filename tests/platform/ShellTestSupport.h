@@ -4,10 +4,10 @@
 
 #include <vector>
 
-#include "platform/CommandBar.h"
-#include "platform/CmdUI.h"
-#include "platform/FrameWnd.h"
-#include "platform/WinApp.h"
+#include "platform/shell/CommandBar.h"
+#include "platform/window/CmdUI.h"
+#include "platform/window/FrameWnd.h"
+#include "platform/window/WinApp.h"
 #include "tests/platform/DialogTestSupport.h"
 
 // The tap point of the top-most clickable item with this text, or (-1, -1).

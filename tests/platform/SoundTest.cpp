@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
-#include "platform/Sound.h"
+#include "platform/window/Sound.h"
 #include "tests/platform/HeadlessTest.h"
 
 using SoundTest = HeadlessTest;

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
-#include "platform/Screen.h"
+#include "platform/gfx/Screen.h"
+#include "platform/window/WindowManager.h"
 #include "tests/platform/HeadlessTest.h"
 
 namespace {
@@ -51,7 +52,7 @@ TEST_F(WindowTreeTest, HidingAWindowRepaintsOnlyWhatItUncovers)
     EXPECT_FALSE(popup.ShowWindow(ShowCommand::Hide) == false);
     EXPECT_EQ(PaintsOf(board), (std::vector<CRect>{{40, 100, 200, 180}}));
     EXPECT_TRUE(popup.paintClips.empty());
-    EXPECT_EQ(Screen::Instance().OwnerAt(100, 150), &board);
+    EXPECT_EQ(WindowManager::Instance().WindowAt(100, 150), &board);
 }
 
 TEST_F(WindowTreeTest, MovingAWindowRepaintsItAndWhatItUncovers)
@@ -94,16 +95,16 @@ TEST_F(WindowTreeTest, ChildrenShowOverParentsAndBandsKeepTheirOrder)
     CProbeWnd shellBar;
     shellBar.SetBand(WindowBand::ShellBar);
     ASSERT_TRUE(shellBar.CreateTopLevel({0, 294, 240, 320}));
-    const Screen& screen = Screen::Instance();
-    EXPECT_EQ(screen.OwnerAt(45, 105), &child);
+    WindowManager& manager = WindowManager::Instance();
+    EXPECT_EQ(manager.WindowAt(45, 105), &child);
     board.BringToTop();
-    EXPECT_EQ(screen.OwnerAt(65, 125), &board);  // raised above the popup
-    EXPECT_EQ(screen.OwnerAt(10, 300), &shellBar);
+    EXPECT_EQ(manager.WindowAt(65, 125), &board);  // raised above the popup
+    EXPECT_EQ(manager.WindowAt(10, 300), &shellBar);
     // A child reaching outside its parent is cut at the parent's edge.
     child.MoveWindow(150, 70, 40, 40);
     board.ShowWindow(ShowCommand::Hide);
-    EXPECT_EQ(screen.OwnerAt(195, 175), &child);
-    EXPECT_EQ(screen.OwnerAt(195, 185), nullptr);
+    EXPECT_EQ(manager.WindowAt(195, 175), &child);
+    EXPECT_EQ(manager.WindowAt(195, 185), nullptr);
 }
 
 TEST_F(WindowTreeTest, PlaceBehindReordersSiblingsWithoutMovingThem)
@@ -121,7 +122,7 @@ TEST_F(WindowTreeTest, PlaceBehindReordersSiblingsWithoutMovingThem)
     EXPECT_EQ(board.Children(), (std::vector<CWnd*>{&first, &third, &second}));
     EXPECT_EQ(second.GetPrevSibling(), nullptr);
     EXPECT_EQ(third.GetWindowRect(), (CRect{0, 0, 50, 50}));
-    EXPECT_EQ(Screen::Instance().OwnerAt(5, 5), &second);
+    EXPECT_EQ(WindowManager::Instance().WindowAt(5, 5), &second);
 }
 
 TEST_F(WindowTreeTest, ATopLevelWindowPlacedBehindAnotherIsCoveredByIt)
@@ -133,7 +134,7 @@ TEST_F(WindowTreeTest, ATopLevelWindowPlacedBehindAnotherIsCoveredByIt)
     EXPECT_EQ(CWnd::TopLevelWindows(), (std::vector<CWnd*>{&board, &popup, &bar}));
     popup.PlaceBehind(&board);
     EXPECT_EQ(CWnd::TopLevelWindows(), (std::vector<CWnd*>{&popup, &board, &bar}));
-    EXPECT_EQ(Screen::Instance().OwnerAt(100, 150), &board);
+    EXPECT_EQ(WindowManager::Instance().WindowAt(100, 150), &board);
     EXPECT_EQ(PaintsOf(board), (std::vector<CRect>{{40, 100, 200, 180}}));
 }
 

@@ -8,9 +8,9 @@
 
 #include "app/TrainerApp.h"
 #include "frame/MainFrame.h"
-#include "platform/Dialog.h"
-#include "platform/MessageLoop.h"
-#include "platform/Wnd.h"
+#include "platform/shell/Dialog.h"
+#include "platform/window/MessageLoop.h"
+#include "platform/window/Wnd.h"
 #include "res/Catalogue.h"
 #include "ui/BoardDlg.h"
 

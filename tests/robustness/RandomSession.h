@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Geometry.h"
+#include "platform/gfx/Geometry.h"
 #include "tests/support/AppSession.h"
 
 // How often each kind of event comes up in a random session, as weights.

@@ -12,14 +12,14 @@
 
 #include "app/TrainerApp.h"
 #include "frame/MainFrame.h"
-#include "platform/Dialog.h"
-#include "platform/MenuBar.h"
-#include "platform/MessageLoop.h"
-#include "platform/NavigationBar.h"
-#include "platform/PngWriter.h"
-#include "platform/Screen.h"
-#include "platform/WindowManager.h"
 #include "platform/automation/ScriptInterpreter.h"
+#include "platform/gfx/PngWriter.h"
+#include "platform/gfx/Screen.h"
+#include "platform/shell/Dialog.h"
+#include "platform/shell/MenuBar.h"
+#include "platform/shell/NavigationBar.h"
+#include "platform/window/MessageLoop.h"
+#include "platform/window/WindowManager.h"
 #include "res/Catalogue.h"
 #include "ui/BoardDlg.h"
 
@@ -188,7 +188,7 @@ bool AppSession::HasTimer(const CWnd* window, int timerId)
 
 const CWnd* AppSession::WindowAt(CPoint screenPoint)
 {
-    const CWnd* window = Screen::Instance().OwnerAt(screenPoint.x, screenPoint.y);
+    const CWnd* window = WindowManager::Instance().WindowAt(screenPoint.x, screenPoint.y);
     while (window != nullptr && window->IsChildWindow())
         window = window->GetParent();
     return window;

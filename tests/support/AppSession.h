@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/Geometry.h"
-#include "platform/Messages.h"
-#include "platform/backend/HeadlessBackend.h"
+#include "platform/backend/headless/HeadlessBackend.h"
+#include "platform/gfx/Geometry.h"
+#include "platform/window/Messages.h"
 
 class CBoardDlg;
 class CDialog;

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/MessageBox.h"
-#include "platform/MessageLoop.h"
+#include "platform/shell/MessageBox.h"
+#include "platform/window/MessageLoop.h"
 #include "tests/ui/BoardSession.h"
 
 namespace {

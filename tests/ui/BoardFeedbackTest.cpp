@@ -7,8 +7,8 @@
 
 #include <algorithm>
 
-#include "platform/MessageBox.h"
-#include "platform/MessageLoop.h"
+#include "platform/shell/MessageBox.h"
+#include "platform/window/MessageLoop.h"
 #include "tests/ui/BoardSession.h"
 #include "ui/FeedbackDlg.h"
 

@@ -8,9 +8,9 @@
 #include <algorithm>
 
 #include "engine/PictureSurface.h"
-#include "platform/MessageBox.h"
-#include "platform/MessageLoop.h"
+#include "platform/shell/MessageBox.h"
 #include "platform/system/Text.h"
+#include "platform/window/MessageLoop.h"
 #include "tests/ui/BoardSession.h"
 #include "ui/QuizResultDlg.h"
 

@@ -11,7 +11,7 @@
 
 #include "app/TrainerApp.h"
 #include "frame/MainFrame.h"
-#include "platform/Bitmap.h"
+#include "platform/gfx/Bitmap.h"
 #include "res/Catalogue.h"
 #include "tests/support/AppSession.h"
 #include "ui/BoardDlg.h"

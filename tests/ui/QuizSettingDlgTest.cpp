@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/MessageBox.h"
+#include "platform/shell/MessageBox.h"
 #include "tests/ui/BoardSession.h"
 #include "ui/QuizSettingDlg.h"
 

@@ -16,26 +16,27 @@
 #include <string>
 #include <vector>
 
-#include "platform/Screen.h"
-#include "platform/WinApp.h"
 #include "platform/automation/ScriptInterpreter.h"
-#include "platform/backend/WebBackend.h"
+#include "platform/backend/web/WebBackend.h"
+#include "platform/gfx/Screen.h"
 #include "platform/system/UserFolders.h"
+#include "platform/window/WinApp.h"
 
 namespace {
 
-// The folder pre.js keeps in the browser's storage, and the settings file in
-// it whose changes are written back.
-constexpr const char* StoredSettingsFolder = "/sumbee-settings";
-constexpr const char* SettingsFileName = "Sconf.dat";
+// The folder pre.js keeps in the browser's storage: the program's scratch
+// folder, written back as a whole after the program wrote files in it.
+constexpr const char* StoredFolder = "/sumbee-settings";
 // The folder pre.js keeps the history of answers in, loaded after the first
-// frame, and the report and export the page asks for.
+// frame and written back in the same way, and the report and export the page
+// asks for.
 constexpr const char* StoredHistoryFolder = "/sumbee-history";
-constexpr const char* HistoryFileName = "Shistory.sqlite";
 constexpr const char* ReportFile = "/tmp/sumbee-report.html";
 constexpr const char* AnswersFile = "/tmp/sumbee-answers.csv";
-// A scripted run's own folders, in memory only.
+// A scripted run's own folders, in memory only, and the file its settings
+// parameter fills.
 constexpr const char* ScriptSettingsFolder = "/script-settings";
+constexpr const char* SettingsFileName = "Sconf.dat";
 constexpr const char* ShotsFolder = "/shots";
 // The name a scripted run's error lines give the script: the same lines as a
 // desktop run of a script file of that name.
@@ -138,24 +139,22 @@ int RunScripted(const std::string& script)
     SetLateFolderLoaded(true);
     DeliverShots();
     // The page's canvas shows where the run ended.
-    CWebBackend canvas("");
+    CWebBackend canvas(false);
     canvas.Present(Screen::Instance());
     return code;
 }
 
-// The interactive run: the stored settings folder stands in for the folder
-// beside the program, which a page does not have.
+// The interactive run: the stored folder stands in for the folder beside
+// the program, which a page does not have.
 int RunInteractive()
 {
-    const std::string settingsFile = std::string(StoredSettingsFolder) + "/" + SettingsFileName;
-    SetScratchFolder(StoredSettingsFolder);
+    SetScratchFolder(StoredFolder);
     SetLateFolder(StoredHistoryFolder);
     sumbee_web_attach();
-    CWebBackend backend(settingsFile);
-    backend.WatchStoredFile(std::string(StoredHistoryFolder) + "/" + HistoryFileName);
+    CWebBackend backend(true);
     SetBackend(&backend);
     const int code = CWinApp::Current()->Run();
-    backend.PersistSettingsIfChanged();
+    backend.PersistIfWritten();
     SetBackend(nullptr);
     SetScratchFolder("");
     return code;

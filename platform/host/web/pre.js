@@ -67,30 +67,11 @@
   Module.print = function (line) { Module.sumbeeTranscript(line); };
   Module.printErr = function (line) { Module.sumbeeError(line); };
 
-  // Keys the program knows, as SDL key codes, so that the desktop's key
-  // mapping serves here too.
-  var namedKeys = {
-    Enter: 13, Escape: 27, Tab: 9, Backspace: 8, Delete: 127, ' ': 32,
-    ArrowRight: 0x4000004F, ArrowLeft: 0x40000050, ArrowDown: 0x40000051, ArrowUp: 0x40000052,
-  };
-  var keypadEnter = 0x40000058;
-  var keypadOne = 0x40000059;
-  var keypadZero = 0x40000062;
-
-  function sdlKey(event) {
-    var code = event.code || '';
-    var key = event.key || '';
-    if (/^Numpad[0-9]$/.test(code) && /^[0-9]$/.test(key)) {
-      var digit = key.charCodeAt(0) - 48;
-      return digit === 0 ? keypadZero : keypadOne + digit - 1;
-    }
-    if (code === 'NumpadEnter') return keypadEnter;
-    var lower = key.toLowerCase();
-    if (/^[a-z0-9]$/.test(lower)) return lower.charCodeAt(0);
-    // A shifted digit or letter still names its key, as on the desktop.
-    if (/^Digit[0-9]$/.test(code)) return code.charCodeAt(5);
-    if (/^Key[A-Z]$/.test(code)) return code.charCodeAt(3) + 32;
-    return namedKeys[key] || 0;
+  // Whether the program uses a key that types no character (the browser's
+  // own use of it, moving focus or scrolling, is then held back).
+  function knownKey(event) {
+    var names = Module.sumbeeWeb.keyNames;
+    return !!names && names.indexOf(event.key) >= 0;
   }
 
   // The one character a key press types, as a code point, or 0.
@@ -163,27 +144,36 @@
       });
     },
 
+    // The numbers of the input event kinds, which the program tells.
+    kinds: null,
+    // The names of the keys the program uses beside letters and digits.
+    keyNames: null,
+
+    // Queues an event; its kind is one of the names in `kinds`.
     push: function (event) {
       var last = this.queue[this.queue.length - 1];
       // Only the latest of several moves waiting matters.
-      if (event.kind === 2 && last && last.kind === 2)
+      if (event.kind === 'stylusMove' && last && last.kind === 'stylusMove')
         this.queue[this.queue.length - 1] = event;
       else
         this.queue.push(event);
       this.wake();
     },
 
-    nextEvent: function (fields) {
+    // Hands the program the oldest event: its fields, and a key's name and
+    // place as the browser gives them, which the program maps.
+    nextEvent: function (fields, key, code, nameSize) {
       var event = this.queue.shift();
       if (!event) return 0;
       var at = fields >> 2;
-      HEAP32[at] = event.kind;
+      HEAP32[at] = this.kinds[event.kind];
       HEAP32[at + 1] = event.x || 0;
       HEAP32[at + 2] = event.y || 0;
-      HEAP32[at + 3] = event.key || 0;
-      HEAP32[at + 4] = event.ch || 0;
-      HEAP32[at + 5] = event.ctrl ? 1 : 0;
-      HEAP32[at + 6] = event.shift ? 1 : 0;
+      HEAP32[at + 3] = event.ch || 0;
+      HEAP32[at + 4] = event.ctrl ? 1 : 0;
+      HEAP32[at + 5] = event.shift ? 1 : 0;
+      stringToUTF8(event.key || '', key, nameSize);
+      stringToUTF8(event.code || '', code, nameSize);
       return 1;
     },
 
@@ -227,15 +217,15 @@
           } catch (e) {
             // The pointer went before it could be captured; its up still comes.
           }
-          stylus(0, event);
+          stylus('stylusDown', event);
         });
         canvas.addEventListener('pointermove', function (event) {
-          if (event.pointerId === active) stylus(2, event);
+          if (event.pointerId === active) stylus('stylusMove', event);
         });
         var release = function (event) {
           if (event.pointerId !== active) return;
           active = null;
-          stylus(1, event);
+          stylus('stylusUp', event);
         };
         canvas.addEventListener('pointerup', release);
         canvas.addEventListener('pointercancel', release);
@@ -249,11 +239,11 @@
       window.addEventListener('keydown', function (event) {
         var target = event.target;
         if (target && /^(INPUT|TEXTAREA|SELECT)$/.test(target.tagName)) return;
-        var key = sdlKey(event);
         var codePoint = typedCodePoint(event);
-        if (key) self.push({ kind: 3, key: key, ctrl: event.ctrlKey, shift: event.shiftKey });
-        if (codePoint) self.push({ kind: 4, ch: codePoint, ctrl: event.ctrlKey, shift: event.shiftKey });
-        if ((key || codePoint) && !event.metaKey && !event.altKey && !event.ctrlKey) event.preventDefault();
+        self.push({ kind: 'keyDown', key: event.key, code: event.code, ctrl: event.ctrlKey, shift: event.shiftKey });
+        if (codePoint) self.push({ kind: 'character', ch: codePoint, ctrl: event.ctrlKey, shift: event.shiftKey });
+        if (!event.metaKey && !event.altKey && !event.ctrlKey && (codePoint || knownKey(event)))
+          event.preventDefault();
       });
       window.addEventListener('keydown', function () { self.unlockAudio(); });
       window.addEventListener('pagehide', function () { self.persist(); });

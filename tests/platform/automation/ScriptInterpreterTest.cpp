@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
-#include "platform/MessageBox.h"
-#include "platform/Sound.h"
-#include "platform/WinApp.h"
 #include "platform/automation/ScriptInterpreter.h"
+#include "platform/shell/MessageBox.h"
+#include "platform/window/Sound.h"
+#include "platform/window/WinApp.h"
 #include "tests/platform/HeadlessTest.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Sumbee developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/backend/SdlIcon.h"
+#include "platform/backend/sdl/SdlIcon.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Sumbee developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/backend/SdlKeyMap.h"
+#include "platform/backend/sdl/SdlKeyMap.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>

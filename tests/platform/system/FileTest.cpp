@@ -17,6 +17,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "tests/support/FullDisk.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -143,21 +145,41 @@ TEST_F(FileFolderTest, RefusesLinksAndAnythingButARegularFile)
 // stands for a full disk) a new file is not left behind, empty or not.
 TEST_F(FileFolderTest, AFailedCreationLeavesNothing)
 {
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        ::signal(SIGXFSZ, SIG_IGN);
-        const rlimit none{0, 0};
-        ::setrlimit(RLIMIT_FSIZE, &none);
+    EXPECT_TRUE(OnAFullDisk([this] {
         CFile file;
         const uint8_t bytes[8] = {0, '1', '1', '1', '1', '1', 0, 0};
-        ::_exit(file.CreateWith(path, bytes, sizeof bytes) ? 1 : 0);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "the creation claimed success";
+        return !file.CreateWith(path, bytes, sizeof bytes);
+    })) << "the creation claimed success";
     EXPECT_TRUE(fs::is_empty(folder));
+}
+
+namespace {
+int writesObserved = 0;
+void CountWrite() { ++writesObserved; }
+}  // namespace
+
+// A host that must be told of changed files hears of every write, and of
+// nothing else.
+TEST_F(FileFolderTest, WritesAreReportedToTheObserver)
+{
+    writesObserved = 0;
+    SetFileWriteObserver(CountWrite);
+    CFile file;
+    const uint8_t bytes[2] = {'X', 'Y'};
+    ASSERT_TRUE(file.CreateWith(path, bytes, sizeof bytes));  // made
+    EXPECT_EQ(writesObserved, 1);
+    ASSERT_TRUE(file.CreateWith(path, bytes, sizeof bytes));  // written over
+    EXPECT_EQ(writesObserved, 2);
+    ASSERT_TRUE(file.Open(path, CFile::OpenMode::ReadWriteExisting));
+    uint8_t buffer[2] = {};
+    EXPECT_EQ(file.ReadAtStart(buffer, sizeof buffer), 2u);
+    EXPECT_TRUE(file.WriteAtStart(bytes, 0));
+    EXPECT_EQ(writesObserved, 2);  // reading and writing nothing change nothing
+    EXPECT_TRUE(file.WriteAtStart(bytes, 1));
+    EXPECT_EQ(writesObserved, 3);
+    SetFileWriteObserver(nullptr);
+    EXPECT_TRUE(file.WriteAtStart(bytes, 1));
+    EXPECT_EQ(writesObserved, 3);
 }
 
 TEST_F(FileFolderTest, OnlyOneOpenFileHoldsTheLock)

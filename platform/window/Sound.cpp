@@ -1,0 +1,23 @@
+// SPDX-FileCopyrightText: 2026 The Sumbee developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/window/Sound.h"
+
+#include <string>
+
+#include "platform/backend/Backend.h"
+#include "res/EmbeddedResources.h"
+
+bool PlaySoundResource(int id)
+{
+    const EmbeddedResource* resource = FindEmbeddedResource("WAVE", id);
+    if (!resource)
+        return false;
+    Backend& backend = CurrentBackend();
+    if (!backend.SoundAvailable()) {
+        backend.Transcript("sound " + std::to_string(id) + " not played: no sound device");
+        return false;
+    }
+    backend.Transcript("sound " + std::to_string(id));
+    backend.PlayWave(id, resource->data, resource->size);
+    return true;
+}

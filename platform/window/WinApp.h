@@ -1,0 +1,65 @@
+// SPDX-FileCopyrightText: 2026 The Sumbee developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <string>
+
+class CWnd;
+class CCmdUI;
+
+// The one application object. The host program constructs the backend and
+// calls Run, which runs StartUp, the message loop and ShutDown.
+class CWinApp {
+public:
+    CWinApp();
+    virtual ~CWinApp();
+    CWinApp(const CWinApp&) = delete;
+    CWinApp& operator=(const CWinApp&) = delete;
+
+    static CWinApp* Current();
+
+    // StartUp, then the loop while StartUp returned true, then ShutDown;
+    // returns ShutDown's result (the process's exit code).
+    int Run();
+
+    virtual bool StartUp() = 0;
+    virtual int ShutDown();  // the base shut-down: returns the exit code
+    // Called by the host before it opens a display: false, with one sentence
+    // to tell the user, when the program must not run now (another copy is
+    // using its files). The base always lets it run.
+    virtual bool ClaimRun(std::string& refusal);
+    // The process is about to end without the loop ending or ShutDown (the
+    // display went away): keep now what ShutDown would keep. The base keeps
+    // nothing.
+    virtual void SaveBeforeAbruptEnd() {}
+    // A task the host was asked for on the command line, run in place of the
+    // program's window: `task` is its option without the dashes, `value` the
+    // option's value, `assumeYes` answers its question. Returns the exit
+    // code; the base knows no task.
+    virtual int RunTask(const std::string& task, const std::string& value, bool assumeYes);
+
+    CWnd* MainWindow() const { return mainWindow; }
+    void SetMainWindow(CWnd* window) { mainWindow = window; }
+    const std::string& Title() const { return title; }
+    // Kiosk mode, chosen by the host: the program is in a child's hands and
+    // leaves commands that end it or change its set-up to a grown-up.
+    bool KioskMode() const { return kiosk; }
+    void SetKioskMode(bool on) { kiosk = on; }
+    void SetTitle(const std::string& newTitle) { title = newTitle; }
+
+    // Commands routed to the application after the frame. The base handles
+    // Exit (57665) by sending the close message (16) to the main window.
+    virtual bool OnCommand(int id);
+    virtual bool OnUpdateCommand(CCmdUI& ui);
+
+    // A message box owned by the main window with the application's title as
+    // its caption; returns the button chosen. Message boxes belong to the
+    // shell, which defines this beside them.
+    int MessageBox(const std::string& text, unsigned type);
+
+private:
+    CWnd* mainWindow = nullptr;
+    std::string title;
+    int exitCode = 0;
+    bool kiosk = false;
+};
