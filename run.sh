@@ -50,7 +50,7 @@ for option in "$@"; do
 done
 
 scripts/install-packages.sh build-essential cmake pkg-config libsdl2-dev libsdl2-ttf-dev libfontconfig-dev \
-    fonts-liberation2 fonts-dejavu-core libpng-dev libsqlite3-dev
+    fonts-liberation2 fonts-dejavu-core libpng-dev libsqlite3-dev python3 gettext
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DSUMBEE_TESTS=OFF
 cmake --build build --target sumbee -j "$(nproc)"
 

@@ -10,13 +10,15 @@ cd "$(dirname "$0")"
 
 scripts/install-packages.sh build-essential cmake pkg-config libsdl2-dev libsdl2-ttf-dev libfontconfig-dev \
     fonts-liberation2 fonts-dejavu-core libpng-dev libsqlite3-dev libgtest-dev xvfb xdotool \
-    emscripten tcl dpkg-dev chromium python3
+    emscripten tcl dpkg-dev chromium python3 gettext desktop-file-utils appstream
 # The browser tests' client comes from npm; a node that is already there is
 # used as it is (Debian's npm would not install beside another node).
 command -v npm >/dev/null || scripts/install-packages.sh nodejs npm
 # The platform's layers include only downwards; a wrong include is named here
 # before anything is built.
 scripts/check-layers.py
+# The texts' template is current and every catalogue complete, before the build.
+scripts/update-pot.sh --check
 cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DSUMBEE_WERROR=ON
 cmake --build build-test -j "$(nproc)"
 (cd build-test && ctest --output-on-failure)

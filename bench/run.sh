@@ -13,7 +13,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-packages.sh build-essential cmake pkg-config libsdl2-dev libsdl2-ttf-dev libfontconfig-dev \
-    fonts-liberation2 fonts-dejavu-core libpng-dev libsqlite3-dev xvfb python3 libxtst6 libasound2
+    fonts-liberation2 fonts-dejavu-core libpng-dev libsqlite3-dev xvfb python3 libxtst6 libasound2 gettext
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DSUMBEE_TESTS=OFF -DSUMBEE_BENCH=ON
 cmake --build build-bench --target sumbee bench_headless bench_bare_sdl bench_history -j "$(nproc)"
 

@@ -8,6 +8,7 @@
 #include "platform/shell/MenuBar.h"
 #include "platform/shell/MessageBox.h"
 #include "platform/system/Text.h"
+#include "platform/system/Translation.h"
 #include "platform/window/CmdUI.h"
 #include "platform/window/Resources.h"
 #include "ui/BoardDlg.h"
@@ -72,10 +73,10 @@ bool NeedsGrownUp(int id)
 const char* ModeWord(int32_t mode)
 {
     switch (mode) {
-    case ModeCount: return "count";
-    case ModeAdd: return "add";
-    case ModeSub: return "sub";
-    case ModeMix: return "mix";
+    case ModeCount: return Tr("count");
+    case ModeAdd: return Tr("add");
+    case ModeSub: return Tr("sub");
+    case ModeMix: return Tr("mix");
     default: return "";
     }
 }
@@ -244,8 +245,8 @@ void CMainFrame::OnInfo()
 {
     AppSettings settings = app->settings;
     int32_t level = settings.mode == ModeCount ? settings.countLevel : settings.level;
-    std::string text = FormatText("Mode: %s \nLevel: %d", ModeWord(settings.mode), level + 1);
-    MessageBox(this, text, "Current Information", MessageBoxType::Ok);
+    std::string text = FormatText(Tr("Mode: %s \nLevel: %d"), ModeWord(settings.mode), level + 1);
+    MessageBox(this, text, Tr("Current Information"), MessageBoxType::Ok);
 }
 
 bool CMainFrame::OnFrameCommand(int id)

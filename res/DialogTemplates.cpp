@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Sumbee developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/system/Translation.h"
 #include "platform/window/Messages.h"
 #include "platform/window/Resources.h"
 
@@ -15,6 +16,13 @@ DialogControlTemplate PushButton(int id, const char* text, int x, int y, int w, 
     return {"BUTTON", id, text, x, y, w, h, ChildVisible | ButtonStyle::PushButton | flags};
 }
 
+DialogControlTemplate PushButton(int id, ContextText text, int x, int y, int w, int h, uint32_t flags)
+{
+    DialogControlTemplate button = PushButton(id, text.text, x, y, w, h, flags);
+    button.context = text.context;
+    return button;
+}
+
 DialogControlTemplate DefaultButton(int id, const char* text, int x, int y, int w, int h, uint32_t flags)
 {
     return {"BUTTON", id, text, x, y, w, h, ChildVisible | ButtonStyle::DefPushButton | flags};
@@ -23,6 +31,13 @@ DialogControlTemplate DefaultButton(int id, const char* text, int x, int y, int 
 DialogControlTemplate Radio(int id, const char* text, int x, int y, int w, int h)
 {
     return {"BUTTON", id, text, x, y, w, h, ChildVisible | ButtonStyle::AutoRadioButton};
+}
+
+DialogControlTemplate Radio(int id, ContextText text, int x, int y, int w, int h)
+{
+    DialogControlTemplate radio = Radio(id, text.text, x, y, w, h);
+    radio.context = text.context;
+    return radio;
 }
 
 DialogControlTemplate CheckBox(int id, const char* text, int x, int y, int w, int h, uint32_t flags)
@@ -64,9 +79,10 @@ std::vector<DialogControlTemplate> BoardKeys()
     std::vector<DialogControlTemplate> keys;
     for (int digit = 0; digit < 10; ++digit)
         keys.push_back(PushButton(1000 + digit, digitText[digit], 7, digitY[digit], 50, 14, flags));
-    keys.push_back(PushButton(1010, "Delete", 90, 129, 50, 14, flags));
-    keys.push_back(PushButton(1011, "Done", 90, 115, 50, 14, flags));
-    keys.push_back(PushButton(1029, "View", 90, 101, 50, 14, flags));
+    // TRANSLATORS: the board's keys are narrow: at most about six letters.
+    keys.push_back(PushButton(1010, NC_("board key", "Delete"), 90, 129, 50, 14, flags));
+    keys.push_back(PushButton(1011, NC_("board key", "Done"), 90, 115, 50, 14, flags));
+    keys.push_back(PushButton(1029, NC_("board key", "View"), 90, 101, 50, 14, flags));
     return keys;
 }
 
@@ -75,58 +91,58 @@ const std::vector<DialogTemplate>& Templates()
     constexpr uint32_t tab = Style::TabStop;
     constexpr uint32_t group = Style::Group;
     static const std::vector<DialogTemplate> templates = {
-        {100, "About Tallix", 0, 0, 138, 138, CaptionedDialog, "System", 10,
+        {100, N_("About Tallix"), 0, 0, 138, 138, CaptionedDialog, "System", 10,
          {
-             DefaultButton(1, "OK", 42, 117, 50, 14, tab),
+             DefaultButton(1, N_("OK"), 42, 117, 50, 14, tab),
              Picture(NoId, 177, 0, 8, 137, 54),
-             Text(NoId, "(C) 2026 Sumbee developers\nFree software under the\nGNU GPL version 3 or later.", 19, 89, 95, 25, group),
+             Text(NoId, N_("(C) 2026 Sumbee developers\nFree software under the\nGNU GPL version 3 or later."), 19, 89, 95, 25, group),
          }},
         {130, "", 0, 0, 147, 150, BorderlessPopup, "System", 10, BoardKeys()},
-        {159, "Math Setting", 0, 0, 142, 150, CaptionedDialog, "System", 10,
+        {159, N_("Math Setting"), 0, 0, 142, 150, CaptionedDialog, "System", 10,
          {
-             DefaultButton(1, "OK", 7, 129, 50, 14, tab),
-             PushButton(2, "Cancel", 85, 129, 50, 14, tab),
-             Radio(1012, "ADD", 18, 26, 30, 10),
-             Radio(1013, "SUB", 51, 26, 29, 10),
-             Radio(1014, "MIX", 82, 26, 25, 10),
-             GroupBox("Mode", 13, 14, 99, 24),
-             Radio(1015, "Level1", 18, 55, 32, 12),
-             Radio(1016, "Level2", 54, 55, 35, 12),
-             Radio(1017, "Level3", 93, 55, 33, 12),
-             Radio(1018, "Level4", 19, 69, 32, 10),
-             Radio(1019, "Level5", 55, 69, 34, 10),
-             Radio(1020, "Level6", 93, 69, 32, 10),
-             GroupBox("Level", 13, 44, 116, 40),
-             CheckBox(1021, "Sound Enable", 13, 95, 114, 10, tab),
-             CheckBox(1022, "Input answers backward", 13, 108, 115, 10, tab),
+             DefaultButton(1, N_("OK"), 7, 129, 50, 14, tab),
+             PushButton(2, N_("Cancel"), 85, 129, 50, 14, tab),
+             Radio(1012, N_("ADD"), 18, 26, 30, 10),
+             Radio(1013, N_("SUB"), 51, 26, 29, 10),
+             Radio(1014, N_("MIX"), 82, 26, 25, 10),
+             GroupBox(N_("Mode"), 13, 14, 99, 24),
+             Radio(1015, N_("Level1"), 18, 55, 32, 12),
+             Radio(1016, N_("Level2"), 54, 55, 35, 12),
+             Radio(1017, N_("Level3"), 93, 55, 33, 12),
+             Radio(1018, N_("Level4"), 19, 69, 32, 10),
+             Radio(1019, N_("Level5"), 55, 69, 34, 10),
+             Radio(1020, N_("Level6"), 93, 69, 32, 10),
+             GroupBox(N_("Level"), 13, 44, 116, 40),
+             CheckBox(1021, N_("Sound Enable"), 13, 95, 114, 10, tab),
+             CheckBox(1022, N_("Input answers backward"), 13, 108, 115, 10, tab),
          }},
-        {176, "Quiz Result", 0, 0, 150, 156, CaptionedDialog, "System", 10,
+        {176, N_("Quiz Result"), 0, 0, 150, 156, CaptionedDialog, "System", 10,
          {
-             DefaultButton(1, "OK", 48, 135, 50, 14, tab),
-             Text(1200, "Mode:", 15, 15, 60, 8, 0),
-             Text(1201, "Right:", 80, 15, 60, 8, 0),
-             Text(1202, "Level:", 15, 25, 60, 8, 0),
-             Text(1203, "Error:", 80, 25, 60, 8, 0),
-             Text(1204, "Time:", 15, 35, 60, 8, 0),
-             Text(1205, "Actual:", 80, 35, 60, 8, 0),
-             Text(1206, "Items:", 15, 45, 60, 8, 0),
-             Text(1207, "Score:", 80, 45, 60, 8, 0),
+             DefaultButton(1, N_("OK"), 48, 135, 50, 14, tab),
+             Text(1200, N_("Mode:"), 15, 15, 60, 8, 0),
+             Text(1201, N_("Right:"), 80, 15, 60, 8, 0),
+             Text(1202, N_("Level:"), 15, 25, 60, 8, 0),
+             Text(1203, N_("Error:"), 80, 25, 60, 8, 0),
+             Text(1204, N_("Time:"), 15, 35, 60, 8, 0),
+             Text(1205, N_("Actual:"), 80, 35, 60, 8, 0),
+             Text(1206, N_("Items:"), 15, 45, 60, 8, 0),
+             Text(1207, N_("Score:"), 80, 45, 60, 8, 0),
              {"LISTBOX", 1208, "", 14, 63, 111, 67,
               ChildVisible | Style::Border | Style::VScroll | Style::TabStop | ListStyle::Notify | ListStyle::Sort |
                   ListStyle::NoIntegralHeight},
          }},
-        {178, "Count Setting", 0, 0, 134, 146, CaptionedDialog, "System", 10,
+        {178, N_("Count Setting"), 0, 0, 134, 146, CaptionedDialog, "System", 10,
          {
-             DefaultButton(1, "OK", 5, 130, 50, 14, tab),
-             PushButton(2, "Cancel", 80, 130, 50, 14, tab),
-             Radio(1015, "Level1", 10, 25, 35, 10),
-             Radio(1016, "Level2", 50, 25, 35, 10),
-             Radio(1017, "Level3", 90, 25, 35, 10),
-             Radio(1018, "Level4", 10, 40, 35, 10),
-             Radio(1019, "Level5", 50, 40, 35, 10),
-             Radio(1020, "Level6", 90, 40, 35, 10),
-             GroupBox("Level", 5, 10, 125, 45),
-             CheckBox(1021, "Sound Enable", 10, 65, 61, 10, tab),
+             DefaultButton(1, N_("OK"), 5, 130, 50, 14, tab),
+             PushButton(2, N_("Cancel"), 80, 130, 50, 14, tab),
+             Radio(1015, N_("Level1"), 10, 25, 35, 10),
+             Radio(1016, N_("Level2"), 50, 25, 35, 10),
+             Radio(1017, N_("Level3"), 90, 25, 35, 10),
+             Radio(1018, N_("Level4"), 10, 40, 35, 10),
+             Radio(1019, N_("Level5"), 50, 40, 35, 10),
+             Radio(1020, N_("Level6"), 90, 40, 35, 10),
+             GroupBox(N_("Level"), 5, 10, 125, 45),
+             CheckBox(1021, N_("Sound Enable"), 10, 65, 61, 10, tab),
          }},
         // The feedback pop-up: the dialog moves and sizes itself when it starts.
         {183, "", 0, 0, 149, 28, BorderlessPopup, "System", 10,
@@ -135,36 +151,38 @@ const std::vector<DialogTemplate>& Templates()
          }},
         // The grown-ups' check in front of what a child should not reach: the
         // dialog writes its question into 1301 and a wrong answer's note into 1303.
-        {1300, "For Grown-ups", 0, 0, 140, 150, CaptionedDialog, "System", 10,
+        {1300, N_("For Grown-ups"), 0, 0, 140, 150, CaptionedDialog, "System", 10,
          {
-             Text(NoId, "A grown-up is needed for\nthis: Sumbee is in kiosk\nmode. Type the answer\nand press OK.", 10, 6, 125, 34, 0),
+             Text(NoId, N_("A grown-up is needed for\nthis: Sumbee is in kiosk\nmode. Type the answer\nand press OK."), 10, 6, 125, 34, 0),
              Text(1301, "", 10, 44, 125, 10, 0),
              NumberField(1302, 10, 58, 50, 14),
              Text(1303, "", 10, 80, 125, 20, 0),
-             DefaultButton(1, "OK", 7, 129, 50, 14, tab),
-             PushButton(2, "Cancel", 85, 129, 50, 14, tab),
+             DefaultButton(1, N_("OK"), 7, 129, 50, 14, tab),
+             PushButton(2, N_("Cancel"), 85, 129, 50, 14, tab),
          }},
-        {1100, "Quiz Setting", 0, 0, 138, 158, CaptionedDialog, "System", 10,
+        {1100, N_("Quiz Setting"), 0, 0, 138, 158, CaptionedDialog, "System", 10,
          {
-             Radio(1012, "Add", 10, 15, 29, 10),
-             Radio(1013, "Sub", 50, 15, 29, 10),
-             Radio(1014, "Mix", 85, 15, 27, 10),
-             GroupBox("Mode", 5, 5, 120, 25),
-             PushButton(2, "Cancel", 81, 137, 50, 14, tab),
-             PushButton(1011, "Done", 7, 137, 50, 14, tab),
-             Text(NoId, "Quiz time:", 10, 80, 35, 8, group),
-             Text(NoId, "Quiz number:", 10, 95, 46, 8, group),
-             Text(NoId, "Minute(s)", 95, 80, 32, 8, group),
-             Text(NoId, "Questions", 95, 95, 33, 8, group),
+             // TRANSLATORS: radio buttons with room for about five letters;
+             // the Action menu's Add and Sub have room for more.
+             Radio(1012, NC_("quiz mode", "Add"), 10, 15, 29, 10),
+             Radio(1013, NC_("quiz mode", "Sub"), 50, 15, 29, 10),
+             Radio(1014, NC_("quiz mode", "Mix"), 85, 15, 27, 10),
+             GroupBox(N_("Mode"), 5, 5, 120, 25),
+             PushButton(2, N_("Cancel"), 81, 137, 50, 14, tab),
+             PushButton(1011, N_("Done"), 7, 137, 50, 14, tab),
+             Text(NoId, N_("Quiz time:"), 10, 80, 35, 8, group),
+             Text(NoId, N_("Quiz number:"), 10, 95, 46, 8, group),
+             Text(NoId, N_("Minute(s)"), 95, 80, 32, 8, group),
+             Text(NoId, N_("Questions"), 95, 95, 33, 8, group),
              DropDownCombo(1110, 65, 80, 29, 79),
              DropDownCombo(1111, 65, 95, 29, 63),
-             Radio(1015, "Level1", 10, 45, 35, 10),
-             Radio(1016, "Level2", 50, 45, 35, 10),
-             Radio(1017, "Level3", 85, 45, 35, 10),
-             Radio(1018, "Level4", 10, 60, 37, 10),
-             Radio(1019, "Level5", 50, 60, 35, 10),
-             Radio(1020, "Level6", 85, 60, 35, 10),
-             GroupBox("Level", 5, 35, 120, 40),
+             Radio(1015, N_("Level1"), 10, 45, 35, 10),
+             Radio(1016, N_("Level2"), 50, 45, 35, 10),
+             Radio(1017, N_("Level3"), 85, 45, 35, 10),
+             Radio(1018, N_("Level4"), 10, 60, 37, 10),
+             Radio(1019, N_("Level5"), 50, 60, 35, 10),
+             Radio(1020, N_("Level6"), 85, 60, 35, 10),
+             GroupBox(N_("Level"), 5, 35, 120, 40),
          }},
     };
     return templates;

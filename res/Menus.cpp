@@ -1,28 +1,30 @@
 // SPDX-FileCopyrightText: 2026 The Sumbee developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/system/Translation.h"
 #include "platform/window/Messages.h"
 #include "platform/window/Resources.h"
 
 namespace {
 
-// Menu 128: the Action and Option pop-ups, items top to bottom.
+// Menu 128: the Action and Option pop-ups, items top to bottom. The pop-up
+// menu translates the texts when it is made.
 const MenuTemplate menus[] = {
     {128,
      {
-         {"Action",
+         {N_("Action"),
           {
-              {"Exit", 57665},
+              {N_("Exit"), 57665},
               {nullptr, 0},
-              {"Quiz", 32779},
-              {"Sub", 32778},
-              {"Add", 32777},
-              {"Count", 32781},
+              {N_("Quiz"), 32779},
+              {N_("Sub"), 32778},
+              {N_("Add"), 32777},
+              {N_("Count"), 32781},
           }},
-         {"Option",
+         {N_("Option"),
           {
-              {"About Sumbee...", 57664},
-              {"Info", 32783},
-              {"Setting...", 32782},
+              {N_("About Sumbee..."), 57664},
+              {N_("Info"), 32783},
+              {N_("Setting..."), 32782},
           }},
      }},
 };

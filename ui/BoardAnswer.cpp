@@ -9,6 +9,7 @@
 #include "platform/shell/MessageBox.h"
 #include "platform/system/Clock.h"
 #include "platform/system/Text.h"
+#include "platform/system/Translation.h"
 #include "platform/window/Sound.h"
 #include "res/Catalogue.h"
 #include "ui/BoardDlg.h"
@@ -40,7 +41,7 @@ void CBoardDlg::EnterDigit(int digit)
         return;
     const int n = problem.AnswerDigitCount();
     if (typedCount >= n) {
-        MessageBox(this, "Look out!Your answer \nis out of range!", "Input Error", MessageBoxType::Ok);
+        MessageBox(this, Tr("Look out!Your answer \nis out of range!"), Tr("Input Error"), MessageBoxType::Ok);
         return;
     }
     typedDigits[typedCount] = digit;
@@ -159,7 +160,7 @@ void CBoardDlg::GiveFeedback(const AnswerOutcome& outcome)
     case AnswerFeedback::None:
         return;
     case AnswerFeedback::TellAnswer:
-        MessageBox(this, FormatText("Wrong three times!\nThe answer is %d", outcome.answer), "Answer Info",
+        MessageBox(this, FormatText(Tr("Wrong three times!\nThe answer is %d"), outcome.answer), Tr("Answer Info"),
                    MessageBoxType::Ok);
         return;
     case AnswerFeedback::Wrong:

@@ -6,6 +6,7 @@
 #include "engine/AnswerRules.h"
 #include "platform/shell/MessageBox.h"
 #include "platform/system/Text.h"
+#include "platform/system/Translation.h"
 #include "ui/BoardDlg.h"
 #include "ui/QuizResultDlg.h"
 
@@ -36,9 +37,11 @@ void CBoardDlg::CheckQuizAnswer()
 
 void CBoardDlg::ShowQuizView()
 {
-    const std::string text = FormatText("Finish Items:%d\nLeft Items :%d\nLeft time  :%d(s)",
-                                        quizRecord.AnsweredCount(), quizRecord.ItemsLeft(), quizRecord.SecondsLeft());
-    MessageBox(this, text, "Quiz View", MessageBoxType::Ok);
+    const int secondsLeft = quizRecord.SecondsLeft();
+    const char* format = TrPlural("Finish Items:%d\nLeft Items :%d\nLeft time  :%d(s)",
+                                  "Finish Items:%d\nLeft Items :%d\nLeft time  :%d(s)", secondsLeft);
+    const std::string text = FormatText(format, quizRecord.AnsweredCount(), quizRecord.ItemsLeft(), secondsLeft);
+    MessageBox(this, text, Tr("Quiz View"), MessageBoxType::Ok);
 }
 
 void CBoardDlg::OnQuizTick()
@@ -87,7 +90,7 @@ void CBoardDlg::HandleOk()
         TrainerApp()->MainWindow()->PostMessage(Msg::Close);
         return;
     }
-    if (TrainerApp()->MessageBox("Exit quiz now?", MessageBoxType::YesNo | MessageBoxType::IconQuestion) !=
+    if (TrainerApp()->MessageBox(Tr("Exit quiz now?"), MessageBoxType::YesNo | MessageBoxType::IconQuestion) !=
         DialogResult::Yes)
         return;
     TrainerApp()->RecordQuizEnd(quizRecord, false);

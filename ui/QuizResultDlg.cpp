@@ -3,6 +3,7 @@
 #include "ui/QuizResultDlg.h"
 
 #include "platform/system/Text.h"
+#include "platform/system/Translation.h"
 #include "platform/window/DataExchange.h"
 
 namespace {
@@ -17,9 +18,9 @@ constexpr int ActualTextId = 1205;
 constexpr int ItemsTextId = 1206;
 constexpr int ScoreTextId = 1207;
 
-constexpr const char* ModeTexts[] = {"Mode : Add", "Mode : Sub", "Mode : Mix"};
-constexpr const char* LevelTexts[] = {"Level : 1", "Level : 2", "Level : 3",
-                                      "Level : 4", "Level : 5", "Level : 6"};
+constexpr const char* ModeTexts[] = {N_("Mode : Add"), N_("Mode : Sub"), N_("Mode : Mix")};
+constexpr const char* LevelTexts[] = {N_("Level : 1"), N_("Level : 2"), N_("Level : 3"),
+                                      N_("Level : 4"), N_("Level : 5"), N_("Level : 6")};
 
 }  // namespace
 
@@ -38,15 +39,19 @@ bool CQuizResultDlg::OnInitDialog()
     CDialog::OnInitDialog();
     CenterWindow();
     if (m_record.quizMode >= 1 && m_record.quizMode <= 3)
-        SetItemText(ModeTextId, ModeTexts[m_record.quizMode - 1]);
+        SetItemText(ModeTextId, Tr(ModeTexts[m_record.quizMode - 1]));
     if (m_record.quizLevel >= 0 && m_record.quizLevel <= 5)
-        SetItemText(LevelTextId, LevelTexts[m_record.quizLevel]);
-    SetItemText(TimeTextId, FormatText("Time : %d (M)", m_record.quizMinutes));
-    SetItemText(ItemsTextId, FormatText("Items: %d", m_record.quizItems));
-    SetItemText(RightTextId, FormatText("Right  : %d", m_record.rightCount));
-    SetItemText(ErrorTextId, FormatText("Error  : %d", m_record.errorCount));
-    SetItemText(ActualTextId, FormatText("Actual: %d(s)", m_record.elapsedSeconds));
-    SetItemText(ScoreTextId, FormatText("Score : %d", Score(m_record)));
+        SetItemText(LevelTextId, Tr(LevelTexts[m_record.quizLevel]));
+    // The counts of minutes and seconds take the plural form their language
+    // gives the number; English has one text for all.
+    SetItemText(TimeTextId, FormatText(TrPlural("Time : %d (M)", "Time : %d (M)", m_record.quizMinutes),
+                                       m_record.quizMinutes));
+    SetItemText(ItemsTextId, FormatText(Tr("Items: %d"), m_record.quizItems));
+    SetItemText(RightTextId, FormatText(Tr("Right  : %d"), m_record.rightCount));
+    SetItemText(ErrorTextId, FormatText(Tr("Error  : %d"), m_record.errorCount));
+    SetItemText(ActualTextId, FormatText(TrPlural("Actual: %d(s)", "Actual: %d(s)", m_record.elapsedSeconds),
+                                         m_record.elapsedSeconds));
+    SetItemText(ScoreTextId, FormatText(Tr("Score : %d"), Score(m_record)));
 
     // Lines go in at explicit positions, which keeps answering order in a
     // list box that would otherwise sort them.
@@ -71,10 +76,12 @@ int32_t CQuizResultDlg::Score(const QuizRecord& record)
 
 std::string CQuizResultDlg::FormatItemLine(const QuizItem& item) const
 {
-    const char verdict = item.entered == item.answer ? 'Y' : 'N';
+    // TRANSLATORS: one letter before the child's answer in the quiz result's
+    // list: Y for a right answer, N for a wrong one.
+    const char* verdict = item.entered == item.answer ? Tr("Y") : Tr("N");
     const char sign = item.isAdd != 0 ? '+' : '-';
     if (m_record.quizLevel >= ThreeOperandLevel)
-        return FormatText("%d %c %d %c %d = %d %c%d", item.op1, sign, item.op2, sign, item.op3, item.answer,
+        return FormatText("%d %c %d %c %d = %d %s%d", item.op1, sign, item.op2, sign, item.op3, item.answer,
                           verdict, item.entered);
-    return FormatText("%d %c %d = %d %c%d", item.op1, sign, item.op2, item.answer, verdict, item.entered);
+    return FormatText("%d %c %d = %d %s%d", item.op1, sign, item.op2, item.answer, verdict, item.entered);
 }

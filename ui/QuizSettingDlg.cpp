@@ -5,6 +5,7 @@
 #include "app/TrainerApp.h"
 #include "platform/shell/MessageBox.h"
 #include "platform/system/Text.h"
+#include "platform/system/Translation.h"
 #include "platform/system/Utf8.h"
 #include "platform/window/DataExchange.h"
 
@@ -94,7 +95,7 @@ void CQuizSettingDlg::FilterDigits(CComboBox& combo)
     if (IsDecimalDigit(DecodeUtf8At(text, at)))
         return;
     combo.SetWindowText(text.substr(0, last));
-    MessageBox(this, "Your must input digits!", "warning", MessageBoxType::Ok);
+    MessageBox(this, Tr("Your must input digits!"), Tr("warning"), MessageBoxType::Ok);
 }
 
 int32_t CQuizSettingDlg::FirstCheckedIndex(int firstId, int count) const
@@ -114,12 +115,12 @@ void CQuizSettingDlg::OnDone()
     const int32_t questions = WideToLong(m_itemsCombo.GetWindowText());
 
     if (minutes > MaxMinutes || minutes < MinMinutes) {
-        MessageBox(this, "The quiz time must be\nbetween 1 and 20 minutes.", "Minutes Error",
+        MessageBox(this, Tr("The quiz time must be\nbetween 1 and 20 minutes."), Tr("Minutes Error"),
                    MessageBoxType::Ok | MessageBoxType::IconStop);
         return;
     }
     if (questions > MaxQuestions || questions < MinQuestions) {
-        MessageBox(this, "The number of quiz\nitems must be between \n5 and 100.", "Minutes Error",
+        MessageBox(this, Tr("The number of quiz\nitems must be between \n5 and 100."), Tr("Minutes Error"),
                    MessageBoxType::Ok | MessageBoxType::IconStop);
         return;
     }

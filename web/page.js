@@ -11,6 +11,32 @@
     var params = new URLSearchParams(window.location.search);
     var scripted = params.has('script');
 
+    // The page's sentences in the language the program speaks: ?lang=CODE,
+    // else the first of the browser's languages with texts (page-texts.js,
+    // made from the same catalogues as the program's); English otherwise.
+    var pageTexts = window.sumbeePageTexts || {};
+    var language = (function () {
+        var wanted = params.get('lang') ? [params.get('lang')] : (navigator.languages || [navigator.language || '']);
+        for (var i = 0; i < wanted.length; ++i) {
+            var code = String(wanted[i]).replace('-', '_').split(/[.@]/)[0];
+            var base = code.split('_')[0].toLowerCase();
+            if (base === 'en')
+                return 'en';
+            if (pageTexts[code])
+                return code;
+            for (var name in pageTexts) {
+                if (name.split('_')[0] === base)
+                    return name;
+            }
+        }
+        return 'en';
+    })();
+    var texts = pageTexts[language] || {};
+    document.documentElement.lang = language.replace('_', '-');
+    function tr(text) {
+        return texts[text] || text;
+    }
+
     function say(sentence) {
         notice.textContent = sentence;
         notice.hidden = false;
@@ -82,7 +108,7 @@
     }
 
     if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') {
-        say('Sumbee cannot run in this browser: it needs WebAssembly, which this browser lacks or has turned off.');
+        say(tr('Sumbee cannot run in this browser: it needs WebAssembly, which this browser lacks or has turned off.'));
         return;
     }
 
@@ -107,8 +133,8 @@
     // transcript, the shots and the frame count keep the program's defaults.
     var note = document.getElementById('note');
     var notices = {
-        'storage-unavailable': 'This browser keeps no data for this page, so Sumbee starts with its first settings every time.',
-        'audio-unavailable': 'This browser plays no sound here, so Sumbee shows faces instead of sounds.'
+        'storage-unavailable': tr('This browser keeps no data for this page, so Sumbee starts with its first settings every time.'),
+        'audio-unavailable': tr('This browser plays no sound here, so Sumbee shows faces instead of sounds.')
     };
     window.Module = {
         canvas: canvas,
@@ -122,7 +148,7 @@
         sumbeeExit: function (code) {
             document.body.dataset.sumbeeExit = String(code);
             if (!scripted) {
-                say('Sumbee has ended. Tap here to start it again.');
+                say(tr('Sumbee has ended. Tap here to start it again.'));
                 notice.addEventListener('click', function () {
                     window.location.reload();
                 });
@@ -133,7 +159,7 @@
     var program = document.createElement('script');
     program.src = 'sumbee.js';
     program.onerror = function () {
-        say('Sumbee could not be loaded. Check the connection and open the page again.');
+        say(tr('Sumbee could not be loaded. Check the connection and open the page again.'));
     };
     document.body.appendChild(program);
 })();

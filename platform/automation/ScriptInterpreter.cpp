@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/gfx/Screen.h"
+#include "platform/system/Translation.h"
 #include "platform/system/Utf8.h"
 #include "platform/window/MessageLoop.h"
 #include "platform/window/WinApp.h"
@@ -341,21 +342,30 @@ void CScriptInterpreter::Click(const Command& command)
             std::find(order.begin(), order.end(), *at) == order.end())
             order.push_back(*at);
     }
+    // A control is named by the text it shows or, in another language, by
+    // that text's English original, so one script serves every language.
     const std::string& wanted = command.args[0].text;
+    std::vector<std::string> names{wanted};
+    for (const std::string& variant : Translation::Variants(wanted)) {
+        if (std::find(names.begin(), names.end(), variant) == names.end())
+            names.push_back(variant);
+    }
     bool disabledMatch = false;
-    for (const CWnd* window : order) {
-        std::vector<AutomationItem> items;
-        window->CollectAutomationItems(items);
-        for (const AutomationItem& item : items) {
-            if (item.text != wanted)
-                continue;
-            if (!item.enabled) {
-                disabledMatch = true;
-                continue;
+    for (const std::string& name : names) {
+        for (const CWnd* window : order) {
+            std::vector<AutomationItem> items;
+            window->CollectAutomationItems(items);
+            for (const AutomationItem& item : items) {
+                if (item.text != name)
+                    continue;
+                if (!item.enabled) {
+                    disabledMatch = true;
+                    continue;
+                }
+                backend.PushInputFront({StylusEvent(InputEvent::Kind::StylusDown, item.tapPoint),
+                                        StylusEvent(InputEvent::Kind::StylusUp, item.tapPoint)});
+                return;
             }
-            backend.PushInputFront({StylusEvent(InputEvent::Kind::StylusDown, item.tapPoint),
-                                    StylusEvent(InputEvent::Kind::StylusUp, item.tapPoint)});
-            return;
         }
     }
     Fail(command, disabledMatch ? "the control " + TranscriptQuote(wanted) + " is disabled"

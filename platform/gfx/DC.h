@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "platform/gfx/Color.h"
@@ -28,6 +29,19 @@ constexpr unsigned TextOutClipped = 0x04;
 
 // Raster operation of BitBlt: plain source copy.
 constexpr unsigned long SrcCopy = 0x00CC0020;
+
+// Text drawn into a rectangle it does not fit: a line wider than the
+// rectangle, or more lines than its height holds, so that part of it is cut.
+struct TextOverflow {
+    std::string surface;  // what was drawn on, as SurfaceName gives it
+    std::string text;
+    CRect rect;    // where it was drawn, in surface coordinates
+    CSize needed;  // the widest line, and the height of all lines
+};
+
+// While set, called for every DrawText whose text overflows its rectangle
+// (the check that every translation fits its control); empty to stop.
+void SetTextOverflowListener(std::function<void(const TextOverflow&)> listener);
 
 // A drawing surface: a part of the screen (a window's client area, bound by
 // the window layer) or a memory bitmap. Coordinates are the surface's own.
@@ -68,6 +82,9 @@ public:
 
     // The clip rectangle in surface coordinates.
     CRect ClipBox() const { return clip; }
+
+    // What this surface belongs to, for reports such as text that overflows.
+    virtual std::string SurfaceName() const { return "a memory surface"; }
 
 protected:
     // Where a screen surface lies and which screen pixels are its own: the

@@ -4,6 +4,8 @@
 
 #include <SDL_ttf.h>
 
+#include <algorithm>
+
 #include "platform/gfx/DC.h"
 
 namespace {
@@ -101,6 +103,14 @@ int TextRenderer::DrawText(CDC& dc, void* font, const std::string& text, const C
     int y = rect.top;
     if (format & TextFormat::VCenter)
         y = rect.top + (rect.Height() - height) / 2;
+    std::function<void(const TextOverflow&)>& listener = OverflowListener();
+    if (listener) {
+        int widest = 0;
+        for (const std::string& line : lines)
+            widest = std::max(widest, Width(font, line));
+        if (widest > rect.Width() || height > rect.Height())
+            listener(TextOverflow{dc.SurfaceName(), text, rect, {widest, height}});
+    }
     const CRect savedClip = dc.clip;
     dc.clip = dc.clip.Intersect(rect);
     for (const std::string& line : lines) {
@@ -115,4 +125,15 @@ int TextRenderer::DrawText(CDC& dc, void* font, const std::string& text, const C
     }
     dc.clip = savedClip;
     return height;
+}
+
+std::function<void(const TextOverflow&)>& TextRenderer::OverflowListener()
+{
+    static std::function<void(const TextOverflow&)> listener;
+    return listener;
+}
+
+void SetTextOverflowListener(std::function<void(const TextOverflow&)> listener)
+{
+    TextRenderer::OverflowListener() = std::move(listener);
 }

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "platform/gfx/Geometry.h"
 
 class CDC;
+struct TextOverflow;
 
 // Lays text out in lines and blends it, anti-aliased, onto a drawing surface
 // in the surface's text colour. Fonts are the renderer's (CFont::Handle).
@@ -24,4 +26,6 @@ public:
     static void DrawLine(CDC& dc, void* font, int x, int y, const std::string& text);
     // DrawText of CDC: returns the height of the text.
     static int DrawText(CDC& dc, void* font, const std::string& text, const CRect& rect, unsigned format);
+    // Where DrawText reports text that does not fit.
+    static std::function<void(const TextOverflow&)>& OverflowListener();
 };

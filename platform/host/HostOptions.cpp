@@ -120,6 +120,16 @@ bool ParseOne(CArgumentReader& reader, HostOptions& options, bool& headless, boo
         clockGiven = true;
         return true;
     }
+    if (name == "--lang") {
+        if (!reader.TakeValue(name, value))
+            return false;
+        if (value.empty()) {
+            error = "--lang needs a language code such as de or pt_BR";
+            return false;
+        }
+        options.language = value;
+        return true;
+    }
     if (name == "--script")
         return reader.TakeValue(name, options.scriptPath);
     if (name == "--shots")
@@ -237,6 +247,8 @@ std::string HostHelpText()
            "  --zoom N         show each screen pixel as N x N window pixels\n"
            "                   (default: the largest that fits the display)\n"
            "  --fullscreen     fill the whole display, keeping the screen's shape\n"
+           "  --lang CODE      show the texts in this language (de, es, fr, it, nl,\n"
+           "                   pl, pt_BR, uk or en) instead of the environment's\n"
            "  --kiosk          for a child on their own: fullscreen, and quitting,\n"
            "                   the settings, the quiz and the practice mode ask\n"
            "                   a grown-up's question first\n"

@@ -28,6 +28,9 @@ struct HostOptions {
     std::string task;
     std::string taskValue;
     bool assumeYes = false;
+    // The language of the texts ("de", "pt_BR"); empty: the environment's on
+    // the desktop, English in scripted runs and the tour.
+    std::string language;
 
     static constexpr int MaxZoom = 16;
     static constexpr const char* DefaultTourDir = "shots";

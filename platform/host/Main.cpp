@@ -5,6 +5,7 @@
 // the application object.
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "platform/host/HostOptions.h"
 #include "platform/host/QuitSignals.h"
 #include "platform/host/Tour.h"
+#include "platform/system/Translation.h"
 #include "platform/window/WinApp.h"
 
 namespace {
@@ -102,6 +104,20 @@ int RunTour(const HostOptions& options)
     return RunTourOnFreshSettings(options.shotsDir);
 }
 
+// The desktop speaks the environment's language; scripts and the tour speak
+// English, which they name controls in, unless --lang asks otherwise.
+void SelectLanguage(const HostOptions& options)
+{
+    std::string wanted = options.language;
+    if (wanted.empty() && options.mode == HostOptions::Mode::Desktop)
+        wanted = Translation::FromEnvironment(std::getenv("LANGUAGE"), std::getenv("LC_ALL"),
+                                              std::getenv("LC_MESSAGES"), std::getenv("LANG"));
+    const std::string chosen = Translation::Select(wanted.empty() ? Translation::English : wanted);
+    if (!options.language.empty() && chosen == Translation::English && options.language.rfind("en", 0) != 0)
+        std::fprintf(stderr, "sumbee: no texts in the language \"%s\", so they are in English\n",
+                     options.language.c_str());
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -117,6 +133,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "sumbee: no application to run\n");
         return ExitFailure;
     }
+    SelectLanguage(options);
     switch (options.mode) {
     case HostOptions::Mode::Help:
         std::fputs(HostHelpText().c_str(), stdout);

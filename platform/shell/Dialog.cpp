@@ -10,6 +10,7 @@
 #include "platform/controls/Static.h"
 #include "platform/gfx/Screen.h"
 #include "platform/shell/NavigationBar.h"
+#include "platform/system/Translation.h"
 #include "platform/window/MessageLoop.h"
 #include "platform/window/Resources.h"
 #include "platform/window/WinApp.h"
@@ -116,7 +117,9 @@ bool CDialog::CreateFromTemplate(CWnd* owner, bool runModal)
                                  : UnitsToPixels(dialogTemplate->x, dialogTemplate->y, dialogTemplate->width,
                                                  dialogTemplate->height);
     SetBand(runModal ? WindowBand::Modal : WindowBand::Normal);
-    if (!Create("DIALOG", dialogTemplate->caption, style, rect, owner, templateId))
+    // Templates hold English; captions and control texts are shown in the
+    // user's language.
+    if (!Create("DIALOG", Tr(dialogTemplate->caption), style, rect, owner, templateId))
         return false;
     SetFont(&Theme::DialogFont(), false);
     RunDataExchange();
@@ -141,7 +144,7 @@ bool CDialog::CreateControls(const DialogTemplate& dialogTemplate)
             control = ownControls.back().get();
         }
         const CRect rect = UnitsToPixels(entry.x, entry.y, entry.width, entry.height);
-        if (!control->Create(entry.className, entry.text, entry.style | Style::Child, rect, this, entry.id))
+        if (!control->Create(entry.className, TrIn(entry.context, entry.text), entry.style | Style::Child, rect, this, entry.id))
             return false;
         // Each control goes below the ones before it: the template order is
         // the Z-order from the top, so group boxes lie under their buttons.

@@ -7,6 +7,7 @@
 #include "platform/backend/Backend.h"
 #include "platform/gfx/Screen.h"
 #include "platform/shell/MessageBox.h"
+#include "platform/system/Translation.h"
 #include "platform/window/MessageLoop.h"
 #include "platform/window/WindowDC.h"
 
@@ -41,10 +42,10 @@ CMessageBoxWnd::CMessageBoxWnd(const std::string& text, const std::string& boxCa
     iconFont.CreateFont(iconCellHeight, 0, 0, 0, FontWeight::Bold, false, false, false, 0, 0, 0, 0,
                         PitchFamilySwiss, "Arial");
     if (IsYesNo(type)) {
-        buttons.push_back({"Yes", DialogResult::Yes, {}});
-        buttons.push_back({"No", DialogResult::No, {}});
+        buttons.push_back({Tr("Yes"), DialogResult::Yes, {}});
+        buttons.push_back({Tr("No"), DialogResult::No, {}});
     } else {
-        buttons.push_back({"OK", DialogResult::Ok, {}});
+        buttons.push_back({Tr("OK"), DialogResult::Ok, {}});
     }
 }
 

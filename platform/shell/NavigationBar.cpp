@@ -8,6 +8,7 @@
 #include "platform/gfx/Font.h"
 #include "platform/gfx/Screen.h"
 #include "platform/shell/Dialog.h"
+#include "platform/system/Translation.h"
 #include "platform/window/FrameWnd.h"
 #include "platform/window/PopupWnd.h"
 #include "platform/window/WinApp.h"
@@ -132,7 +133,7 @@ void CNavigationBar::OnPaint()
         dc.FillEllipse(ok, Theme::NavigationText);
         dc.FillEllipse(ok.Inflate(-2, -2), okPressed ? OkPressedFace : Theme::NavigationFace);
         dc.SetTextColor(okPressed ? Theme::NavigationFace : Theme::NavigationText);
-        dc.DrawText("ok", ok.Offset(0, -1), TextFormat::Center | TextFormat::VCenter | TextFormat::SingleLine);
+        dc.DrawText(Tr("ok"), ok.Offset(0, -1), TextFormat::Center | TextFormat::VCenter | TextFormat::SingleLine);
     }
     dc.SelectObject(oldFont);
 }
@@ -169,5 +170,5 @@ void CNavigationBar::CollectAutomationItems(std::vector<AutomationItem>& out) co
     if (!IsWindowVisible() || !showOk)
         return;
     const CRect ok = OkButtonRect();
-    out.push_back({"ok", ok, ok.Center(), true});
+    out.push_back({Tr("ok"), ok, ok.Center(), true});
 }

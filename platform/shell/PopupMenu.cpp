@@ -9,6 +9,7 @@
 #include "platform/gfx/DC.h"
 #include "platform/gfx/Font.h"
 #include "platform/gfx/Screen.h"
+#include "platform/system/Translation.h"
 #include "platform/window/CmdUI.h"
 #include "platform/window/FrameWnd.h"
 #include "platform/window/WindowManager.h"
@@ -44,7 +45,7 @@ void CPopupMenu::Open(const PopupMenuTemplate& menu, CWnd* menuTarget, CPoint bo
     for (const MenuItemTemplate& entry : menu.items) {
         Item item;
         if (entry.text) {
-            item.text = entry.text;
+            item.text = Tr(entry.text);
             item.command = entry.command;
             CCmdUI ui(entry.command);
             if (frame)

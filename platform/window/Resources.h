@@ -20,6 +20,7 @@ struct DialogControlTemplate {
     int x, y, width, height;
     uint32_t style;  // Style:: bits with the class's own low bits
     int imageId = 0;  // static picture controls: the bitmap shown
+    const char* context = nullptr;  // the text's translation context, if any
 };
 
 struct DialogTemplate {

@@ -15,6 +15,20 @@ void CWindowDC::AttachToWindow(CWnd* attached, const CRect& clipRect)
     AttachToScreen(clipRect.Intersect(attached->GetClientRect()));
 }
 
+std::string CWindowDC::SurfaceName() const
+{
+    if (!window || !WindowManager::Instance().Exists(window))
+        return "a window that is gone";
+    const CWnd* top = window;
+    while (top->GetParent())
+        top = top->GetParent();
+    std::string name = std::string(top->KindName()) + " \"" + top->GetWindowText() + "\" (" +
+                       std::to_string(top->GetDlgCtrlID()) + ")";
+    if (window != top)
+        name += ", " + std::string(window->KindName()) + " " + std::to_string(window->GetDlgCtrlID());
+    return name;
+}
+
 bool CWindowDC::BindScreen(ScreenBinding& binding)
 {
     WindowManager& manager = WindowManager::Instance();

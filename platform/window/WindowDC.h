@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <string>
+
 #include "platform/gfx/DC.h"
 
 class CWnd;
@@ -10,6 +12,11 @@ class CWnd;
 // where the window shows. It follows the window as it moves, and draws
 // nothing once the window is gone.
 class CWindowDC : public CDC {
+public:
+    // The window's top-level window (kind, title and id: a dialog's id is its
+    // template) and, for a control, its kind and id.
+    std::string SurfaceName() const override;
+
 protected:
     // Binds the surface to `window`, clipped to `clipRect` (client coordinates).
     void AttachToWindow(CWnd* window, const CRect& clipRect);

@@ -3,8 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The host program's own answers: its version, its help, a wrong option, the
 # one sentence it says when there is no display to open a window on, and the
-# headless runs: the tour, and a script read from standard input; and the
-# parents' report, export and forgetting.
+# headless runs: the tour (in English and in another language), and a script
+# read from standard input; and the parents' report, export and forgetting.
 # Usage: host_test.sh PROGRAM
 set -euo pipefail
 
@@ -64,6 +64,18 @@ for shot in $tour_shots; do
     is_png "$work/shots/$shot.png" || fail "the tour did not write shots/$shot.png"
 done
 [ ! -e "$work/Sconf.dat" ] || fail "the tour left a settings file beside the program"
+
+# Scripted runs speak English whatever the environment asks, so scripts keep
+# naming controls by their English text; --lang changes that, and the same
+# script still finds its controls.
+(cd "$work" && LANGUAGE=de LANG=fr_FR.UTF-8 ./sumbee --tour env >env.out) || fail "the tour under LANGUAGE=de failed"
+cmp -s "$work/tour.out" "$work/env.out" || fail "under LANGUAGE=de the tour said: $(cat "$work/env.out")"
+(cd "$work" && ./sumbee --tour german --lang de >german.out) || fail "the tour with --lang de failed: $(cat "$work/german.out")"
+grep -qF 'messagebox "Lösung" "Dreimal falsch!\nDie Lösung ist 41" OK NONE' "$work/german.out" ||
+    fail "the tour with --lang de said: $(cat "$work/german.out")"
+message=$(cd "$work" && ./sumbee --tour unknown --lang xx 2>&1 >unknown.out) || fail "the tour with --lang xx failed"
+grep -qF 'no texts in the language "xx"' <<<"$message" || fail "--lang xx said: $message"
+cmp -s "$work/tour.out" "$work/unknown.out" || fail "with --lang xx the tour said: $(cat "$work/unknown.out")"
 
 # Settings beside the program (Sub, Level6, sound and backward entry off) change
 # nothing in the tour, which keeps its own, and stay as they were.

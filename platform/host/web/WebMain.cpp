@@ -19,6 +19,7 @@
 #include "platform/automation/ScriptInterpreter.h"
 #include "platform/backend/web/WebBackend.h"
 #include "platform/gfx/Screen.h"
+#include "platform/system/Translation.h"
 #include "platform/system/UserFolders.h"
 #include "platform/window/WinApp.h"
 
@@ -56,7 +57,8 @@ EM_JS(void, sumbee_web_shot, (const char* name, const uint8_t* png, int size),
       { Module.sumbeeShot(UTF8ToString(name), HEAPU8.slice(png, png + size)); });
 EM_JS(void, sumbee_web_exit, (int code), { Module.sumbeeExit(code); });
 
-// A URL parameter the page passed on (0: the script, 1: the settings bytes).
+// A URL parameter the page passed on (0: the script, 1: the settings bytes,
+// 2: the language), or 3: the browser's languages.
 bool PageParameter(int which, std::string& text)
 {
     const int length = sumbee_web_parameter_length(which);
@@ -160,6 +162,26 @@ int RunInteractive()
     return code;
 }
 
+// ?lang=CODE first; then a scripted run speaks English, as on the desktop, and
+// an interactive one the first of the browser's languages with texts.
+void SelectLanguage(bool scripted)
+{
+    std::string wanted;
+    if (PageParameter(2, wanted) && !wanted.empty()) {
+        Translation::Select(wanted);
+        return;
+    }
+    std::vector<std::string> preferences;
+    std::string list;
+    if (!scripted && PageParameter(3, list)) {
+        size_t start = 0;
+        for (size_t end; (end = list.find(',', start)) != std::string::npos; start = end + 1)
+            preferences.push_back(list.substr(start, end - start));
+        preferences.push_back(list.substr(start));
+    }
+    Translation::Select(Translation::FromPreferences(preferences));
+}
+
 }  // namespace
 
 // Calls from the page (pre.js).
@@ -181,6 +203,7 @@ int main()
 {
     int code = ExitFailure;
     std::string script;
+    SelectLanguage(PageParameter(0, script));
     if (!CWinApp::Current())
         std::fprintf(stderr, "sumbee: no application to run\n");
     else if (PageParameter(0, script))

@@ -110,9 +110,15 @@
     persistAfterLoad: false,
 
     // The text of a URL parameter for the program: 0 the script, 1 the
-    // settings bytes. Null when absent.
+    // settings bytes, 2 the language; 3 is the browser's preferred languages,
+    // comma-separated. Null when absent.
     parameter: function (which) {
-      var name = which === 0 ? 'script' : 'settings';
+      if (which === 3) {
+        var languages = navigator.languages && navigator.languages.length ? navigator.languages
+                                                                          : [navigator.language || ''];
+        return languages.join(',');
+      }
+      var name = ['script', 'settings', 'lang'][which];
       return params.has(name) ? params.get(name) : null;
     },
 

@@ -73,6 +73,19 @@ TEST(HostOptions, ParentsTasks)
     }
 }
 
+// The language goes with every mode; without it the host decides.
+TEST(HostOptions, LanguageForAnyRun)
+{
+    EXPECT_EQ(Parse({}).language, "");
+    EXPECT_EQ(Parse({"--lang", "de"}).language, "de");
+    EXPECT_EQ(Parse({"--lang=pt_BR", "--tour"}).language, "pt_BR");
+    EXPECT_EQ(Parse({"--headless", "--script", "-", "--lang", "uk"}).language, "uk");
+    const HostOptions report = Parse({"--report", "--lang", "de"});
+    EXPECT_EQ(report.mode, HostOptions::Mode::Task);
+    EXPECT_EQ(report.taskValue, "");
+    EXPECT_EQ(report.language, "de");
+}
+
 TEST(HostOptions, RefusesWhatItCannotCarryOut)
 {
     const std::vector<std::vector<std::string>> refused = {
@@ -89,6 +102,7 @@ TEST(HostOptions, RefusesWhatItCannotCarryOut)
         {"--export-csv"},    {"--yes"},            {"--report", "--yes"},  {"--report", "--kiosk"},
         {"--forget-history", "--zoom", "2"},       {"--forget-history=1"},
         {"--headless", "--script", "-", "--export-csv", "a.csv"},
+        {"--lang"},          {"--lang="},
     };
     for (const auto& arguments : refused) {
         HostOptions options;
@@ -102,7 +116,7 @@ TEST(HostOptions, HelpNamesEveryOption)
 {
     std::string help = HostHelpText();
     for (const char* option : {"--zoom N", "--fullscreen", "--headless", "--script FILE", "--shots DIR",
-                               "--tour [DIR]", "--version", "--help", "--kiosk", "--clock-start MS",
+                               "--tour [DIR]", "--version", "--help", "--kiosk", "--clock-start MS", "--lang CODE",
                                "--report [FILE]", "--export-csv FILE", "--forget-history", "--yes"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
 }
