@@ -49,7 +49,8 @@ add_custom_command(TARGET sumbee POST_BUILD
     $<TARGET_FILE_DIR:sumbee>/sumbee.js $<TARGET_FILE_DIR:sumbee>/sumbee.wasm
     $<TARGET_FILE_DIR:sumbee>/sumbee.data ${SUMBEE_WEB_SITE}
   COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/scripts/po-tables.py --page
-    ${SUMBEE_WEB_SITE}/page-texts.js ${CMAKE_SOURCE_DIR}/web/page.js ${TRANSLATION_CATALOGUES}
+    ${SUMBEE_WEB_SITE}/page-texts.js ${CMAKE_SOURCE_DIR}/web/page.js ${CMAKE_SOURCE_DIR}/web/grown-ups.js
+    ${TRANSLATION_CATALOGUES}
   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_SOURCE_DIR}/COPYING
     ${SUMBEE_WEB_SITE}/licences/COPYING
   COMMAND ${CMAKE_COMMAND} -E copy_if_different /usr/share/doc/fonts-liberation2/copyright

@@ -18,6 +18,15 @@
     var frame = panel.querySelector('iframe');
     var download = panel.querySelector('.download');
     var expected = 0;
+    var tr = window.sumbeePageTr || function (text) { return text; };
+
+    // The page's own words for the grown-ups, in the page's language.
+    link.textContent = tr('For grown-ups');
+    panel.querySelector('.gate button[type=submit]').textContent = tr('OK');
+    panel.querySelector('.gate .close').textContent = tr('Cancel');
+    download.textContent = tr('Download the answers (CSV)');
+    panel.querySelector('.report .close').textContent = tr('Close');
+    frame.title = tr('Progress report');
 
     function web() {
         return window.Module && window.Module.sumbeeWeb && window.Module._sumbee_web_report ? window.Module.sumbeeWeb
@@ -34,7 +43,7 @@
         var a = 3 + Math.floor(Math.random() * 7);
         var b = 3 + Math.floor(Math.random() * 7);
         expected = a * b;
-        question.textContent = 'For grown-ups: what is ' + a + ' × ' + b + '?';
+        question.textContent = tr('For grown-ups: what is {1} × {2}?').replace('{1}', a).replace('{2}', b);
         answer.value = '';
         wrong.hidden = true;
         gate.hidden = false;
@@ -47,7 +56,7 @@
         var program = web();
         var html = program ? program.report() : null;
         if (html === null) {
-            wrong.textContent = 'The report is not ready yet. Try again in a moment.';
+            wrong.textContent = tr('The report is not ready yet. Try again in a moment.');
             wrong.hidden = false;
             return;
         }
@@ -65,7 +74,7 @@
         if (parseInt(answer.value, 10) === expected) {
             show();
         } else {
-            wrong.textContent = 'That is not it. Ask a grown-up.';
+            wrong.textContent = tr('That is not it. Ask a grown-up.');
             wrong.hidden = false;
             answer.value = '';
         }

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "app/history/ReportTexts.h"
+#include "platform/system/Translation.h"
 #include "platform/system/WallClock.h"
 
 namespace {
@@ -397,7 +398,7 @@ void MissedSection(std::string& out, const ReportData& data)
         for (const auto& [value, times] : miss.given) {
             given += given.empty() ? "" : ", ";
             std::string item =
-                times > 1 ? Text(T::GivenTimes, {Number(value), Number(times)}) : Text(T::GivenOnce, {Number(value)});
+                times > 1 ? Text(T::GivenTimes, static_cast<unsigned long>(times), {Number(value), Number(times)}) : Text(T::GivenOnce, {Number(value)});
             // Each answer and its count stay on one line.
             for (size_t at = item.find(' '); at != std::string::npos; at = item.find(' ', at))
                 item.replace(at, 1, "\u00a0");
@@ -438,7 +439,10 @@ void QuizzesSection(std::string& out, const ReportData& data)
     }
     out += "</tbody></table>\n";
     if (data.quizTotal > int64_t(data.quizzes.size()))
-        Paragraph(out, Text(T::EarlierQuizzes, {Number(data.quizTotal - int64_t(data.quizzes.size()))}), "note");
+        {
+        const int64_t earlier = data.quizTotal - int64_t(data.quizzes.size());
+        Paragraph(out, Text(T::EarlierQuizzes, static_cast<unsigned long>(earlier), {Number(earlier)}), "note");
+    }
 }
 
 }  // namespace
@@ -447,7 +451,9 @@ std::string RenderReportHtml(const ReportData& data)
 {
     std::string out;
     out.reserve(64 * 1024);
-    out += "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
+    std::string language = Translation::Current();
+    std::replace(language.begin(), language.end(), '_', '-');
+    out += "<!DOCTYPE html>\n<html lang=\"" + language + "\">\n<head>\n<meta charset=\"utf-8\">\n"
            "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
            // Nothing may be fetched or run, whoever opens the file.
            "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; style-src 'unsafe-inline'\">\n"
@@ -458,7 +464,7 @@ std::string RenderReportHtml(const ReportData& data)
         Paragraph(out, Text(T::EmptyState), "empty");
     } else {
         const std::string overview =
-            data.answers != 1 ? Text(T::Overview, {Number(data.answers), Number(data.right)})
+            data.answers != 1 ? Text(T::Overview, static_cast<unsigned long>(data.answers), {Number(data.answers), Number(data.right)})
                               : Text(data.right == 1 ? T::OverviewOneRight : T::OverviewOneWrong);
         Paragraph(out, overview, "overview");
         out += "<section>\n";

@@ -5,103 +5,108 @@
 #include <array>
 #include <cstddef>
 
+#include "platform/system/Translation.h"
+
 namespace {
 
+// A text of the report: one English text under the report's own context (its
+// words are a parent's, not the small screen's), or a sentence with a count in
+// its English forms for one and for many.
 struct Entry {
+    constexpr Entry(ReportText id, ContextText text) : id(id), context(text.context), text(text.text) {}
+    constexpr Entry(ReportText id, PluralText text) : id(id), text(text.one), plural(text.many) {}
+
     ReportText id;
+    const char* context = nullptr;
     const char* text;
+    const char* plural = nullptr;
 };
 
 // In the order of the enumeration; a static check below keeps the two in step.
 constexpr Entry Entries[] = {
-    {ReportText::PageTitle, "How practice is going"},
-    {ReportText::MadeOn, "Made by Sumbee on {1} from the answers kept on this device."},
-    {ReportText::Overview, "{1} answers in all, {2} of them right."},
-    {ReportText::OverviewOneRight, "1 answer so far, and it was right."},
-    {ReportText::OverviewOneWrong, "1 answer so far, not right yet."},
-    {ReportText::EmptyState,
-     "Nothing has been practised yet. Once your child has answered a few problems, this page shows how "
-     "practice is going."},
-    {ReportText::DaysHeading, "The last 30 days"},
-    {ReportText::DaysIntro,
-     "Each bar is one day. Its height is the number of answers; the dark part is the answers that were right."},
-    {ReportText::DaysNone, "No practice in the last 30 days."},
-    {ReportText::DaysChartLabel, "Answers per day over the last 30 days, right answers in dark green"},
-    {ReportText::MinutesNote, "Minutes are the time spent answering, at most one minute for each answer."},
-    {ReportText::DayColumn, "Day"},
-    {ReportText::MinutesColumn, "Minutes"},
-    {ReportText::AnswersColumn, "Answers"},
-    {ReportText::RightColumn, "Right"},
-    {ReportText::NotRight, "Not right"},
-    {ReportText::ModesHeading, "By practice and level"},
-    {ReportText::ModesIntro, "The typical time is the median: half of the answers came quicker than that."},
-    {ReportText::PracticeColumn, "Practice"},
-    {ReportText::LevelColumn, "Level"},
-    {ReportText::TypicalTimeColumn, "Typical time"},
-    {ReportText::ModeCount, "Count"},
-    {ReportText::ModeAdd, "Add"},
-    {ReportText::ModeSub, "Sub"},
-    {ReportText::ModeMix, "Mix"},
-    {ReportText::LevelName, "Level {1}"},
-    {ReportText::Seconds, "{1} s"},
-    {ReportText::LevelsHeading, "Levels reached"},
-    {ReportText::LevelsIntro, "Eight right answers in a row raise the level. Each step up is a level reached."},
-    {ReportText::LevelsNone, "No level has been raised yet."},
-    {ReportText::LevelsChartLabel, "The level over time, for counting and for sums"},
-    {ReportText::CountSeries, "Count"},
-    {ReportText::SumsSeries, "Add, Sub and Mix"},
-    {ReportText::LevelReached, "{1}: {2} reached level {3}"},
-    {ReportText::FactsHeading, "Single-digit facts"},
-    {ReportText::FactsIntro,
-     "Each square is one sum or difference of two numbers from 0 to 9, coloured by how your child does on it."},
-    {ReportText::FactsNone, "No single-digit sum or difference has been answered yet."},
-    {ReportText::NotSeen, "Not seen yet"},
-    {ReportText::OftenWrong, "Often wrong"},
-    {ReportText::RightButSlow, "Right but slow"},
-    {ReportText::RightAndQuick, "Right and quick"},
-    {ReportText::SlowNote,
-     "Often wrong means wrong at least one time in four. Slow means slower than your child's own typical time in "
-     "that practice."},
-    {ReportText::PlusGridLabel, "a + b: a down the side, b along the top"},
-    {ReportText::MinusGridLabel, "a − b: a down the side, b along the top"},
-    {ReportText::FactColumn, "Fact"},
-    {ReportText::HowItGoesColumn, "How it goes"},
-    {ReportText::MissedHeading, "Most often missed"},
-    {ReportText::MissedIntro, "The problems answered wrong most often, with the answers given."},
-    {ReportText::MissedNone, "Nothing has been answered wrong yet."},
-    {ReportText::ProblemColumn, "Problem"},
-    {ReportText::TimesMissedColumn, "Times wrong"},
-    {ReportText::AnswersGivenColumn, "Answers given"},
-    {ReportText::CountProblem, "count {1} pictures = {2}"},
-    {ReportText::GivenOnce, "{1}"},
-    {ReportText::GivenTimes, "{1} ({2} times)"},
-    {ReportText::QuizPractice, "{1}, level {2}"},
-    {ReportText::QuizzesHeading, "Quizzes"},
-    {ReportText::QuizzesNone, "No quiz has been taken yet."},
-    {ReportText::DateColumn, "Date"},
-    {ReportText::ItemsColumn, "Items"},
-    {ReportText::ScoreColumn, "Score"},
-    {ReportText::TimeColumn, "Time"},
-    {ReportText::QuizLeft, "left before the end"},
-    {ReportText::EarlierQuizzes, "The {1} earlier quizzes are in the exported answers."},
-    {ReportText::MinutesSeconds, "{1} min {2} s"},
-    {ReportText::ShortDate, "{1} {2}"},
-    {ReportText::LongDate, "{1} {2} {3}"},
-    {ReportText::Month1, "Jan"},
-    {ReportText::Month2, "Feb"},
-    {ReportText::Month3, "Mar"},
-    {ReportText::Month4, "Apr"},
-    {ReportText::Month5, "May"},
-    {ReportText::Month6, "Jun"},
-    {ReportText::Month7, "Jul"},
-    {ReportText::Month8, "Aug"},
-    {ReportText::Month9, "Sep"},
-    {ReportText::Month10, "Oct"},
-    {ReportText::Month11, "Nov"},
-    {ReportText::Month12, "Dec"},
-    {ReportText::Privacy,
-     "Sumbee made this page on this device. Nothing in it, and nothing your child answered, has been sent "
-     "anywhere."},
+    {ReportText::PageTitle, NC_("parents' report", "How practice is going")},
+    {ReportText::MadeOn, NC_("parents' report", "Made by Sumbee on {1} from the answers kept on this device.")},
+    {ReportText::Overview, NP_("{1} answer in all, {2} of them right.", "{1} answers in all, {2} of them right.")},
+    {ReportText::OverviewOneRight, NC_("parents' report", "1 answer so far, and it was right.")},
+    {ReportText::OverviewOneWrong, NC_("parents' report", "1 answer so far, not right yet.")},
+    {ReportText::EmptyState, NC_("parents' report", "Nothing has been practised yet. Once your child has answered a few problems, this page shows how "
+     "practice is going.")},
+    {ReportText::DaysHeading, NC_("parents' report", "The last 30 days")},
+    {ReportText::DaysIntro, NC_("parents' report", "Each bar is one day. Its height is the number of answers; the dark part is the answers that were right.")},
+    {ReportText::DaysNone, NC_("parents' report", "No practice in the last 30 days.")},
+    {ReportText::DaysChartLabel, NC_("parents' report", "Answers per day over the last 30 days, right answers in dark green")},
+    {ReportText::MinutesNote, NC_("parents' report", "Minutes are the time spent answering, at most one minute for each answer.")},
+    {ReportText::DayColumn, NC_("parents' report", "Day")},
+    {ReportText::MinutesColumn, NC_("parents' report", "Minutes")},
+    {ReportText::AnswersColumn, NC_("parents' report", "Answers")},
+    {ReportText::RightColumn, NC_("parents' report", "Right")},
+    {ReportText::NotRight, NC_("parents' report", "Not right")},
+    {ReportText::ModesHeading, NC_("parents' report", "By practice and level")},
+    {ReportText::ModesIntro, NC_("parents' report", "The typical time is the median: half of the answers came quicker than that.")},
+    {ReportText::PracticeColumn, NC_("parents' report", "Practice")},
+    {ReportText::LevelColumn, NC_("parents' report", "Level")},
+    {ReportText::TypicalTimeColumn, NC_("parents' report", "Typical time")},
+    {ReportText::ModeCount, NC_("parents' report", "Count")},
+    {ReportText::ModeAdd, NC_("parents' report", "Add")},
+    {ReportText::ModeSub, NC_("parents' report", "Sub")},
+    {ReportText::ModeMix, NC_("parents' report", "Mix")},
+    {ReportText::LevelName, NC_("parents' report", "Level {1}")},
+    {ReportText::Seconds, NC_("parents' report", "{1} s")},
+    {ReportText::LevelsHeading, NC_("parents' report", "Levels reached")},
+    {ReportText::LevelsIntro, NC_("parents' report", "Eight right answers in a row raise the level. Each step up is a level reached.")},
+    {ReportText::LevelsNone, NC_("parents' report", "No level has been raised yet.")},
+    {ReportText::LevelsChartLabel, NC_("parents' report", "The level over time, for counting and for sums")},
+    {ReportText::CountSeries, NC_("parents' report", "Count")},
+    {ReportText::SumsSeries, NC_("parents' report", "Add, Sub and Mix")},
+    {ReportText::LevelReached, NC_("parents' report", "{1}: {2} reached level {3}")},
+    {ReportText::FactsHeading, NC_("parents' report", "Single-digit facts")},
+    {ReportText::FactsIntro, NC_("parents' report", "Each square is one sum or difference of two numbers from 0 to 9, coloured by how your child does on it.")},
+    {ReportText::FactsNone, NC_("parents' report", "No single-digit sum or difference has been answered yet.")},
+    {ReportText::NotSeen, NC_("parents' report", "Not seen yet")},
+    {ReportText::OftenWrong, NC_("parents' report", "Often wrong")},
+    {ReportText::RightButSlow, NC_("parents' report", "Right but slow")},
+    {ReportText::RightAndQuick, NC_("parents' report", "Right and quick")},
+    {ReportText::SlowNote, NC_("parents' report", "Often wrong means wrong at least one time in four. Slow means slower than your child's own typical time in "
+     "that practice.")},
+    {ReportText::PlusGridLabel, NC_("parents' report", "a + b: a down the side, b along the top")},
+    {ReportText::MinusGridLabel, NC_("parents' report", "a − b: a down the side, b along the top")},
+    {ReportText::FactColumn, NC_("parents' report", "Fact")},
+    {ReportText::HowItGoesColumn, NC_("parents' report", "How it goes")},
+    {ReportText::MissedHeading, NC_("parents' report", "Most often missed")},
+    {ReportText::MissedIntro, NC_("parents' report", "The problems answered wrong most often, with the answers given.")},
+    {ReportText::MissedNone, NC_("parents' report", "Nothing has been answered wrong yet.")},
+    {ReportText::ProblemColumn, NC_("parents' report", "Problem")},
+    {ReportText::TimesMissedColumn, NC_("parents' report", "Times wrong")},
+    {ReportText::AnswersGivenColumn, NC_("parents' report", "Answers given")},
+    {ReportText::CountProblem, NC_("parents' report", "count {1} pictures = {2}")},
+    {ReportText::GivenOnce, NC_("parents' report", "{1}")},
+    {ReportText::GivenTimes, NP_("{1} ({2} time)", "{1} ({2} times)")},
+    {ReportText::QuizPractice, NC_("parents' report", "{1}, level {2}")},
+    {ReportText::QuizzesHeading, NC_("parents' report", "Quizzes")},
+    {ReportText::QuizzesNone, NC_("parents' report", "No quiz has been taken yet.")},
+    {ReportText::DateColumn, NC_("parents' report", "Date")},
+    {ReportText::ItemsColumn, NC_("parents' report", "Items")},
+    {ReportText::ScoreColumn, NC_("parents' report", "Score")},
+    {ReportText::TimeColumn, NC_("parents' report", "Time")},
+    {ReportText::QuizLeft, NC_("parents' report", "left before the end")},
+    {ReportText::EarlierQuizzes, NP_("The {1} earlier quiz is in the exported answers.", "The {1} earlier quizzes are in the exported answers.")},
+    {ReportText::MinutesSeconds, NC_("parents' report", "{1} min {2} s")},
+    {ReportText::ShortDate, NC_("parents' report", "{1} {2}")},
+    {ReportText::LongDate, NC_("parents' report", "{1} {2} {3}")},
+    {ReportText::Month1, NC_("parents' report", "Jan")},
+    {ReportText::Month2, NC_("parents' report", "Feb")},
+    {ReportText::Month3, NC_("parents' report", "Mar")},
+    {ReportText::Month4, NC_("parents' report", "Apr")},
+    {ReportText::Month5, NC_("parents' report", "May")},
+    {ReportText::Month6, NC_("parents' report", "Jun")},
+    {ReportText::Month7, NC_("parents' report", "Jul")},
+    {ReportText::Month8, NC_("parents' report", "Aug")},
+    {ReportText::Month9, NC_("parents' report", "Sep")},
+    {ReportText::Month10, NC_("parents' report", "Oct")},
+    {ReportText::Month11, NC_("parents' report", "Nov")},
+    {ReportText::Month12, NC_("parents' report", "Dec")},
+    {ReportText::Privacy, NC_("parents' report", "Sumbee made this page on this device. Nothing in it, and nothing your child answered, has been sent "
+     "anywhere.")},
 };
 
 constexpr size_t TextCount = static_cast<size_t>(ReportText::Count_);
@@ -117,24 +122,8 @@ constexpr bool InOrder()
 }
 static_assert(InOrder(), "report texts in the order of their ids");
 
-const std::array<std::string, TextCount>& Table()
+std::string Fill(const std::string& pattern, std::initializer_list<std::string> values)
 {
-    static const std::array<std::string, TextCount> table = [] {
-        std::array<std::string, TextCount> strings;
-        for (size_t i = 0; i < TextCount; ++i)
-            strings[i] = Entries[i].text;
-        return strings;
-    }();
-    return table;
-}
-
-}  // namespace
-
-const std::string& Text(ReportText id) { return Table()[static_cast<size_t>(id)]; }
-
-std::string Text(ReportText id, std::initializer_list<std::string> values)
-{
-    const std::string& pattern = Text(id);
     std::string result;
     for (size_t i = 0; i < pattern.size(); ++i) {
         if (pattern[i] == '{' && i + 2 < pattern.size() && pattern[i + 2] == '}' && pattern[i + 1] >= '1' &&
@@ -148,4 +137,26 @@ std::string Text(ReportText id, std::initializer_list<std::string> values)
         result += pattern[i];
     }
     return result;
+}
+
+const Entry& At(ReportText id) { return Entries[static_cast<size_t>(id)]; }
+
+}  // namespace
+
+std::string Text(ReportText id)
+{
+    const Entry& entry = At(id);
+    if (entry.plural)
+        return TrPlural(entry.text, entry.plural, 2);
+    return TrIn(entry.context, entry.text);
+}
+
+std::string Text(ReportText id, std::initializer_list<std::string> values) { return Fill(Text(id), values); }
+
+std::string Text(ReportText id, unsigned long count, std::initializer_list<std::string> values)
+{
+    const Entry& entry = At(id);
+    if (!entry.plural)
+        return Fill(TrIn(entry.context, entry.text), values);
+    return Fill(TrPlural(entry.text, entry.plural, count), values);
 }

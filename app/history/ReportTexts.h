@@ -5,8 +5,8 @@
 #include <initializer_list>
 #include <string>
 
-// Every word of the parents' report, in one table, so that a translation
-// reads them all from one place. Placeholders {1}, {2}, ... take values in
+// Every word of the parents' report, in one table, each translated into the
+// program's language when it is asked for. Placeholders {1}, {2}, ... take values in
 // order; the report never builds a sentence out of pieces.
 enum class ReportText {
     PageTitle,
@@ -92,7 +92,10 @@ enum class ReportText {
     Count_  // the number of texts
 };
 
-// The text as the table holds it.
-const std::string& Text(ReportText id);
+// The text in the program's language.
+std::string Text(ReportText id);
 // The text with {1}, {2}, ... replaced by `values` in order.
 std::string Text(ReportText id, std::initializer_list<std::string> values);
+// A sentence with a count: the language's form for `count`, with {1}, {2},
+// ... replaced by `values` in order.
+std::string Text(ReportText id, unsigned long count, std::initializer_list<std::string> values);

@@ -10,6 +10,7 @@
 #include "app/history/ReportData.h"
 #include "app/history/ReportHtml.h"
 #include "app/history/ReportTexts.h"
+#include "platform/system/Translation.h"
 #include "tests/app/history/HistoryTestSupport.h"
 
 using namespace history_test;
@@ -182,6 +183,27 @@ TEST_F(ReportFixture, QuizzesAndLevelsAreListedAsTheyEnded)
               std::string::npos);
     EXPECT_NE(html.find("left before the end"), std::string::npos);
     EXPECT_NE(html.find("15 Dec 2026: Count reached level 2"), std::string::npos);
+}
+
+// The report speaks the program's language: headings, counted sentences in
+// the language's plural forms, dates and the page's own language tag.
+TEST_F(ReportFixture, FollowsTheProgramsLanguage)
+{
+    for (int i = 0; i < 3; ++i)
+        Add(Sum(7, HistoryOperatorPlus, 8), 14, 1000);
+    Add(Sum(7, HistoryOperatorPlus, 8), 15, 1000);
+    ASSERT_TRUE(store.AddLevelRaise({At(-2), 0, 1, 2}));
+    const ReportData data = Load();
+    ASSERT_EQ(Translation::Select("de"), "de");
+    const std::string html = RenderReportHtml(data);
+    Translation::Select(Translation::English);
+    for (const char* german : {"<html lang=\"de\">", "<h1>So läuft das Üben</h1>", "<h2>Die letzten 30 Tage</h2>",
+                               "<h2>Am häufigsten falsch</h2>", "<h2>Erreichte Stufen</h2>",
+                               "4 Antworten insgesamt, davon 1 richtig.", "14\u00a0(3-mal)",
+                               "15. Dez. 2026: Zählen erreichte Stufe 2"})
+        EXPECT_NE(html.find(german), std::string::npos) << german;
+    for (const char* english : {"How practice is going", "Most often missed", "times)"})
+        EXPECT_EQ(html.find(english), std::string::npos) << english;
 }
 
 TEST(ReportPageTest, AnEmptyHistorySaysSoAndThePageNeedsNothingElse)
