@@ -112,10 +112,14 @@ expect_refused "an endless stream" bash -c 'yes "wait 1" | "$0" --headless --scr
 printf '\000%s\000\000' 11111 >"$work/Sconf.dat"
 printf 'tap 117 236\ntap 213 273\nquit\n' | "$host" --headless --script - --shots "$work/script" >/dev/null ||
     fail "the answering script ended with exit code $?"
-"$host" --report "$work/report.html" || fail "--report FILE ended with exit code $?"
+LANGUAGE=en "$host" --report "$work/report.html" || fail "--report FILE ended with exit code $?"
 head -c 15 "$work/report.html" | grep -qF "<!DOCTYPE html>" || fail "--report did not write a page"
 grep -qF "1 answer so far, and it was right." "$work/report.html" || fail "the report does not tell the one answer"
-csv=$("$host" --export-csv -) || fail "--export-csv - ended with exit code $?"
+# The report speaks the environment's language, as the window does; the CSV's
+# column names stay English.
+german=$(LANGUAGE=de "$host" --report -) || fail "--report - in German ended with exit code $?"
+grep -qF "Bisher 1 Antwort, und sie war richtig." <<<"$german" || fail "LANGUAGE=de gave a report not in German"
+csv=$(LANGUAGE=de "$host" --export-csv -) || fail "--export-csv - ended with exit code $?"
 [ "$(wc -l <<<"$csv")" -eq 2 ] || fail "the CSV has not one row under its header: $csv"
 grep -q "^answered_at_utc," <<<"$csv" || fail "the CSV's first line is not its header: $csv"
 status=0
