@@ -37,10 +37,10 @@ p { margin: 0.4rem 0; }
 .empty { font-size: 1.1rem; padding: 1rem; background: #fff3c4; border-radius: 0.5rem; }
 table { border-collapse: collapse; width: 100%; margin: 0.5rem 0; font-size: 0.95rem; }
 th, td { padding: 0.3rem 0.4rem; text-align: left; vertical-align: top; border-bottom: 1px solid #e4e0d4; }
-th { font-weight: 600; background: #faf3dc; }
+th { font-weight: 600; background: #faf3dc; hyphens: auto; }
 .n { text-align: right; font-variant-numeric: tabular-nums; }
 td.n, .problem { white-space: nowrap; }
-@media (max-width: 30rem) { table { font-size: 0.85rem; } th, td { padding: 0.25rem 0.2rem; } }
+@media (max-width: 30rem) { table { font-size: 0.85rem; } th { font-size: 0.8rem; } th, td { padding: 0.25rem 0.2rem; } }
 small { color: #555; }
 svg { display: block; width: 100%; height: auto; margin: 0.5rem 0; }
 svg text { font-family: system-ui, "DejaVu Sans", sans-serif; fill: #333; }
