@@ -43,7 +43,9 @@ function desktopReport(scriptText) {
         const run = childProcess.spawnSync(program, ['--headless', '--script', 'script'],
             {cwd: folder, encoding: 'utf8', timeout: 120000});
         assert.equal(run.status, 0, run.stderr);
-        const report = childProcess.spawnSync(program, ['--report', '-'], {cwd: folder, encoding: 'utf8'});
+        // The report speaks the environment's language: English here, as the page's.
+        const report = childProcess.spawnSync(program, ['--report', '-'],
+            {cwd: folder, encoding: 'utf8', env: {...process.env, LANGUAGE: 'en'}});
         assert.equal(report.status, 0, report.stderr);
         return report.stdout;
     } finally {
@@ -128,4 +130,17 @@ test('an interactive session\'s history survives a reload, and the CSV has a row
     for (const line of lines.slice(1))
         assert.match(line, /,Count,1,.*,0,0,[123],\d+$/);
     await context.close();
+});
+
+test('the grown-ups\' link, its question and the report speak the page\'s language', async () => {
+    const {page, log} = await h.openPage(browser);
+    await page.goto(`${origin}/index.html?lang=de&script=${encodeURIComponent('quit\n')}`);
+    await page.waitForFunction(() => document.body.dataset.sumbeeExit !== undefined, {timeout: 120000, polling: 100});
+    assert.equal(await page.$eval('#grown-ups', (link) => link.textContent), 'Für Erwachsene');
+    const shown = await openReport(page);
+    assert.match(shown, /<html lang="de">/);
+    assert.match(shown, /<h1>So läuft das Üben<\/h1>/);
+    assert.match(await page.$eval('#grown-ups-panel .download', (button) => button.textContent), /^Antworten herunterladen/);
+    assert.deepEqual(log.errors, []);
+    await page.close();
 });
