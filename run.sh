@@ -44,7 +44,7 @@ run_web() {
         exit 2
     fi
     scripts/install-packages.sh build-essential cmake pkg-config libsdl2-dev libsdl2-ttf-dev libfontconfig-dev \
-        fonts-liberation2 fonts-dejavu-core libpng-dev emscripten dpkg-dev python3 python3-fonttools \
+        fonts-liberation2 fonts-dejavu-core libpng-dev libsqlite3-dev emscripten tcl dpkg-dev python3 python3-fonttools \
         python3-brotli qrencode
     scripts/build-web.sh
     echo "The site is plain files in $(pwd)/build-web/site/: any web server can host them (see README.md)."
@@ -58,7 +58,7 @@ for option in "$@"; do
 done
 
 scripts/install-packages.sh build-essential cmake pkg-config libsdl2-dev libsdl2-ttf-dev libfontconfig-dev \
-    fonts-liberation2 fonts-dejavu-core libpng-dev python3 gettext
+    fonts-liberation2 fonts-dejavu-core libpng-dev libsqlite3-dev python3 gettext
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DSUMBEE_TESTS=OFF
 cmake --build build --target sumbee -j "$(nproc)"
 

@@ -9,8 +9,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 scripts/install-packages.sh build-essential cmake pkg-config libsdl2-dev libsdl2-ttf-dev libfontconfig-dev \
-    fonts-liberation2 fonts-dejavu-core libpng-dev libgtest-dev xvfb xdotool \
-    emscripten dpkg-dev chromium python3 python3-fonttools python3-brotli gettext desktop-file-utils appstream
+    fonts-liberation2 fonts-dejavu-core libpng-dev libsqlite3-dev libgtest-dev xvfb xdotool \
+    emscripten tcl dpkg-dev chromium python3 python3-fonttools python3-brotli gettext desktop-file-utils appstream
 # The browser tests' client comes from npm; a node that is already there is
 # used as it is (Debian's npm would not install beside another node).
 command -v npm >/dev/null || scripts/install-packages.sh nodejs npm

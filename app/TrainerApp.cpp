@@ -2,11 +2,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/TrainerApp.h"
 
+#include <fstream>
+#include <iostream>
+
 #include "app/SettingsFile.h"
+#include "app/history/HistoryCommands.h"
+#include "engine/AnswerRules.h"
+#include "engine/Problem.h"
+#include "engine/QuizRecord.h"
 #include "frame/MainFrame.h"
 #include "platform/shell/Shell.h"
+#include "platform/system/DesktopOpen.h"
 #include "platform/system/File.h"
 #include "platform/system/UserFolders.h"
+#include "platform/system/WallClock.h"
 #include "platform/window/Messages.h"
 #include "ui/AboutDlg.h"
 #include "ui/BoardDlg.h"
@@ -26,6 +35,8 @@ constexpr const char* InstallBinDirectory = "";
 constexpr const char* SystemTree = "/usr";
 // The program's own folder inside the user's configuration folder.
 constexpr const char* UserSettingsFolderName = "/sumbee";
+// The report written when no file is named, in the settings folder.
+constexpr const char* ReportName = "/Sumbee report.html";
 
 // The application object lives for the whole run.
 CTrainerApp theApp;
@@ -45,14 +56,22 @@ bool CTrainerApp::StartUp()
 
     const std::string settingsFolder = SettingsDirectory();
     settingsWritable = false;
-    if (PrepareSettingsFolder()) {
-        const bool mayWrite = runClaim != RunClaim::Unlocked;
+    // A run without the lock writes nothing: neither settings nor history.
+    const bool mayWrite = runClaim != RunClaim::Unlocked;
+    const bool folderUsable = PrepareSettingsFolder();
+    if (folderUsable) {
         settingsWritable = LoadSettings(settings, settingsFolder, mayWrite) == SettingsAccess::Writable;
     } else {
         DefaultSettings(settings);
     }
     settings.quizActive = 0;
     savedImage = EncodeSettings(settings);
+    // Opened beside the first screen being drawn, never before it; a folder
+    // the host brings in later is opened once it has arrived.
+    if (!LateFolder().empty())
+        history.StartWhenReady(HistoryPath(), [] { return LateFolderLoaded(); });
+    else if (folderUsable && mayWrite)
+        history.Start(HistoryPath(), true);
 
     board = new CBoardDlg(nullptr);
     board->CreateModeless(nullptr);
@@ -64,6 +83,7 @@ bool CTrainerApp::StartUp()
 
 int CTrainerApp::ShutDown()
 {
+    history.Stop();
     if (settingsWritable)
         SaveSettings(settings, SettingsDirectory());
     if (board != nullptr) {
@@ -80,6 +100,7 @@ int CTrainerApp::ShutDown()
 
 void CTrainerApp::SaveBeforeAbruptEnd()
 {
+    history.Stop();
     if (settingsWritable)
         SaveSettings(settings, SettingsDirectory());
 }
@@ -91,8 +112,10 @@ bool CTrainerApp::SeedStoredState(const std::string& folder, const std::string& 
         error = "16 hexadecimal digits expected";
         return false;
     }
-    CFile file;
-    if (!file.CreateWith(SettingsPath(folder), reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size())) {
+    // The folder is the scripted run's own, made for it in memory.
+    std::ofstream file(SettingsPath(folder), std::ios::binary | std::ios::trunc);
+    file.write(bytes.data(), std::streamsize(bytes.size()));
+    if (!file) {
         error = "cannot write the settings for the script";
         return false;
     }
@@ -112,6 +135,79 @@ void CTrainerApp::SaveWhenChanged()
         return;
     savedImage = image;
     SaveSettings(settings, SettingsDirectory());
+}
+
+void CTrainerApp::RecordAnswer(const CProblem& problem, const AnswerOutcome& outcome)
+{
+    HistoryProblem facts;
+    facts.mode = outcome.mode;
+    facts.level = outcome.level + 1;
+    if (outcome.mode == ModeCount && !outcome.inQuiz) {
+        facts.pictures = problem.groupCount;
+    } else {
+        facts.op1 = problem.operand1;
+        facts.op2 = problem.operand2;
+        if (outcome.level >= ThreeOperandLevel)
+            facts.op3 = problem.operand3;
+        facts.operatorSign = problem.operation == OpAdd ? HistoryOperatorPlus : HistoryOperatorMinus;
+    }
+    facts.expected = outcome.answer;
+    history.Answer(facts, outcome.entered, outcome.right, outcome.inQuiz, outcome.tryNumber);
+    // Eight right answers at the top level raise nothing.
+    if (outcome.feedback == AnswerFeedback::LevelRaised && outcome.nextLevel != outcome.level)
+        history.LevelRaised(outcome.mode, outcome.level + 1, outcome.nextLevel + 1);
+}
+
+void CTrainerApp::RecordQuizStart(const QuizRecord& quiz)
+{
+    history.QuizStarted(quiz.quizMode, quiz.quizLevel + 1, quiz.quizItems, quiz.quizMinutes);
+}
+
+void CTrainerApp::RecordQuizEnd(const QuizRecord& quiz, bool finished)
+{
+    history.QuizEnded({quiz.rightCount, quiz.errorCount, quiz.elapsedSeconds, finished});
+}
+
+int CTrainerApp::RunTask(const std::string& task, const std::string& value, bool assumeYes)
+{
+    constexpr int ExitFailure = 1;
+    constexpr int ExitAlreadyRunning = 4;
+    const WallClockReading now = ReadWallClock();
+    if (task == "export-csv")
+        return ExportHistoryCsv(HistoryPath(), value, std::cerr);
+    if (task == "report") {
+        if (!value.empty())
+            return WriteHistoryReport(HistoryPath(), value, {now.utcMs, now.offsetMinutes}, std::cerr);
+        // No file named: the page goes beside the history and into the browser.
+        if (!PrepareSettingsFolder()) {
+            std::cerr << "sumbee: the folder " << SettingsDirectory() << " cannot be used for the report\n";
+            return ExitFailure;
+        }
+        const std::string file = SettingsDirectory() + ReportName;
+        const int written = WriteHistoryReport(HistoryPath(), file, {now.utcMs, now.offsetMinutes}, std::cerr);
+        if (written != 0)
+            return written;
+        std::cout << "The report is in " << file << "\n";
+        if (!OpenWithDesktop(file))
+            std::cout << "Open it in a web browser to read it.\n";
+        return 0;
+    }
+    if (task == "forget-history") {
+        // Never while a copy is running and recording into the same file.
+        std::string refusal;
+        if (!ClaimRun(refusal)) {
+            std::cerr << refusal << " Close it before forgetting the history.\n";
+            return ExitAlreadyRunning;
+        }
+        return ForgetHistory(HistoryPath(), assumeYes, std::cin, std::cout, std::cerr);
+    }
+    return CWinApp::RunTask(task, value, assumeYes);
+}
+
+std::string CTrainerApp::HistoryPath() const
+{
+    const std::string folder = LateFolder().empty() ? SettingsDirectory() : LateFolder();
+    return folder + "/" + CHistoryStore::FileName;
 }
 
 // The user's folder of an installed copy is made on its first run, and used

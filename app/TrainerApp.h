@@ -6,10 +6,14 @@
 
 #include "engine/Settings.h"
 #include "app/SettingsFile.h"
+#include "app/history/HistoryRecorder.h"
 #include "platform/system/File.h"
 #include "platform/window/WinApp.h"
 
 class CBoardDlg;
+class CProblem;
+struct AnswerOutcome;
+struct QuizRecord;
 
 // The one program-wide object: owns the settings records, the main frame (as
 // the main window) and the current exercise board.
@@ -18,6 +22,9 @@ public:
     CBoardDlg* board = nullptr;  // owning; exactly one once started
     AppSettings settings{};
     QuizSettings quizSettings{};
+    // Every checked answer, level raise, quiz and session, kept beside the
+    // settings for the parents' report.
+    CHistoryRecorder history;
 
     bool StartUp() override;
     int ShutDown() override;
@@ -28,12 +35,24 @@ public:
     // Writes the settings as shut-down does.
     void SaveBeforeAbruptEnd() override;
     bool SeedStoredState(const std::string& folder, const std::string& bytes, std::string& error) override;
+    // The parents' tasks: "report", "export-csv" and "forget-history".
+    int RunTask(const std::string& task, const std::string& value, bool assumeYes) override;
 
     // Copies `changed` back as the live settings and, when that changes what
     // the settings file holds, writes the file at once, so a run that ends
     // without its shut-down (killed, crashed, a power cut) keeps every level
     // already reached. The bytes are the ones shut-down writes.
     void StoreSettings(const AppSettings& changed);
+
+    // The board's events, told to the history in its terms: an answer as
+    // the rules of answering judged it (with the level raise it brought),
+    // and a quiz's start and end.
+    void RecordAnswer(const CProblem& problem, const AnswerOutcome& outcome);
+    void RecordQuizStart(const QuizRecord& quiz);
+    void RecordQuizEnd(const QuizRecord& quiz, bool finished);
+    // The history file: in the settings folder, or in the host's late folder
+    // where it has one (the browser's storage of its own).
+    std::string HistoryPath() const;
 
     // The directory of the running executable, without a trailing separator.
     std::string ModuleDirectory() const;

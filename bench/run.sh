@@ -13,9 +13,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-packages.sh build-essential cmake pkg-config libsdl2-dev libsdl2-ttf-dev libfontconfig-dev \
-    fonts-liberation2 fonts-dejavu-core libpng-dev xvfb python3 libxtst6 libasound2 gettext
+    fonts-liberation2 fonts-dejavu-core libpng-dev libsqlite3-dev xvfb python3 libxtst6 libasound2 gettext
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DSUMBEE_TESTS=OFF -DSUMBEE_BENCH=ON
-cmake --build build-bench --target sumbee bench_headless bench_bare_sdl -j "$(nproc)"
+cmake --build build-bench --target sumbee bench_headless bench_bare_sdl bench_history -j "$(nproc)"
 
 machine() {
     echo "Machine: $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ //'), $(nproc) cores," \
@@ -42,4 +42,6 @@ for run in 1 2; do
     python3 bench/desktop_bench.py build-bench/sumbee build-bench/bench/bench_bare_sdl "${BENCH_ROUNDS:-30}"
 done
 python3 bench/latency_bench.py build-bench/sumbee "${BENCH_CYCLES:-20}" dummy alsa-null
+# The history: recording an answer, the report over a million answers.
+build-bench/bench/bench_history
 machine

@@ -45,6 +45,17 @@ set(web_asyncify_remove
   "png_*" "inflate*" "deflate*" "adler32*" "crc32*" "zcalloc" "_tr_*"
   # the C library's formatted output and sorting
   "*printf*" "printf_core" "fmt_*" "pop_arg" "__stdio_*" "__fwritex" "fwrite" "qsort*")
+# SQLite never waits for the page either: its functions (the list comes with
+# the library, as JSON) join the list, which would otherwise double its size.
+find_file(SUMBEE_SQLITE_FUNCTIONS sqlite3-functions.json PATH_SUFFIXES share/sumbee)
+if(SUMBEE_SQLITE_FUNCTIONS)
+  file(READ ${SUMBEE_SQLITE_FUNCTIONS} sqlite_functions)
+  foreach(mark "[" "]" "\"" " " "\n")
+    string(REPLACE "${mark}" "" sqlite_functions "${sqlite_functions}")
+  endforeach()
+  string(REPLACE "," ";" sqlite_functions "${sqlite_functions}")
+  list(APPEND web_asyncify_remove ${sqlite_functions})
+endif()
 string(REPLACE ";" "\n" web_asyncify_remove_lines "${web_asyncify_remove}")
 file(WRITE ${CMAKE_BINARY_DIR}/asyncify-remove.txt "${web_asyncify_remove_lines}\n")
 
@@ -104,7 +115,8 @@ add_custom_command(TARGET sumbee POST_BUILD
     $<TARGET_FILE_DIR:sumbee>/sumbee.js $<TARGET_FILE_DIR:sumbee>/sumbee.wasm
     $<TARGET_FILE_DIR:sumbee>/sumbee.data ${SUMBEE_WEB_SITE}
   COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/scripts/po-tables.py --page
-    ${SUMBEE_WEB_SITE}/page-texts.js ${CMAKE_SOURCE_DIR}/web/page.js ${TRANSLATION_CATALOGUES}
+    ${SUMBEE_WEB_SITE}/page-texts.js ${CMAKE_SOURCE_DIR}/web/page.js ${CMAKE_SOURCE_DIR}/web/grown-ups.js
+    ${TRANSLATION_CATALOGUES}
   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_SOURCE_DIR}/COPYING
     ${SUMBEE_WEB_SITE}/licences/COPYING
   COMMAND ${CMAKE_COMMAND} -E copy_if_different /usr/share/doc/fonts-liberation2/copyright

@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
 # Builds the libraries the desktop program links (zlib, libpng, SDL2,
-# FreeType, HarfBuzz, SDL2_ttf) for WebAssembly with Debian's Emscripten, from Debian's source
+# FreeType, HarfBuzz, SDL2_ttf, SQLite) for WebAssembly with Debian's Emscripten, from Debian's source
 # packages of the very versions installed here, so that the web build draws
 # text with the same code as the desktop. Emscripten's own ports would
 # download other versions from the internet; they are never used.
@@ -43,6 +43,7 @@ HARFBUZZ_SRC=$(source_of libharfbuzz0b)
 TTF_SRC=$(source_of libsdl2-ttf-2.0-0)
 ZLIB_SRC=$(source_of zlib1g)
 PNG_SRC=$(source_of libpng16-16)
+SQLITE_SRC=$(source_of libsqlite3-0)
 
 PREFIX=$PREFIX_ROOT/install
 SRC=$PREFIX_ROOT/src
@@ -85,6 +86,9 @@ SDL2_OPTIONS="-DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL2_DISABLE_SDL
 TTF_OPTIONS="-DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=ON -DSDL2TTF_SAMPLES=OFF
   -DSDL2TTF_INSTALL=ON (SDL: $SDL2_SRC $SDL2_OPTIONS)"
 ZLIB_OPTIONS="--static"
+# One thread, no extensions loaded at run time; the rest as Debian builds it.
+SQLITE_OPTIONS="-O2 -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_DEFAULT_FOREIGN_KEYS=0
+  -DSQLITE_ENABLE_COLUMN_METADATA"
 
 stamp_name() { printf '%s' "$1" | tr '=:+~' '____'; }
 # is_built PACKAGE OPTIONS
@@ -109,6 +113,8 @@ is_built "$FREETYPE_SRC" "$FREETYPE_OPTIONS" || need_any=yes
 is_built "$HARFBUZZ_SRC" "$HARFBUZZ_OPTIONS" || need_any=yes
 is_built "$SDL2_SRC" "$SDL2_OPTIONS" || need_any=yes
 is_built "$TTF_SRC" "$TTF_OPTIONS" || need_any=yes
+is_built "$SQLITE_SRC" "$SQLITE_OPTIONS" || need_any=yes
+[ -f "$PREFIX/share/sumbee/sqlite3-functions.json" ] || need_any=yes
 if [ "$need_any" = no ]; then
   say "all libraries are already built in $PREFIX"
   exit 0
@@ -283,6 +289,37 @@ fi
 if ! is_built "$HARFBUZZ_SRC" "$HARFBUZZ_OPTIONS"; then
   dir=$(fetch_source "$HARFBUZZ_SRC")
   cmake_build "$HARFBUZZ_SRC" "$dir" "$HARFBUZZ_OPTIONS"
+fi
+
+# SQLite's source package holds its source tree; its build makes the one-file
+# amalgamation (with tclsh, package tcl), which emcc compiles into a library.
+if ! is_built "$SQLITE_SRC" "$SQLITE_OPTIONS"; then
+  command -v tclsh >/dev/null 2>&1 || die "tclsh is missing (install: tcl)"
+  dir=$(fetch_source "$SQLITE_SRC")
+  bdir=$BUILD/sqlite3
+  rm -rf "$bdir"
+  mkdir -p "$bdir"
+  start=$(date +%s)
+  say "building $SQLITE_SRC for WebAssembly (log: $bdir.log)"
+  (cd "$bdir" && "$dir/configure" --disable-tcl --disable-readline >/dev/null &&
+    make -j"$JOBS" sqlite3.c &&
+    emcc $SQLITE_OPTIONS -c sqlite3.c -o sqlite3.o &&
+    emar rcs libsqlite3.a sqlite3.o &&
+    mkdir -p "$PREFIX/include" "$PREFIX/lib" &&
+    cp sqlite3.h "$PREFIX/include/" && cp libsqlite3.a "$PREFIX/lib/") >"$bdir.log" 2>&1 ||
+    { tail -40 "$bdir.log" >&2; die "building $SQLITE_SRC failed"; }
+  built "$SQLITE_SRC" "$SQLITE_OPTIONS"
+  say "built $SQLITE_SRC in $(($(date +%s) - start)) s"
+fi
+
+# Every function of SQLite, for the link to leave out of Asyncify's rewriting:
+# SQLite never waits for the page, and rewritten it would be twice the size.
+functions=$PREFIX/share/sumbee/sqlite3-functions.json
+if [ -f "$PREFIX/lib/libsqlite3.a" ] && { [ ! -f "$functions" ] || [ "$PREFIX/lib/libsqlite3.a" -nt "$functions" ]; }; then
+  mkdir -p "$(dirname "$functions")"
+  emnm --defined-only "$PREFIX/lib/libsqlite3.a" | awk '$2 ~ /^[Tt]$/ {print $3}' | sort -u |
+    awk 'BEGIN {printf "["} {printf "%s\"%s\"", (NR > 1 ? "," : ""), $0} END {print "]"}' >"$functions" ||
+    die "cannot list SQLite's functions"
 fi
 
 if [ -n "$sdl_job" ]; then

@@ -9,7 +9,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-packages.sh build-essential clang libclang-rt-14-dev cmake pkg-config libsdl2-dev libsdl2-ttf-dev \
-    libfontconfig-dev fonts-liberation2 fonts-dejavu-core libpng-dev python3 gettext
+    libfontconfig-dev fonts-liberation2 fonts-dejavu-core libpng-dev libsqlite3-dev python3 gettext
 
 flags="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
 cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \

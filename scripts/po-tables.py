@@ -6,10 +6,10 @@ program embeds, so the desktop and the web build show the same text and read
 no catalogue from disk.
 
     po-tables.py OUTPUT.cpp po/de.po po/fr.po ...
-    po-tables.py --page OUTPUT.js web/page.js po/de.po po/fr.po ...
+    po-tables.py --page OUTPUT.js web/page.js web/grown-ups.js po/de.po po/fr.po ...
 
 The second form writes the web page's own sentences (the tr('...') texts of
-page.js) as a script that sets window.sumbeePageTexts, for the page to show
+the page's scripts) as a script that sets window.sumbeePageTexts, for the page to show
 before the program has loaded.
 
 Each catalogue becomes a table of (msgid, forms) sorted by msgid bytes for a
@@ -130,10 +130,12 @@ def c_string(text):
     return ''.join(out)
 
 
-def page_texts(output, script, catalogues):
-    with open(script, encoding='utf-8') as page:
-        wanted = set(unquote('"' + m.group(1).replace('"', '\\"') + '"')
-                     for m in re.finditer(r"\btr\('((?:[^'\\]|\\.)*)'\)", page.read()))
+def page_texts(output, scripts, catalogues):
+    wanted = set()
+    for script in scripts:
+        with open(script, encoding='utf-8') as page:
+            wanted.update(unquote('"' + m.group(1).replace('"', '\\"') + '"')
+                          for m in re.finditer(r"\btr\('((?:[^'\\]|\\.)*)'\)", page.read()))
     languages = {}
     for path in sorted(catalogues):
         code = os.path.splitext(os.path.basename(path))[0]
@@ -148,7 +150,8 @@ def page_texts(output, script, catalogues):
 
 def main():
     if sys.argv[1] == '--page':
-        page_texts(sys.argv[2], sys.argv[3], sys.argv[4:])
+        scripts = [a for a in sys.argv[3:] if a.endswith('.js')]
+        page_texts(sys.argv[2], scripts, [a for a in sys.argv[3:] if not a.endswith('.js')])
         return
     output = sys.argv[1]
     lines = [

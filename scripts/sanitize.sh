@@ -9,7 +9,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-packages.sh build-essential cmake pkg-config libsdl2-dev libsdl2-ttf-dev libfontconfig-dev \
-    fonts-liberation2 fonts-dejavu-core libpng-dev libgtest-dev xvfb xdotool python3 gettext
+    fonts-liberation2 fonts-dejavu-core libpng-dev libsqlite3-dev libgtest-dev xvfb xdotool python3 gettext
 
 flags="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo \

@@ -22,10 +22,10 @@ extract() {
     find app engine frame platform res ui -name '*.cpp' | LC_ALL=C sort > "$out.files"
     # shellcheck disable=SC2086
     xgettext $common --copyright-holder="The Sumbee developers" --language=C++ --keyword= --keyword=Tr \
-        --keyword=N_ --keyword=NC_:1c,2 --keyword=TrIn:1c,2 --keyword=TrPlural:1,2 --add-comments=TRANSLATORS: --files-from="$out.files" --output="$out"
+        --keyword=N_ --keyword=NC_:1c,2 --keyword=NP_:1,2 --keyword=TrIn:1c,2 --keyword=TrPlural:1,2 --add-comments=TRANSLATORS: --files-from="$out.files" --output="$out"
     # shellcheck disable=SC2086
     xgettext $common --copyright-holder="The Sumbee developers" --language=JavaScript --keyword= --keyword=tr \
-        --join-existing --output="$out" web/page.js
+        --join-existing --output="$out" web/page.js web/grown-ups.js
     # shellcheck disable=SC2086
     xgettext $common --copyright-holder="The Sumbee developers" --join-existing --output="$out" \
         packaging/sumbee.desktop packaging/io.github.sumbee.sumbee.metainfo.xml

@@ -76,6 +76,7 @@ bool CBoardDlg::CountTap(int x, int y)
         }
     } else if (CountKeypadRects[CountKeyOk].Contains(x, y)) {
         const AnswerOutcome outcome = JudgeTyped();
+        TrainerApp()->RecordAnswer(problem, outcome);
         GiveFeedback(outcome);
         if (outcome.newProblem) {
             problem.needsNew = 1;
@@ -133,6 +134,7 @@ void CBoardDlg::CheckPracticeAnswer()
         return;
     const int n = problem.AnswerDigitCount();
     const AnswerOutcome outcome = JudgeTyped();
+    TrainerApp()->RecordAnswer(problem, outcome);
     GiveFeedback(outcome);
     if (outcome.newProblem) {
         problem.needsNew = 1;

@@ -49,6 +49,7 @@ bool CBoardDlg::InitBoard()
 {
     CDialog::OnInitDialog();
     UseLargeKeyCaptions();
+    TrainerApp()->history.ProblemShown();
     if (TrainerApp()->settings.quizActive != 0)
         StartQuizClock();
     menuBar = ShowMenuBar(ShowCommand::Show);

@@ -19,6 +19,7 @@ constexpr unsigned QuizTickMs = 1000;
 void CBoardDlg::StartQuizClock()
 {
     quizRecord.Start(TrainerApp()->quizSettings);
+    TrainerApp()->RecordQuizStart(quizRecord);
     SetTimer(QuizTimerId, QuizTickMs);
 }
 
@@ -26,6 +27,7 @@ void CBoardDlg::StartQuizClock()
 void CBoardDlg::CheckQuizAnswer()
 {
     const AnswerOutcome outcome = JudgeTyped();
+    TrainerApp()->RecordAnswer(problem, outcome);
     if (quizRecord.Log(MakeQuizItem(problem, quizRecord.quizLevel, typedValue), outcome.right))
         EndQuiz();
     problem.needsNew = 1;
@@ -56,6 +58,7 @@ void CBoardDlg::OnQuizTick()
 void CBoardDlg::EndQuiz()
 {
     KillTimer(QuizTimerId);
+    TrainerApp()->RecordQuizEnd(quizRecord, true);
     {
         CQuizResultDlg result;
         result.m_record = quizRecord;
@@ -90,6 +93,7 @@ void CBoardDlg::HandleOk()
     if (TrainerApp()->MessageBox(Tr("Exit quiz now?"), MessageBoxType::YesNo | MessageBoxType::IconQuestion) !=
         DialogResult::Yes)
         return;
+    TrainerApp()->RecordQuizEnd(quizRecord, false);
     quizRecord = QuizRecord{};
     KillTimer(QuizTimerId);
     ClearQuizFlag();

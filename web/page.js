@@ -37,6 +37,8 @@
     function tr(text) {
         return texts[text] || text;
     }
+    // The page's other scripts (the grown-ups' link) speak the same language.
+    window.sumbeePageTr = tr;
 
     function say(sentence) {
         notice.textContent = sentence;

@@ -148,6 +148,16 @@ bool ParseOne(CArgumentReader& reader, HostOptions& options, bool& headless, boo
     if (name == "--shots") {
         shotsGiven = true;
         return reader.TakeValue(name, options.shotsDir);
+    if (name == "--report") {
+        options.mode = HostOptions::Mode::Task;
+        options.task = "report";
+        reader.TakeOptionalValue(options.taskValue);
+        return true;
+    }
+    if (name == "--export-csv") {
+        options.mode = HostOptions::Mode::Task;
+        options.task = "export-csv";
+        return reader.TakeValue(name, options.taskValue);
     }
     if (name == "--tour") {
         options.mode = HostOptions::Mode::Tour;
@@ -162,6 +172,11 @@ bool ParseOne(CArgumentReader& reader, HostOptions& options, bool& headless, boo
         options.kiosk = true;
     else if (name == "--headless")
         headless = true;
+    else if (name == "--forget-history") {
+        options.mode = HostOptions::Mode::Task;
+        options.task = "forget-history";
+    } else if (name == "--yes")
+        options.assumeYes = true;
     else if (name == "--trace-input")
         options.traceInput = true;
     else if (name == "--transcript")
@@ -192,6 +207,22 @@ bool ParseHostOptions(const std::vector<std::string>& arguments, HostOptions& op
     }
     if (options.mode == HostOptions::Mode::Version || options.mode == HostOptions::Mode::Help)
         return true;
+    if (options.mode == HostOptions::Mode::Task) {
+        if (headless || options.kiosk || options.fullscreen || options.zoom != 0 || !options.scriptPath.empty() ||
+            !options.shotsDir.empty()) {
+            error = "--" + options.task + " runs on its own, without other options";
+            return false;
+        }
+        if (options.assumeYes && options.task != "forget-history") {
+            error = "--yes goes with --forget-history";
+            return false;
+        }
+        return true;
+    }
+    if (options.assumeYes) {
+        error = "--yes goes with --forget-history";
+        return false;
+    }
     if (clockGiven && (!headless || options.mode == HostOptions::Mode::Tour)) {
         error = "--clock-start goes with --headless";
         return false;
@@ -258,6 +289,16 @@ std::string HostHelpText()
            "  --tour [DIR]     run the built-in tour without a window and save a\n"
            "                   picture of each screen in DIR (default: shots)\n"
            "  --transcript     with --tour: also print what happened at each step\n"
+           "\n"
+           "For parents (Sumbee keeps every answer on this computer, beside the settings):\n"
+           "  --report [FILE]  write a page about the child's practice (HTML) to FILE\n"
+           "                   (- for standard output); without FILE, open it in the\n"
+           "                   web browser\n"
+           "  --export-csv FILE  write every answer to FILE as CSV, one row per answer\n"
+           "                   (- for standard output)\n"
+           "  --forget-history delete the kept answers, after asking on the terminal\n"
+           "    --yes          delete without asking\n"
+           "\n"
            "  --version        print the version and exit\n"
            "  --help           print this help and exit\n";
 }

@@ -9,7 +9,7 @@
 // The few options of the runtime: how to show the device's screen, or to run
 // a script (or the tour) without one. The trainer knows nothing of them.
 struct HostOptions {
-    enum class Mode { Desktop, Headless, Tour, Version, Help };
+    enum class Mode { Desktop, Headless, Tour, Version, Help, Task };
 
     Mode mode = Mode::Desktop;
     int zoom = 0;  // 0: the largest that fits the display
@@ -25,6 +25,12 @@ struct HostOptions {
     bool transcript = false;
     std::string scriptPath;   // "-": standard input
     std::string shotsDir;
+    // A task of the program's own that runs without a window and ends (the
+    // parents' report, the export, forgetting): its option's name without
+    // the dashes, its value, and whether its question is answered yes.
+    std::string task;
+    std::string taskValue;
+    bool assumeYes = false;
     // The language of the texts ("de", "pt_BR"); empty: the environment's on
     // the desktop, English in scripted runs and the tour.
     std::string language;

@@ -162,12 +162,13 @@ int RunTour(const HostOptions& options)
     return RunTourOnFreshSettings(options.shotsDir, options.transcript);
 }
 
-// The desktop speaks the environment's language; scripts and the tour speak
-// English, which they name controls in, unless --lang asks otherwise.
+// The desktop and the parents' tasks speak the environment's language;
+// scripts and the tour speak English, which they name controls in, unless
+// --lang asks otherwise.
 void SelectLanguage(const HostOptions& options)
 {
     std::string wanted = options.language;
-    if (wanted.empty() && options.mode == HostOptions::Mode::Desktop)
+    if (wanted.empty() && (options.mode == HostOptions::Mode::Desktop || options.mode == HostOptions::Mode::Task))
         wanted = Translation::FromEnvironment(std::getenv("LANGUAGE"), std::getenv("LC_ALL"),
                                               std::getenv("LC_MESSAGES"), std::getenv("LANG"));
     const std::string chosen = Translation::Select(wanted.empty() ? Translation::English : wanted);
@@ -206,6 +207,8 @@ int main(int argc, char** argv)
         return RunScript(options);
     case HostOptions::Mode::Tour:
         return RunTour(options);
+    case HostOptions::Mode::Task:
+        return CWinApp::Current()->RunTask(options.task, options.taskValue, options.assumeYes);
     case HostOptions::Mode::Desktop:
         break;
     }

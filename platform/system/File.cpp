@@ -298,3 +298,5 @@ std::string FolderOf(const std::string& path)
 }
 
 void SetFileWriteObserver(FileWriteObserver observer) { writeObserver = observer; }
+
+void ReportFileWritten() { ReportWrite(); }

@@ -73,3 +73,6 @@ std::string FolderOf(const std::string& path);
 // that must be told of changes. Null stops the calls.
 using FileWriteObserver = void (*)();
 void SetFileWriteObserver(FileWriteObserver observer);
+// Tells the observer of a write made by other means than CFile (a database
+// library's own), as a write through CFile would.
+void ReportFileWritten();

@@ -23,6 +23,14 @@ struct ContextText {
 };
 #define NC_(context, text) ContextText{context, text}
 
+// A sentence of a table with a count, in its English forms for one and for
+// many; translated with TrPlural where the count is known.
+struct PluralText {
+    const char* one;
+    const char* many;
+};
+#define NP_(one, many) PluralText{one, many}
+
 const char* Tr(const char* english);
 std::string Tr(const std::string& english);
 // The form of `english` (one) or `englishPlural` (many) for the count n, by

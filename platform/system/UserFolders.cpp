@@ -106,3 +106,13 @@ bool MakeUserFolder(const std::string& folder)
 const std::string& ScratchFolder() { return scratchFolder; }
 
 void SetScratchFolder(const std::string& folder) { scratchFolder = folder; }
+
+namespace {
+std::string lateFolder;
+bool lateFolderLoaded = false;
+}  // namespace
+
+const std::string& LateFolder() { return lateFolder; }
+void SetLateFolder(const std::string& folder) { lateFolder = folder; }
+bool LateFolderLoaded() { return lateFolderLoaded; }
+void SetLateFolderLoaded(bool loaded) { lateFolderLoaded = loaded; }

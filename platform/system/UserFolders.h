@@ -26,3 +26,12 @@ bool MakeUserFolder(const std::string& path);
 // in place of the usual ones; empty when it chose none.
 const std::string& ScratchFolder();
 void SetScratchFolder(const std::string& folder);
+
+// A folder of the program's own whose stored contents the host brings in
+// after the program has started (the browser's storage, loaded after the
+// first frame): empty when there is none. Until the host says it is loaded,
+// nothing in it is to be read or written.
+const std::string& LateFolder();
+void SetLateFolder(const std::string& folder);
+bool LateFolderLoaded();
+void SetLateFolderLoaded(bool loaded);

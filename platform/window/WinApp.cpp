@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/window/WinApp.h"
 
+#include <cstdio>
+
 #include "platform/window/MessageLoop.h"
 #include "platform/window/Messages.h"
 #include "platform/window/Wnd.h"
@@ -39,6 +41,14 @@ bool CWinApp::SeedStoredState(const std::string&, const std::string&, std::strin
 {
     error = "this program keeps no stored state";
     return false;
+}
+
+int CWinApp::RunTask(const std::string& task, const std::string& value, bool assumeYes)
+{
+    (void)value;
+    (void)assumeYes;
+    std::fprintf(stderr, "sumbee: --%s is not available here\n", task.c_str());
+    return 2;
 }
 
 bool CWinApp::OnCommand(int id)

@@ -38,6 +38,11 @@ public:
     // it will read them, or gives false with the reason. The base keeps no
     // stored state and refuses.
     virtual bool SeedStoredState(const std::string& folder, const std::string& bytes, std::string& error);
+    // A task the host was asked for on the command line, run in place of the
+    // program's window: `task` is its option without the dashes, `value` the
+    // option's value, `assumeYes` answers its question. Returns the exit
+    // code; the base knows no task.
+    virtual int RunTask(const std::string& task, const std::string& value, bool assumeYes);
 
     CWnd* MainWindow() const { return mainWindow; }
     void SetMainWindow(CWnd* window) { mainWindow = window; }

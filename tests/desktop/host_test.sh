@@ -4,7 +4,7 @@
 # The host program's own answers: its version, its help, a wrong option, the
 # one sentence it says when there is no display to open a window on, and the
 # headless runs: the tour (in English and in another language), and a script
-# read from standard input.
+# read from standard input; and the parents' report, export and forgetting.
 # Usage: host_test.sh PROGRAM
 set -euo pipefail
 
@@ -173,4 +173,29 @@ if [ "$(id -u)" -eq 0 ] && unshare -m true 2>/dev/null; then
 else
     echo "not checked without /proc: hiding it needs root and a mount namespace"
 fi
+# The parents' tasks on the history beside the copy: one Count answer (the
+# tour's first problem, three pictures) gives a report and a CSV row; the
+# history is forgotten only after a yes, and never while a copy holds the lock.
+printf '\000%s\000\000' 11111 >"$work/Sconf.dat"
+printf 'tap 117 236\ntap 213 273\nquit\n' | "$host" --headless --script - --shots "$work/script" >/dev/null ||
+    fail "the answering script ended with exit code $?"
+LANGUAGE=en "$host" --report "$work/report.html" || fail "--report FILE ended with exit code $?"
+head -c 15 "$work/report.html" | grep -qF "<!DOCTYPE html>" || fail "--report did not write a page"
+grep -qF "1 answer so far, and it was right." "$work/report.html" || fail "the report does not tell the one answer"
+# The report speaks the environment's language, as the window does; the CSV's
+# column names stay English.
+german=$(LANGUAGE=de "$host" --report -) || fail "--report - in German ended with exit code $?"
+grep -qF "Bisher 1 Antwort, und sie war richtig." <<<"$german" || fail "LANGUAGE=de gave a report not in German"
+csv=$(LANGUAGE=de "$host" --export-csv -) || fail "--export-csv - ended with exit code $?"
+[ "$(wc -l <<<"$csv")" -eq 2 ] || fail "the CSV has not one row under its header: $csv"
+grep -q "^answered_at_utc," <<<"$csv" || fail "the CSV's first line is not its header: $csv"
+status=0
+echo no | "$host" --forget-history >/dev/null || status=$?
+[ "$status" -eq 1 ] || fail "--forget-history answered no ended with exit code $status, not 1"
+[ "$("$host" --export-csv - | wc -l)" -eq 2 ] || fail "--forget-history answered no deleted the history"
+status=0
+flock "$work" "$host" --forget-history --yes >/dev/null 2>&1 || status=$?
+[ "$status" -eq 4 ] || fail "--forget-history beside a running copy ended with exit code $status, not 4"
+"$host" --forget-history --yes >/dev/null || fail "--forget-history --yes ended with exit code $?"
+[ "$("$host" --export-csv - | wc -l)" -eq 1 ] || fail "--forget-history --yes left answers behind"
 echo "PASSED"

@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Sumbee developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Every character of every catalogue has a glyph in each font the program
-// draws with, and lies in the ranges the web version's fonts keep.
+// Every character of every catalogue the program draws has a glyph in each
+// font the program draws with, and lies in the ranges the web version's
+// fonts keep.
 
 #include <gtest/gtest.h>
 
@@ -34,14 +35,20 @@ std::vector<char32_t> CodePoints(const std::string& text)
     return out;
 }
 
-// Every character of every text of every catalogue, with one text that
-// holds it, for the message.
+// The parents' report is a page the browser draws with its own fonts, so its
+// texts (under their own context) are not the program's to cover.
+bool DrawnByTheBrowser(const char* key) { return std::string(key).rfind("parents' report\x04", 0) == 0; }
+
+// Every character of every text the program draws from every catalogue, with
+// one text that holds it, for the message.
 std::map<char32_t, std::string> CatalogueCharacters()
 {
     std::map<char32_t, std::string> characters;
     for (int c = 0; c < TranslationCatalogueCount; ++c) {
         const TranslationCatalogue& catalogue = TranslationCatalogues[c];
         for (int e = 0; e < catalogue.entryCount; ++e) {
+            if (DrawnByTheBrowser(catalogue.entries[e].key))
+                continue;
             for (int f = 0; f < catalogue.entries[e].formCount; ++f) {
                 const std::string text = catalogue.entries[e].forms[f];
                 for (char32_t ch : CodePoints(text))

@@ -28,6 +28,12 @@ namespace {
 // The folder pre.js keeps in the browser's storage: the program's scratch
 // folder, written back as a whole after the program wrote files in it.
 constexpr const char* StoredFolder = "/sumbee-settings";
+// The folder pre.js keeps the history of answers in, loaded after the first
+// frame and written back in the same way, and the report and export the page
+// asks for.
+constexpr const char* StoredHistoryFolder = "/sumbee-history";
+constexpr const char* ReportFile = "/tmp/sumbee-report.html";
+constexpr const char* AnswersFile = "/tmp/sumbee-answers.csv";
 // A scripted run's own folders, in memory only; the application puts the
 // stored state the page hands over (the settings parameter) into the first.
 constexpr const char* ScriptSettingsFolder = "/script-settings";
@@ -121,6 +127,9 @@ int RunScripted(const std::string& script)
     SetScratchFolder(ScriptSettingsFolder);
     const int code = RunHeadless(script, ScriptName, ShotsFolder);
     SetScratchFolder("");
+    // The report the page may ask for reads the run's own history.
+    SetLateFolder(ScriptSettingsFolder);
+    SetLateFolderLoaded(true);
     DeliverShots();
     // The page's canvas shows where the run ended.
     CWebBackend canvas(false);
@@ -133,6 +142,7 @@ int RunScripted(const std::string& script)
 int RunInteractive()
 {
     SetScratchFolder(StoredFolder);
+    SetLateFolder(StoredHistoryFolder);
     sumbee_web_attach();
     CWebBackend backend(true);
     SetBackend(&backend);
@@ -164,6 +174,21 @@ void SelectLanguage(bool scripted)
 }
 
 }  // namespace
+
+// Calls from the page (pre.js).
+extern "C" {
+
+// The stored history folder has been loaded from the browser's storage.
+EMSCRIPTEN_KEEPALIVE void sumbee_web_history_loaded() { SetLateFolderLoaded(true); }
+
+// The parents' report, or every answer as CSV, written into ReportFile or
+// AnswersFile for the page to read; the task's exit code.
+EMSCRIPTEN_KEEPALIVE int sumbee_web_report() { return CWinApp::Current()->RunTask("report", ReportFile, false); }
+EMSCRIPTEN_KEEPALIVE int sumbee_web_export_csv()
+{
+    return CWinApp::Current()->RunTask("export-csv", AnswersFile, false);
+}
+}
 
 int main()
 {

@@ -11,6 +11,11 @@
   'use strict';
 
   var SettingsFolder = '/sumbee-settings';
+  // The history of answers: stored apart from the settings, in an IndexedDB
+  // database of its own, and loaded only after the first frame.
+  var HistoryFolder = '/sumbee-history';
+  var ReportFile = '/tmp/sumbee-report.html';
+  var AnswersFile = '/tmp/sumbee-answers.csv';
   var Width = 240;
   var Height = 320;
   // A sound that waited this long for the gesture that unlocks audio is no
@@ -101,6 +106,8 @@
     storageWarned: false,
     syncing: false,
     syncAgain: false,
+    historyState: 'waiting',  // then 'loading' and 'loaded'
+    persistAfterLoad: false,
 
     // The text of a URL parameter for the program: 0 the script, 1 the
     // settings bytes, 2 the language; 3 is the browser's preferred languages,
@@ -253,6 +260,49 @@
       var bytes = new Uint8ClampedArray(HEAPU8.subarray(pixels, pixels + width * height * 4));
       this.context.putImageData(new ImageData(bytes, width, height), 0, 0);
       Module.sumbeeFrame(++this.frames);
+      if (this.frames === 1 && !scripted) {
+        var self = this;
+        setTimeout(function () { self.loadHistory(); }, 0);
+      }
+    },
+
+    // Brings the stored history into its folder, then tells the program,
+    // which opens it at the next answer. Without storage the history lives
+    // in memory for this visit.
+    loadHistory: function () {
+      if (this.historyState !== 'waiting') return;
+      this.historyState = 'loading';
+      var self = this;
+      var done = function () {
+        self.historyState = 'loaded';
+        Module._sumbee_web_history_loaded();
+        if (self.persistAfterLoad) {
+          self.persistAfterLoad = false;
+          self.persist();
+        }
+      };
+      try {
+        FS.mkdir(HistoryFolder);
+        if (typeof indexedDB === 'undefined' || !indexedDB) {
+          done();
+          return;
+        }
+        FS.mount(IDBFS, {}, HistoryFolder);
+        IDBFS.syncfs(FS.lookupPath(HistoryFolder).node.mount, true, function () { done(); });
+      } catch (e) {
+        done();
+      }
+    },
+
+    // The parents' report as HTML, and every answer as CSV, made by the
+    // program from its history; null when it could not make them.
+    report: function () {
+      if (Module._sumbee_web_report() !== 0) return null;
+      return FS.readFile(ReportFile, { encoding: 'utf8' });
+    },
+    answersCsv: function () {
+      if (Module._sumbee_web_export_csv() !== 0) return null;
+      return FS.readFile(AnswersFile, { encoding: 'utf8' });
     },
 
     // Makes the audio context, once: a promise of it (false: no Web Audio).
@@ -375,9 +425,15 @@
       this.playing = null;
     },
 
-    // Writes the settings folder back to the browser's storage.
+    // Writes the settings folder, and the history's, back to the browser's storage.
     persist: function () {
       if (!this.storageReady) return;
+      // Writing back while the history is still being read in would make the
+      // stored history match the empty folder: wait for it.
+      if (this.historyState === 'loading') {
+        this.persistAfterLoad = true;
+        return;
+      }
       if (this.syncing) {
         this.syncAgain = true;
         return;

@@ -49,6 +49,32 @@ TEST(HostOptions, HeadlessScriptAndTour)
     EXPECT_EQ(Parse({"--help"}).mode, HostOptions::Mode::Help);
 }
 
+// The parents' tasks run on their own and hand their value to the application.
+TEST(HostOptions, ParentsTasks)
+{
+    struct Case {
+        std::vector<std::string> arguments;
+        const char* task;
+        const char* value;
+        bool yes;
+    };
+    const Case cases[] = {
+        {{"--report"}, "report", "", false},
+        {{"--report", "week.html"}, "report", "week.html", false},
+        {{"--report=-"}, "report", "-", false},
+        {{"--export-csv", "answers.csv"}, "export-csv", "answers.csv", false},
+        {{"--forget-history"}, "forget-history", "", false},
+        {{"--yes", "--forget-history"}, "forget-history", "", true},
+    };
+    for (const Case& c : cases) {
+        const HostOptions options = Parse(c.arguments);
+        EXPECT_EQ(options.mode, HostOptions::Mode::Task) << c.arguments[0];
+        EXPECT_EQ(options.task, c.task);
+        EXPECT_EQ(options.taskValue, c.value);
+        EXPECT_EQ(options.assumeYes, c.yes);
+    }
+}
+
 // The language goes with every mode; without it the host decides.
 TEST(HostOptions, LanguageForAnyRun)
 {
@@ -56,6 +82,10 @@ TEST(HostOptions, LanguageForAnyRun)
     EXPECT_EQ(Parse({"--lang", "de"}).language, "de");
     EXPECT_EQ(Parse({"--lang=pt_BR", "--tour"}).language, "pt_BR");
     EXPECT_EQ(Parse({"--headless", "--script", "-", "--lang", "uk"}).language, "uk");
+    const HostOptions report = Parse({"--report", "--lang", "de"});
+    EXPECT_EQ(report.mode, HostOptions::Mode::Task);
+    EXPECT_EQ(report.taskValue, "");
+    EXPECT_EQ(report.language, "de");
 }
 
 TEST(HostOptions, RefusesWhatItCannotCarryOut)
@@ -71,6 +101,9 @@ TEST(HostOptions, RefusesWhatItCannotCarryOut)
         {"--headless", "--script", "-", "--clock-start", "12ms"},
         {"--headless", "--script", "-", "--clock-start", ""},
         {"--headless", "--script", "-", "--clock-start"},
+        {"--export-csv"},    {"--yes"},            {"--report", "--yes"},  {"--report", "--kiosk"},
+        {"--forget-history", "--zoom", "2"},       {"--forget-history=1"},
+        {"--headless", "--script", "-", "--export-csv", "a.csv"},
         {"--lang"},          {"--lang="},
         {"--tour", "--headless", "--script", "-"},  // the tour runs its own script
         {"--tour", "--shots", "out"},
@@ -102,7 +135,8 @@ TEST(HostOptions, HelpNamesEveryOption)
 {
     std::string help = HostHelpText();
     for (const char* option : {"--zoom N", "--fullscreen", "--headless", "--script FILE", "--shots DIR",
-                               "--tour [DIR]", "--version", "--help", "--kiosk", "--clock-start MS", "--lang CODE"})
+                               "--tour [DIR]", "--version", "--help", "--kiosk", "--clock-start MS", "--lang CODE",
+                               "--report [FILE]", "--export-csv FILE", "--forget-history", "--yes"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
 }
 

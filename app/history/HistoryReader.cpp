@@ -1,0 +1,96 @@
+// SPDX-FileCopyrightText: 2026 The Sumbee developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/history/HistoryReader.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "app/history/HistorySchema.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool OpenEmpty(CSqliteDb& db, std::string& problem)
+{
+    if (db.Open(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) != SQLITE_OK) {
+        problem = db.Error();
+        return false;
+    }
+    return HistorySchema::Upgrade(db, HistorySchema::CurrentVersion, problem);
+}
+
+// An older history is copied whole into memory and upgraded there.
+bool UpgradeInMemory(CSqliteDb& db, std::string& problem)
+{
+    CSqliteDb copy;
+    if (copy.Open(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) != SQLITE_OK) {
+        problem = copy.Error();
+        return false;
+    }
+    sqlite3_backup* backup = sqlite3_backup_init(copy.Handle(), "main", db.Handle(), "main");
+    if (backup == nullptr) {
+        problem = copy.Error();
+        return false;
+    }
+    sqlite3_backup_step(backup, -1);
+    if (sqlite3_backup_finish(backup) != SQLITE_OK) {
+        problem = copy.Error();
+        return false;
+    }
+    if (!HistorySchema::Upgrade(copy, HistorySchema::CurrentVersion, problem))
+        return false;
+    db.Swap(copy);
+    return true;
+}
+
+}  // namespace
+
+bool OpenHistoryForReading(const std::string& path, CSqliteDb& db, std::string& problem)
+{
+    std::error_code error;
+    const fs::file_status status = fs::symlink_status(path, error);
+    if (status.type() == fs::file_type::not_found)
+        return OpenEmpty(db, problem);
+    if (status.type() != fs::file_type::regular) {
+        problem = status.type() == fs::file_type::symlink ? "it is a link" : "it is not a regular file";
+        return false;
+    }
+    // Opened for writing where it can be, only so that SQLite may take in a
+    // log left by a copy that was killed (a read-only connection cannot);
+    // the connection itself only queries. A file or folder that cannot be
+    // written is read as it is.
+    if (db.Open(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW) != SQLITE_OK &&
+        db.Open(path, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOFOLLOW) != SQLITE_OK) {
+        problem = db.Error();
+        return false;
+    }
+    db.Exec("PRAGMA query_only = ON");
+    sqlite3_busy_timeout(db.Handle(), 2000);
+    CSqliteStatement identity(db.Handle(),
+                              "SELECT (SELECT application_id FROM pragma_application_id), "
+                              "(SELECT user_version FROM pragma_user_version), (SELECT count(*) FROM sqlite_schema)");
+    if (identity.Step() != SQLITE_ROW) {
+        problem = db.Error();
+        return false;
+    }
+    const int64_t applicationId = identity.Int(0);
+    const int64_t version = identity.Int(1);
+    const bool empty = applicationId == 0 && version == 0 && identity.Int(2) == 0;
+    identity.Finalize();
+    if (empty) {
+        db.Close();
+        return OpenEmpty(db, problem);
+    }
+    if (applicationId != HistorySchema::ApplicationId) {
+        problem = "it is not a Sumbee history";
+        return false;
+    }
+    if (version > HistorySchema::CurrentVersion) {
+        problem = "it was written by a newer Sumbee (history version " + std::to_string(version) + ")";
+        return false;
+    }
+    if (version < HistorySchema::CurrentVersion)
+        return UpgradeInMemory(db, problem);
+    return true;
+}

@@ -1,0 +1,15 @@
+// SPDX-FileCopyrightText: 2026 The Sumbee developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <string>
+
+#include "app/history/Sqlite.h"
+
+// Opens the history at `path` only to read it, for the report and the
+// export, changing nothing on disk. A missing file reads as an empty
+// history. A history of an older version is copied into memory and brought
+// up to date there. False, with the reason, for a link or a file that is not
+// a regular one, a file that is not a Sumbee history, a newer version, or one
+// that cannot be read.
+bool OpenHistoryForReading(const std::string& path, CSqliteDb& db, std::string& problem);

@@ -1,0 +1,166 @@
+// SPDX-FileCopyrightText: 2026 The Sumbee developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/history/HistoryRecorder.h"
+
+#include <chrono>
+#include <cstdio>
+
+#include "platform/system/WallClock.h"
+
+namespace {
+
+HistoryTime SystemWallClock()
+{
+    const WallClockReading reading = ReadWallClock();
+    return {reading.utcMs, reading.offsetMinutes};
+}
+
+int64_t SteadyMilliseconds()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+}  // namespace
+
+CHistoryRecorder::CHistoryRecorder() : wallClock(SystemWallClock), elapsed(SteadyMilliseconds) {}
+
+CHistoryRecorder::~CHistoryRecorder()
+{
+    if (opener.joinable())
+        opener.join();
+}
+
+void CHistoryRecorder::SetClocks(WallClockFunction wall, ElapsedFunction steady)
+{
+    wallClock = std::move(wall);
+    elapsed = std::move(steady);
+}
+
+void CHistoryRecorder::Start(const std::string& historyPath, bool inBackground)
+{
+    Stop();
+    path = historyPath;
+    sessionStart = wallClock();
+    shownAt = elapsed();
+    state = State::Opening;
+#ifdef __EMSCRIPTEN__
+    inBackground = false;  // the browser's program has one thread
+#endif
+    if (inBackground)
+        opener = std::thread([this] { openResult = store.Open(path); });
+    else
+        Opened(store.Open(path));
+}
+
+void CHistoryRecorder::StartWhenReady(const std::string& historyPath, std::function<bool()> ready)
+{
+    Stop();
+    path = historyPath;
+    sessionStart = wallClock();
+    shownAt = elapsed();
+    folderReady = std::move(ready);
+    state = State::Waiting;
+}
+
+void CHistoryRecorder::StartInMemory()
+{
+    Stop();
+    path = ":memory:";
+    sessionStart = wallClock();
+    shownAt = elapsed();
+    state = State::Opening;
+    Opened(store.OpenInMemory());
+}
+
+// Runs on the loop's thread once the open is over, so every line on standard
+// error comes from one thread, in order.
+void CHistoryRecorder::Opened(CHistoryStore::OpenResult result)
+{
+    if (!store.Kept().empty())
+        std::fprintf(stderr, "sumbee: the file %s was not a usable history; it is kept as %s\n", path.c_str(),
+                     store.Kept().c_str());
+    if (result != CHistoryStore::OpenResult::Opened) {
+        std::fprintf(stderr, "sumbee: no history is recorded this run: %s: %s\n", path.c_str(),
+                     store.Problem().c_str());
+        state = State::Off;
+        return;
+    }
+    state = State::Recording;
+    Check(store.BeginSession(sessionStart));
+}
+
+bool CHistoryRecorder::IsRecording()
+{
+    if (state == State::Waiting && folderReady && folderReady()) {
+        state = State::Opening;
+        Opened(store.Open(path));
+    }
+    if (state == State::Opening && opener.joinable()) {
+        opener.join();
+        Opened(openResult);
+    }
+    return state == State::Recording;
+}
+
+CHistoryStore* CHistoryRecorder::Store() { return IsRecording() ? &store : nullptr; }
+
+bool CHistoryRecorder::Check(bool written)
+{
+    if (written || state != State::Recording)
+        return written;
+    std::fprintf(stderr, "sumbee: the history stops recording for this run: %s: %s\n", path.c_str(),
+                 store.Problem().c_str());
+    store.Close();
+    state = State::Off;
+    return false;
+}
+
+void CHistoryRecorder::Stop()
+{
+    if (IsRecording())
+        Check(store.EndSession(wallClock()));
+    store.Close();
+    state = State::Idle;
+}
+
+void CHistoryRecorder::ProblemShown() { shownAt = elapsed(); }
+
+void CHistoryRecorder::Answer(const HistoryProblem& problem, int32_t given, bool right, bool inQuiz, int32_t attempt)
+{
+    const int64_t now = elapsed();
+    HistoryAnswer answer;
+    answer.problem = problem;
+    answer.given = given;
+    answer.right = right;
+    answer.inQuiz = inQuiz;
+    answer.milliseconds = now - shownAt;
+    answer.attempt = attempt;
+    shownAt = now;
+    if (!IsRecording())
+        return;
+    answer.at = wallClock();
+    Check(store.AddAnswer(answer));
+}
+
+void CHistoryRecorder::LevelRaised(int32_t mode, int32_t fromLevel, int32_t toLevel)
+{
+    if (!IsRecording())
+        return;
+    Check(store.AddLevelRaise({wallClock(), mode, fromLevel, toLevel}));
+}
+
+void CHistoryRecorder::QuizStarted(int32_t mode, int32_t level, int32_t items, int32_t minutes)
+{
+    shownAt = elapsed();
+    if (!IsRecording())
+        return;
+    Check(store.StartQuiz({wallClock(), mode, level, items, minutes}));
+}
+
+void CHistoryRecorder::QuizEnded(const HistoryQuizEnd& result)
+{
+    if (!IsRecording())
+        return;
+    Check(store.EndQuiz(result));
+}

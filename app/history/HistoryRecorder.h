@@ -1,0 +1,77 @@
+// SPDX-FileCopyrightText: 2026 The Sumbee developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <thread>
+
+#include "app/history/HistoryRecords.h"
+#include "app/history/HistoryStore.h"
+
+// What the trainer tells the history, as it happens: the session, each
+// checked answer, level raises and quizzes. The recorder adds the time of
+// day and how long the answer took.
+//
+// Nothing here may slow or stop the child: the file is opened on a thread of
+// its own while the first screen is drawn, and a history that cannot be
+// opened or written costs one line on standard error and is then left alone
+// for the rest of the run, the trainer going on as before.
+class CHistoryRecorder {
+public:
+    using WallClockFunction = std::function<HistoryTime()>;
+    using ElapsedFunction = std::function<int64_t()>;
+
+    CHistoryRecorder();
+    ~CHistoryRecorder();
+    CHistoryRecorder(const CHistoryRecorder&) = delete;
+    CHistoryRecorder& operator=(const CHistoryRecorder&) = delete;
+
+    // Begins the session now, with the history at `path`: opened on a thread
+    // of its own when `inBackground`, else before this returns.
+    void Start(const std::string& path, bool inBackground);
+    // Begins the session now, with the history at `path` opened once `ready`
+    // says its folder has arrived (checked at each event); the events before
+    // that are not kept.
+    void StartWhenReady(const std::string& path, std::function<bool()> ready);
+    // Begins the session with a history kept in memory only.
+    void StartInMemory();
+    // Ends the session and closes the file.
+    void Stop();
+
+    // A new problem is on the board: its answer time starts now.
+    void ProblemShown();
+    // `attempt`: which try at the problem on show this was (1, 2, ...).
+    void Answer(const HistoryProblem& problem, int32_t given, bool right, bool inQuiz, int32_t attempt);
+    // Levels as the child sees them (1 to 6).
+    void LevelRaised(int32_t mode, int32_t fromLevel, int32_t toLevel);
+    void QuizStarted(int32_t mode, int32_t level, int32_t items, int32_t minutes);
+    void QuizEnded(const HistoryQuizEnd& result);
+
+    // Whether events are being written (waits for the open to finish).
+    bool IsRecording();
+    // The store, for a test to look into; null when nothing is recorded.
+    CHistoryStore* Store();
+
+    // Clocks a test or a benchmark may replace: the calendar time, and the
+    // monotonic milliseconds answer times are measured with. Neither is the
+    // tick counter, which seeds the problems and must not be read here.
+    void SetClocks(WallClockFunction wallClock, ElapsedFunction elapsed);
+
+private:
+    void Opened(CHistoryStore::OpenResult result);
+    bool Check(bool written);
+
+    enum class State { Idle, Waiting, Opening, Recording, Off };
+    State state = State::Idle;
+    std::string path;
+    std::thread opener;
+    std::function<bool()> folderReady;
+    CHistoryStore::OpenResult openResult = CHistoryStore::OpenResult::Failed;
+    CHistoryStore store;
+    HistoryTime sessionStart;
+    WallClockFunction wallClock;
+    ElapsedFunction elapsed;
+    int64_t shownAt = 0;
+};

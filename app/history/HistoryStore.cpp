@@ -1,0 +1,361 @@
+// SPDX-FileCopyrightText: 2026 The Sumbee developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/history/HistoryStore.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "app/history/HistorySchema.h"
+#include "platform/system/File.h"
+#include "platform/system/WallClock.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The companions SQLite keeps beside a database; they go with it when it is
+// put aside, and a link in their place is refused like one at the database.
+constexpr const char* Companions[] = {"-wal", "-shm", "-journal"};
+
+// Another copy never writes at the same time (the run lock), but a report
+// may be reading for a moment.
+constexpr int BusyTimeoutMs = 1000;
+
+// The browser's file system has no shared memory for a write-ahead log; there
+// the rollback journal keeps each commit whole in memory, and the page writes
+// the folder back to the browser's storage when the program goes idle, never
+// in the middle of a commit. A sync there would wait for the browser's storage
+// from inside SQLite, which the program's waits cannot unwind through.
+#ifdef __EMSCRIPTEN__
+#define JournalMode "delete"
+#define SyncMode "OFF"
+#else
+#define JournalMode "wal"
+#define SyncMode "NORMAL"
+#endif
+
+bool IsDamage(int code)
+{
+    code &= 0xFF;
+    return code == SQLITE_NOTADB || code == SQLITE_CORRUPT;
+}
+
+// Missing, or a regular file that is not a link.
+bool IsPlainFileOrMissing(const std::string& path, std::string& problem)
+{
+    std::error_code error;
+    const fs::file_status status = fs::symlink_status(path, error);
+    if (status.type() == fs::file_type::not_found)
+        return true;
+    if (error) {
+        problem = path + ": " + error.message();
+        return false;
+    }
+    if (status.type() == fs::file_type::regular)
+        return true;
+    problem = path + (status.type() == fs::file_type::symlink ? " is a link" : " is not a regular file");
+    return false;
+}
+
+constexpr const char* InsertSessionSql = "INSERT INTO session(started_ms, offset_min) VALUES(?1, ?2)";
+constexpr const char* EndSessionSql = "UPDATE session SET ended_ms = ?1 WHERE id = ?2";
+constexpr const char* InsertAnswerSql =
+    "INSERT INTO answer(session_id, quiz_id, at_ms, offset_min, mode, level, pictures, op1, operator, op2, op3, "
+    "expected, given, is_right, try, ms) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, "
+    "?16)";
+constexpr const char* InsertQuizSql =
+    "INSERT INTO quiz(session_id, started_ms, offset_min, mode, level, items, minutes) "
+    "VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7)";
+constexpr const char* EndQuizSql =
+    "UPDATE quiz SET right_count = ?1, wrong_count = ?2, seconds = ?3, finished = ?4 WHERE id = ?5";
+constexpr const char* InsertRaiseSql =
+    "INSERT INTO level_raise(session_id, at_ms, offset_min, mode, from_level, to_level) "
+    "VALUES(?1, ?2, ?3, ?4, ?5, ?6)";
+
+void BindOptional(CSqliteStatement& statement, int index, int32_t value)
+{
+    if (value < 0)
+        statement.BindNull(index);
+    else
+        statement.Bind(index, value);
+}
+
+}  // namespace
+
+std::string CHistoryStore::AsideName(const std::string& path, const std::string& reason, const std::string& day)
+{
+    const std::string base = path + "." + reason + "-" + day;
+    std::string name = base;
+    for (int n = 2; fs::exists(fs::symlink_status(name)); ++n)
+        name = base + "-" + std::to_string(n);
+    return name;
+}
+
+CHistoryStore::OpenResult CHistoryStore::Open(const std::string& filePath)
+{
+    Close();
+    path = filePath;
+    problem.clear();
+    kept.clear();
+    for (const std::string& name : {path, path + Companions[0], path + Companions[1], path + Companions[2]}) {
+        if (!IsPlainFileOrMissing(name, problem))
+            return OpenResult::Refused;
+    }
+    OpenResult result = Prepare(path);
+    if (result == OpenResult::Failed && kept.empty() && !path.empty() && IsDamage(sqlite3_errcode(db.Handle()))) {
+        // Damaged beyond what SQLite can read: keep it aside and begin anew.
+        db.Close();
+        if (!PutAside("damaged"))
+            return OpenResult::Failed;
+        result = Prepare(path);
+    }
+    if (result != OpenResult::Opened)
+        db.Close();
+    return result;
+}
+
+CHistoryStore::OpenResult CHistoryStore::OpenInMemory()
+{
+    Close();
+    path.clear();
+    problem.clear();
+    kept.clear();
+    const OpenResult result = Prepare(":memory:");
+    if (result != OpenResult::Opened)
+        db.Close();
+    return result;
+}
+
+CHistoryStore::OpenResult CHistoryStore::Prepare(const std::string& name)
+{
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW;
+    if (db.Open(name, flags) != SQLITE_OK) {
+        problem = db.Error();
+        return OpenResult::Failed;
+    }
+    sqlite3_busy_timeout(db.Handle(), BusyTimeoutMs);
+    // Reading the header and the schema is where a damaged file or a stranger
+    // shows itself.
+    CSqliteStatement identity(db.Handle(),
+                              "SELECT (SELECT application_id FROM pragma_application_id), "
+                              "(SELECT user_version FROM pragma_user_version), (SELECT count(*) FROM sqlite_schema)");
+    if (identity.Step() != SQLITE_ROW) {
+        problem = db.Error();
+        return OpenResult::Failed;
+    }
+    const int64_t applicationId = identity.Int(0);
+    const int64_t version = identity.Int(1);
+    const int64_t objects = identity.Int(2);
+    identity.Reset();
+    const bool empty = applicationId == 0 && version == 0 && objects == 0;
+    if (!empty && applicationId != HistorySchema::ApplicationId) {
+        if (!kept.empty() || path.empty()) {
+            problem = "not a Sumbee history";
+            return OpenResult::Failed;
+        }
+        db.Close();
+        if (!PutAside("not-sumbee"))
+            return OpenResult::Failed;
+        return Prepare(name);
+    }
+    if (version > HistorySchema::CurrentVersion) {
+        problem = "written by a newer Sumbee (history version " + std::to_string(version) + "); left as it is";
+        return OpenResult::Newer;
+    }
+    if (!path.empty()) {
+        CSqliteStatement journal(db.Handle(), "PRAGMA journal_mode = " JournalMode);
+        if (journal.Step() != SQLITE_ROW || journal.Text(0) != JournalMode) {
+            problem = db.Error();
+            return OpenResult::Failed;
+        }
+    }
+    if (db.Exec("PRAGMA synchronous = " SyncMode) != SQLITE_OK || !HistorySchema::Upgrade(db, HistorySchema::CurrentVersion, problem))
+        return (problem = problem.empty() ? db.Error() : problem, OpenResult::Failed);
+    // The last page of every table, where the next rows go: a cheap read that
+    // finds most damage now, rather than at the first answer.
+    if (db.Exec("SELECT max(id) FROM answer; SELECT max(id) FROM session; SELECT max(id) FROM quiz;"
+                "SELECT max(id) FROM level_raise; SELECT * FROM day_total ORDER BY day DESC LIMIT 1;"
+                "SELECT count(*) FROM mode_level_total; SELECT count(*) FROM answer_time;") != SQLITE_OK) {
+        problem = db.Error();
+        return OpenResult::Failed;
+    }
+    if (!PrepareStatements()) {
+        problem = db.Error();
+        return OpenResult::Failed;
+    }
+    ReportFileWritten();
+    return OpenResult::Opened;
+}
+
+bool CHistoryStore::PrepareStatements()
+{
+    sqlite3* handle = db.Handle();
+    return insertSession.Prepare(handle, InsertSessionSql) == SQLITE_OK &&
+           endSession.Prepare(handle, EndSessionSql) == SQLITE_OK &&
+           insertAnswer.Prepare(handle, InsertAnswerSql) == SQLITE_OK &&
+           insertQuiz.Prepare(handle, InsertQuizSql) == SQLITE_OK &&
+           endQuiz.Prepare(handle, EndQuizSql) == SQLITE_OK &&
+           insertRaise.Prepare(handle, InsertRaiseSql) == SQLITE_OK;
+}
+
+// Moves the database and its companions to a free name of the day; nothing
+// is deleted. False when the file could not be moved (it is then left where
+// it is, and no history is kept this run).
+bool CHistoryStore::PutAside(const std::string& reason)
+{
+    const std::string target = AsideName(path, reason, LocalDate(ReadWallClock()));
+    std::error_code error;
+    fs::rename(path, target, error);
+    if (error) {
+        problem = "cannot put " + path + " aside: " + error.message();
+        return false;
+    }
+    for (const char* companion : Companions) {
+        if (fs::exists(fs::symlink_status(path + companion)))
+            fs::rename(path + companion, target + companion, error);
+    }
+    kept = target;
+    return true;
+}
+
+void CHistoryStore::Close()
+{
+    insertSession.Finalize();
+    endSession.Finalize();
+    insertAnswer.Finalize();
+    insertQuiz.Finalize();
+    endQuiz.Finalize();
+    insertRaise.Finalize();
+    db.Close();
+    sessionId = 0;
+    quizId = 0;
+}
+
+bool CHistoryStore::Finish(CSqliteStatement& statement)
+{
+    const int code = statement.Step();
+    statement.Reset();
+    if (code == SQLITE_DONE) {
+        ReportFileWritten();
+        return true;
+    }
+    Fail(code);
+    return false;
+}
+
+void CHistoryStore::Fail(int code)
+{
+    problem = db.IsOpen() ? db.Error() : std::string(sqlite3_errstr(code));
+    if (!IsDamage(code) || path.empty())
+        return;
+    Close();
+    if (PutAside("damaged"))
+        problem += "; the file is kept as " + kept;
+}
+
+bool CHistoryStore::BeginSession(const HistoryTime& at)
+{
+    if (!IsOpen())
+        return false;
+    insertSession.Bind(1, at.utcMs).Bind(2, at.offsetMinutes);
+    if (!Finish(insertSession))
+        return false;
+    sessionId = sqlite3_last_insert_rowid(db.Handle());
+    return true;
+}
+
+bool CHistoryStore::EndSession(const HistoryTime& at)
+{
+    if (!IsOpen())
+        return false;
+    if (sessionId == 0)
+        return true;
+    endSession.Bind(1, at.utcMs).Bind(2, sessionId);
+    return Finish(endSession);
+}
+
+bool CHistoryStore::AddAnswer(const HistoryAnswer& answer)
+{
+    if (!IsOpen())
+        return false;
+    const HistoryProblem& p = answer.problem;
+    CSqliteStatement& s = insertAnswer;
+    if (sessionId != 0)
+        s.Bind(1, sessionId);
+    if (answer.inQuiz && quizId != 0)
+        s.Bind(2, quizId);
+    s.Bind(3, answer.at.utcMs).Bind(4, answer.at.offsetMinutes).Bind(5, p.mode).Bind(6, p.level);
+    BindOptional(s, 7, p.pictures);
+    BindOptional(s, 8, p.op1);
+    if (p.operatorSign != HistoryOperatorNone)
+        s.Bind(9, p.operatorSign);
+    BindOptional(s, 10, p.op2);
+    BindOptional(s, 11, p.op3);
+    s.Bind(12, p.expected).Bind(13, answer.given).Bind(14, answer.right ? 1 : 0).Bind(15, answer.attempt);
+    s.Bind(16, answer.milliseconds);
+    return Finish(s);
+}
+
+bool CHistoryStore::StartQuiz(const HistoryQuizStart& quiz)
+{
+    if (!IsOpen())
+        return false;
+    if (sessionId != 0)
+        insertQuiz.Bind(1, sessionId);
+    insertQuiz.Bind(2, quiz.at.utcMs).Bind(3, quiz.at.offsetMinutes).Bind(4, quiz.mode).Bind(5, quiz.level);
+    insertQuiz.Bind(6, quiz.items).Bind(7, quiz.minutes);
+    if (!Finish(insertQuiz))
+        return false;
+    quizId = sqlite3_last_insert_rowid(db.Handle());
+    return true;
+}
+
+bool CHistoryStore::EndQuiz(const HistoryQuizEnd& result)
+{
+    if (!IsOpen())
+        return false;
+    if (quizId == 0)
+        return true;  // its start was not recorded: nothing to end
+    endQuiz.Bind(1, result.rightCount).Bind(2, result.wrongCount).Bind(3, result.seconds);
+    endQuiz.Bind(4, result.finished ? 1 : 0).Bind(5, quizId);
+    quizId = 0;
+    return Finish(endQuiz);
+}
+
+bool CHistoryStore::AddLevelRaise(const HistoryLevelRaise& raise)
+{
+    if (!IsOpen())
+        return false;
+    if (sessionId != 0)
+        insertRaise.Bind(1, sessionId);
+    insertRaise.Bind(2, raise.at.utcMs).Bind(3, raise.at.offsetMinutes).Bind(4, raise.mode);
+    insertRaise.Bind(5, raise.fromLevel).Bind(6, raise.toLevel);
+    return Finish(insertRaise);
+}
+
+bool CHistoryStore::Forget()
+{
+    if (!IsOpen())
+        return false;
+    // The deleted rows' pages are overwritten with zeros, and the log is
+    // emptied, so nothing of the history can be read back from the file.
+    const char* sql =
+        "PRAGMA secure_delete = ON;"
+        "BEGIN IMMEDIATE;"
+        "DELETE FROM answer; DELETE FROM level_raise; DELETE FROM quiz; DELETE FROM session;"
+        "DELETE FROM day_total; DELETE FROM mode_level_total; DELETE FROM answer_time; DELETE FROM fact_total;"
+        "DELETE FROM miss_total;"
+        "COMMIT;";
+    if (db.Exec(sql) != SQLITE_OK) {
+        problem = db.Error();
+        db.Exec("ROLLBACK");
+        return false;
+    }
+    sessionId = 0;
+    quizId = 0;
+    const bool compacted = db.Exec("VACUUM") == SQLITE_OK && db.Exec("PRAGMA wal_checkpoint(TRUNCATE)") == SQLITE_OK;
+    ReportFileWritten();
+    if (!compacted)
+        problem = db.Error();
+    return compacted;
+}

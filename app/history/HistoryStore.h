@@ -1,0 +1,82 @@
+// SPDX-FileCopyrightText: 2026 The Sumbee developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "app/history/HistoryRecords.h"
+#include "app/history/Sqlite.h"
+
+// The history database, opened for writing.
+//
+// Opening is careful in the way the settings file is: a link at the path, or
+// anything but a regular file, is refused and left alone. A file that is not
+// a database (damaged) or is another program's database is kept: renamed
+// aside in the same folder with the date in its name, and a new history
+// begins. A history written by a newer Sumbee is left untouched and nothing
+// is recorded. An older one is brought up to date.
+//
+// The database runs in write-ahead-log mode with normal syncing: each event
+// is its own transaction, committed before the call returns, so a crash or a
+// kill of the program loses nothing already recorded, and a power cut may
+// lose the last commits but never leaves a damaged file.
+class CHistoryStore {
+public:
+    // The file name, in the folder of the settings file.
+    static constexpr const char* FileName = "Shistory.sqlite";
+
+    enum class OpenResult { Opened, Refused, Newer, Failed };
+
+    // Opens (and if need be makes) the history at `path`. Anything but
+    // Opened leaves the store closed, with the reason in Problem(). Kept()
+    // names the file renamed aside, if one was.
+    OpenResult Open(const std::string& path);
+    // A history that lives only as long as the store (a scripted run that
+    // must leave nothing behind).
+    OpenResult OpenInMemory();
+    bool IsOpen() const { return db.IsOpen(); }
+    void Close();
+    const std::string& Problem() const { return problem; }
+    const std::string& Kept() const { return kept; }
+
+    // Each write is one transaction; false, with the reason in Problem(), when
+    // it could not be written. A write that finds the file damaged closes the
+    // store and renames the file aside.
+    bool BeginSession(const HistoryTime& at);
+    bool EndSession(const HistoryTime& at);
+    bool AddAnswer(const HistoryAnswer& answer);
+    bool StartQuiz(const HistoryQuizStart& quiz);
+    bool EndQuiz(const HistoryQuizEnd& result);
+    bool AddLevelRaise(const HistoryLevelRaise& raise);
+
+    // Deletes every recorded event and total, and wipes the freed pages.
+    bool Forget();
+
+    sqlite3* Handle() const { return db.Handle(); }
+
+    // The name a file at `path` is kept under when put aside on `day`
+    // ("2026-12-17") for `reason` ("damaged", "not-sumbee"): the first of
+    // PATH.REASON-DAY, PATH.REASON-DAY-2, ... that is free.
+    static std::string AsideName(const std::string& path, const std::string& reason, const std::string& day);
+
+private:
+    OpenResult Prepare(const std::string& path);
+    bool PutAside(const std::string& reason);
+    bool PrepareStatements();
+    bool Finish(CSqliteStatement& statement);
+    void Fail(int code);
+
+    CSqliteDb db;
+    std::string path;
+    std::string problem;
+    std::string kept;
+    int64_t sessionId = 0;
+    int64_t quizId = 0;
+    CSqliteStatement insertSession;
+    CSqliteStatement endSession;
+    CSqliteStatement insertAnswer;
+    CSqliteStatement insertQuiz;
+    CSqliteStatement endQuiz;
+    CSqliteStatement insertRaise;
+};

@@ -1,0 +1,96 @@
+// SPDX-FileCopyrightText: 2026 The Sumbee developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/history/HistoryRecords.h"
+#include "app/history/Sqlite.h"
+
+// What the parents' report shows, read from the history's running totals
+// (never from the answers themselves, so it takes the same time however long
+// the history is).
+
+struct ReportDay {
+    std::string date;  // local "YYYY-MM-DD"
+    int64_t answers = 0;
+    int64_t right = 0;
+    int64_t msTotal = 0;  // time spent answering, each answer counted for at most a minute
+};
+
+struct ReportModeLevel {
+    int32_t mode = 0;
+    int32_t level = 1;
+    int64_t answers = 0;
+    int64_t right = 0;
+    int64_t medianMs = 0;
+};
+
+struct ReportRaise {
+    HistoryTime at;
+    int32_t mode = 0;
+    int32_t fromLevel = 1;
+    int32_t toLevel = 1;
+};
+
+enum class FactStanding { NotSeen, OftenWrong, RightButSlow, RightAndQuick };
+
+struct ReportFact {
+    int64_t answers = 0;
+    int64_t right = 0;
+    FactStanding standing = FactStanding::NotSeen;
+};
+
+using FactGrid = std::array<std::array<ReportFact, 10>, 10>;  // [a][b]
+
+struct ReportMiss {
+    HistoryProblem problem;  // mode and level not set: the same problem in any practice
+    int64_t misses = 0;
+    std::vector<std::pair<int32_t, int64_t>> given;  // answer given, times; most given first
+};
+
+struct ReportQuiz {
+    HistoryTime at;
+    int32_t mode = 0;
+    int32_t level = 1;
+    int32_t items = 0;
+    int32_t minutes = 0;
+    bool ended = false;
+    bool finished = false;
+    int32_t right = 0;
+    int32_t wrong = 0;
+    int32_t seconds = 0;
+};
+
+struct ReportData {
+    static constexpr int DayCount = 30;
+    static constexpr int MissedCount = 10;
+    static constexpr int QuizCount = 20;
+
+    HistoryTime madeAt;
+    int64_t answers = 0;
+    int64_t right = 0;
+    std::vector<ReportDay> days;  // the last DayCount days, oldest first, today last
+    std::vector<ReportModeLevel> modeLevels;
+    std::vector<ReportRaise> raises;  // oldest first
+    FactGrid plus{};
+    FactGrid minus{};
+    std::vector<ReportMiss> missed;   // up to MissedCount, most missed first
+    std::vector<ReportQuiz> quizzes;  // up to QuizCount, newest first
+    int64_t quizTotal = 0;
+};
+
+// Fills `data` from the history in `db` as of `now`. False, with SQLite's
+// message, when it could not be read.
+bool LoadReportData(CSqliteDb& db, const HistoryTime& now, ReportData& data, std::string& error);
+
+// The median of a time band count: tenths of a second, as the history keeps them.
+int64_t MedianFromBands(const std::vector<std::pair<int64_t, int64_t>>& bandCounts);
+
+// The standing of one fact from its totals: `expectedRightMs` is what its
+// right answers would have taken at the child's typical time.
+FactStanding StandingOf(int64_t answers, int64_t right, int64_t rightMs, int64_t expectedRightMs);

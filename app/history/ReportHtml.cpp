@@ -1,0 +1,486 @@
+// SPDX-FileCopyrightText: 2026 The Sumbee developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/history/ReportHtml.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "app/history/ReportTexts.h"
+#include "platform/system/Translation.h"
+#include "platform/system/WallClock.h"
+
+namespace {
+
+using T = ReportText;
+
+// Colours told apart with any colour vision, by lightness as well as hue.
+constexpr const char* RightColour = "#2e7d32";
+constexpr const char* WrongColour = "#f4b183";
+constexpr const char* CountColour = "#1f5fa8";
+constexpr const char* SumsColour = "#b3401a";
+constexpr const char* StandingColours[] = {"#e6e6e6", "#a50026", "#fdd44f", "#4575b4"};
+constexpr T StandingTexts[] = {T::NotSeen, T::OftenWrong, T::RightButSlow, T::RightAndQuick};
+constexpr T ModeTexts[] = {T::ModeCount, T::ModeAdd, T::ModeSub, T::ModeMix};
+constexpr T MonthTexts[] = {T::Month1, T::Month2, T::Month3,  T::Month4,  T::Month5,  T::Month6,
+                            T::Month7, T::Month8, T::Month9, T::Month10, T::Month11, T::Month12};
+
+constexpr const char* Style = R"css(
+:root { color-scheme: light; }
+* { box-sizing: border-box; }
+body { margin: 0; background: #fffdf7; color: #222; font: 16px/1.45 system-ui, "DejaVu Sans", "Liberation Sans", sans-serif; }
+main { max-width: 46rem; margin: 0 auto; padding: 1rem 1rem 2rem; }
+h1 { font-size: 1.6rem; margin: 0.3rem 0; color: #5a3d00; }
+h2 { font-size: 1.2rem; margin: 1.8rem 0 0.4rem; padding-bottom: 0.2rem; border-bottom: 2px solid #f0dca0; color: #5a3d00; }
+p { margin: 0.4rem 0; }
+.made, .note { color: #555; font-size: 0.9rem; }
+.overview { font-size: 1.1rem; font-weight: 600; }
+.empty { font-size: 1.1rem; padding: 1rem; background: #fff3c4; border-radius: 0.5rem; }
+table { border-collapse: collapse; width: 100%; margin: 0.5rem 0; font-size: 0.95rem; }
+th, td { padding: 0.3rem 0.4rem; text-align: left; vertical-align: top; border-bottom: 1px solid #e4e0d4; }
+th { font-weight: 600; background: #faf3dc; hyphens: auto; }
+.n { text-align: right; font-variant-numeric: tabular-nums; }
+td.n, .problem { white-space: nowrap; }
+@media (max-width: 30rem) { table { font-size: 0.85rem; } th { font-size: 0.8rem; } th, td { padding: 0.25rem 0.2rem; } }
+small { color: #555; }
+svg { display: block; width: 100%; height: auto; margin: 0.5rem 0; }
+svg text { font-family: system-ui, "DejaVu Sans", sans-serif; fill: #333; }
+.legend { display: flex; flex-wrap: wrap; gap: 0.3rem 1rem; margin: 0.4rem 0; padding: 0; list-style: none; font-size: 0.9rem; }
+.legend li { display: flex; align-items: center; gap: 0.35rem; }
+.swatch { display: inline-block; width: 1rem; height: 1rem; border: 1px solid #999; border-radius: 2px; }
+.line { display: inline-block; width: 1.5rem; height: 0; border-top-width: 3px; }
+.grids { display: flex; flex-wrap: wrap; gap: 1rem; }
+.grids figure { flex: 1 1 15rem; max-width: 22rem; margin: 0; }
+figcaption { font-size: 0.9rem; color: #444; }
+svg, figure, .legend, tr { break-inside: avoid; }
+footer { margin-top: 2rem; color: #555; font-size: 0.9rem; }
+@media print {
+  @page { size: A4; margin: 14mm; }
+  body { background: #fff; font-size: 11pt; }
+  main { max-width: none; padding: 0; }
+  h2 { break-after: avoid; }
+  svg { max-width: 150mm; }
+  .grids figure { flex-basis: 45%; max-width: 85mm; }
+}
+)css";
+
+std::string Escape(const std::string& text)
+{
+    std::string out;
+    for (char c : text) {
+        switch (c) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '"': out += "&quot;"; break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+std::string Number(int64_t value) { return std::to_string(value); }
+
+std::string Percent(int64_t part, int64_t whole)
+{
+    return whole > 0 ? Number((part * 100 + whole / 2) / whole) + "%" : "–";
+}
+
+std::string Decimal(double value, int places)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.*f", places, value);
+    return text;
+}
+
+std::string ModeName(int32_t mode)
+{
+    return mode >= 0 && mode < 4 ? Text(ModeTexts[mode]) : Number(mode);
+}
+
+int Field(const std::string& date, size_t at, size_t length) { return std::stoi(date.substr(at, length)); }
+
+// From a local "YYYY-MM-DD".
+std::string ShortDate(const std::string& date)
+{
+    return Text(T::ShortDate, {Number(Field(date, 8, 2)), Text(MonthTexts[Field(date, 5, 2) - 1])});
+}
+
+std::string LongDate(const HistoryTime& at)
+{
+    const std::string date = LocalDate({at.utcMs, at.offsetMinutes});
+    return Text(T::LongDate, {Number(Field(date, 8, 2)), Text(MonthTexts[Field(date, 5, 2) - 1]), date.substr(0, 4)});
+}
+
+std::string Duration(int64_t seconds)
+{
+    return Text(T::MinutesSeconds, {Number(seconds / 60), Number(seconds % 60)});
+}
+
+std::string Seconds(int64_t ms) { return Text(T::Seconds, {Decimal(double(ms) / 1000.0, 1)}); }
+
+std::string ProblemText(const HistoryProblem& p)
+{
+    if (p.pictures >= 0)
+        return Text(T::CountProblem, {Number(p.pictures), Number(p.expected)});
+    const std::string sign = p.operatorSign == HistoryOperatorMinus ? " − " : " + ";
+    std::string text = Number(p.op1) + sign + Number(p.op2);
+    if (p.op3 >= 0)
+        text += sign + Number(p.op3);
+    return text + " = " + Number(p.expected);
+}
+
+void Heading(std::string& out, T text) { out += "<h2>" + Escape(Text(text)) + "</h2>\n"; }
+void Paragraph(std::string& out, const std::string& text, const char* cls = nullptr)
+{
+    out += cls ? "<p class=\"" + std::string(cls) + "\">" : "<p>";
+    out += Escape(text) + "</p>\n";
+}
+
+void HeaderRow(std::string& out, std::initializer_list<std::pair<T, bool>> columns)
+{
+    out += "<thead><tr>";
+    for (const auto& [text, numeric] : columns)
+        out += std::string(numeric ? "<th class=\"n\">" : "<th>") + Escape(Text(text)) + "</th>";
+    out += "</tr></thead>\n";
+}
+
+// A round top for a chart's scale: 1, 2, 5, 10, 20, 50, ...
+int64_t NiceTop(int64_t value)
+{
+    int64_t step = 1;
+    while (true) {
+        for (int64_t factor : {1, 2, 5}) {
+            if (step * factor >= value)
+                return step * factor;
+        }
+        step *= 10;
+    }
+}
+
+void DaysSection(std::string& out, const ReportData& data)
+{
+    Heading(out, T::DaysHeading);
+    int64_t most = 0;
+    for (const ReportDay& day : data.days)
+        most = std::max(most, day.answers);
+    if (most == 0) {
+        Paragraph(out, Text(T::DaysNone));
+        return;
+    }
+    Paragraph(out, Text(T::DaysIntro));
+    // 30 bars of 8 units with 2 between, a scale on the left, dates below.
+    const int left = 28, top = 8, height = 100, pitch = 9, barWidth = 7;
+    const int width = left + pitch * int(data.days.size()) + 14;
+    const int64_t scaleTop = NiceTop(most);
+    out += "<svg viewBox=\"0 0 " + Number(width) + " " + Number(top + height + 22) + "\" role=\"img\" aria-label=\"" +
+           Escape(Text(T::DaysChartLabel)) + "\">\n";
+    for (int64_t mark : {int64_t(0), scaleTop / 2, scaleTop}) {
+        const int y = top + height - int(mark * height / scaleTop);
+        out += "<line x1=\"" + Number(left - 2) + "\" x2=\"" + Number(width) + "\" y1=\"" + Number(y) + "\" y2=\"" +
+               Number(y) + "\" stroke=\"#ddd\" stroke-width=\"0.5\"/>";
+        out += "<text x=\"" + Number(left - 4) + "\" y=\"" + Number(y + 3) + "\" font-size=\"8\" text-anchor=\"end\">" +
+               Number(mark) + "</text>\n";
+    }
+    for (size_t i = 0; i < data.days.size(); ++i) {
+        const ReportDay& day = data.days[i];
+        const int x = left + int(i) * pitch;
+        if (day.answers > 0) {
+            const int total = std::max(1, int(day.answers * height / scaleTop));
+            const int right = int(day.right * height / scaleTop);
+            out += "<g><title>" + Escape(ShortDate(day.date)) + ": " + Number(day.answers) + " " +
+                   Escape(Text(T::AnswersColumn)) + ", " + Number(day.right) + " " + Escape(Text(T::RightColumn)) +
+                   "</title>";
+            out += "<rect x=\"" + Number(x) + "\" y=\"" + Number(top + height - total) + "\" width=\"" +
+                   Number(barWidth) + "\" height=\"" + Number(total - right) + "\" fill=\"" + WrongColour + "\"/>";
+            out += "<rect x=\"" + Number(x) + "\" y=\"" + Number(top + height - right) + "\" width=\"" +
+                   Number(barWidth) + "\" height=\"" + Number(right) + "\" fill=\"" + RightColour + "\"/></g>\n";
+        }
+        // Dates under every seventh bar, counted back from today.
+        if ((data.days.size() - 1 - i) % 7 == 0)
+            out += "<text x=\"" + Number(x + barWidth / 2) + "\" y=\"" + Number(top + height + 14) +
+                   "\" font-size=\"8\" text-anchor=\"middle\">" + Escape(ShortDate(day.date)) + "</text>\n";
+    }
+    out += "</svg>\n";
+    out += "<ul class=\"legend\"><li><span class=\"swatch\" style=\"background:" + std::string(RightColour) +
+           "\"></span>" + Escape(Text(T::RightColumn)) + "</li><li><span class=\"swatch\" style=\"background:" +
+           WrongColour + "\"></span>" + Escape(Text(T::NotRight)) + "</li></ul>\n";
+    out += "<table>";
+    HeaderRow(out, {{T::DayColumn, false}, {T::MinutesColumn, true}, {T::AnswersColumn, true}, {T::RightColumn, true}});
+    out += "<tbody>";
+    for (auto day = data.days.rbegin(); day != data.days.rend(); ++day) {
+        if (day->answers == 0)
+            continue;
+        out += "<tr><td>" + Escape(ShortDate(day->date)) + "</td><td class=\"n\">" +
+               Decimal(double(day->msTotal) / 60000.0, 1) + "</td><td class=\"n\">" + Number(day->answers) +
+               "</td><td class=\"n\">" + Percent(day->right, day->answers) + "</td></tr>\n";
+    }
+    out += "</tbody></table>\n";
+    Paragraph(out, Text(T::MinutesNote), "note");
+}
+
+void ModesSection(std::string& out, const ReportData& data)
+{
+    Heading(out, T::ModesHeading);
+    out += "<table>";
+    HeaderRow(out, {{T::PracticeColumn, false},
+                    {T::LevelColumn, true},
+                    {T::AnswersColumn, true},
+                    {T::RightColumn, true},
+                    {T::TypicalTimeColumn, true}});
+    out += "<tbody>";
+    for (const ReportModeLevel& row : data.modeLevels) {
+        out += "<tr><td>" + Escape(ModeName(row.mode)) + "</td><td class=\"n\">" + Number(row.level) +
+               "</td><td class=\"n\">" + Number(row.answers) + "</td><td class=\"n\">" +
+               Percent(row.right, row.answers) + "</td><td class=\"n\">" + Escape(Seconds(row.medianMs)) +
+               "</td></tr>\n";
+    }
+    out += "</tbody></table>\n";
+    Paragraph(out, Text(T::ModesIntro), "note");
+}
+
+// One series of the step chart: the level over time, starting where its
+// first raise started and held until now.
+void StepLine(std::string& out, const ReportData& data, bool counting, int64_t start, int64_t span, int left,
+              int top, int width, int height)
+{
+    std::string points;
+    int32_t level = 0;
+    auto xOf = [&](int64_t at) { return left + int((at - start) * width / span); };
+    auto yOf = [&](int32_t value) { return top + height - (value - 1) * height / 5; };
+    std::string dots;
+    for (const ReportRaise& raise : data.raises) {
+        if ((raise.mode == 0) != counting)
+            continue;
+        const int x = xOf(raise.at.utcMs);
+        if (level == 0)
+            points += Number(x) + "," + Number(yOf(raise.fromLevel)) + " ";
+        else
+            points += Number(x) + "," + Number(yOf(level)) + " ";
+        level = raise.toLevel;
+        points += Number(x) + "," + Number(yOf(level)) + " ";
+        dots += "<circle cx=\"" + Number(x) + "\" cy=\"" + Number(yOf(level)) + "\" r=\"2.5\" fill=\"" +
+                (counting ? CountColour : SumsColour) + "\"/>";
+    }
+    if (level == 0)
+        return;
+    points += Number(left + width) + "," + Number(yOf(level));
+    out += "<polyline points=\"" + points + "\" fill=\"none\" stroke=\"" + (counting ? CountColour : SumsColour) +
+           "\" stroke-width=\"2\"" + (counting ? "" : " stroke-dasharray=\"5 3\"") + "/>" + dots + "\n";
+}
+
+void LevelsSection(std::string& out, const ReportData& data)
+{
+    Heading(out, T::LevelsHeading);
+    if (data.raises.empty()) {
+        Paragraph(out, Text(T::LevelsNone));
+        return;
+    }
+    Paragraph(out, Text(T::LevelsIntro));
+    const int left = 22, top = 8, width = 260, height = 90;
+    const int64_t start = data.raises.front().at.utcMs;
+    const int64_t span = std::max<int64_t>(data.madeAt.utcMs - start, 1);
+    out += "<svg viewBox=\"0 0 " + Number(left + width + 10) + " " + Number(top + height + 22) +
+           "\" role=\"img\" aria-label=\"" + Escape(Text(T::LevelsChartLabel)) + "\">\n";
+    for (int level = 1; level <= 6; ++level) {
+        const int y = top + height - (level - 1) * height / 5;
+        out += "<line x1=\"" + Number(left) + "\" x2=\"" + Number(left + width) + "\" y1=\"" + Number(y) +
+               "\" y2=\"" + Number(y) + "\" stroke=\"#ddd\" stroke-width=\"0.5\"/><text x=\"" + Number(left - 5) +
+               "\" y=\"" + Number(y + 3) + "\" font-size=\"8\" text-anchor=\"end\">" + Number(level) + "</text>\n";
+    }
+    StepLine(out, data, true, start, span, left, top, width, height);
+    StepLine(out, data, false, start, span, left, top, width, height);
+    out += "<text x=\"" + Number(left) + "\" y=\"" + Number(top + height + 16) + "\" font-size=\"8\">" +
+           Escape(LongDate(data.raises.front().at)) + "</text>";
+    out += "<text x=\"" + Number(left + width) + "\" y=\"" + Number(top + height + 16) +
+           "\" font-size=\"8\" text-anchor=\"end\">" + Escape(LongDate(data.madeAt)) + "</text>\n</svg>\n";
+    out += "<ul class=\"legend\"><li><span class=\"line\" style=\"border-top-style:solid;border-color:" +
+           std::string(CountColour) + "\"></span>" + Escape(Text(T::CountSeries)) +
+           "</li><li><span class=\"line\" style=\"border-top-style:dashed;border-color:" + SumsColour + "\"></span>" +
+           Escape(Text(T::SumsSeries)) + "</li></ul>\n<ul>\n";
+    // The latest raises in words, newest first.
+    const size_t shown = std::min<size_t>(data.raises.size(), 12);
+    for (size_t i = 0; i < shown; ++i) {
+        const ReportRaise& raise = data.raises[data.raises.size() - 1 - i];
+        out += "<li>" +
+               Escape(Text(T::LevelReached, {LongDate(raise.at), ModeName(raise.mode), Number(raise.toLevel)})) +
+               "</li>\n";
+    }
+    out += "</ul>\n";
+}
+
+void FactGridSvg(std::string& out, const FactGrid& grid, bool plus)
+{
+    const int cell = 20, head = 18;
+    const std::string sign = plus ? " + " : " − ";
+    out += "<figure><svg viewBox=\"0 0 " + Number(head + cell * 10 + 2) + " " + Number(head + cell * 10 + 2) +
+           "\" role=\"img\" aria-label=\"" + Escape(Text(plus ? T::PlusGridLabel : T::MinusGridLabel)) + "\">\n";
+    out += "<text x=\"9\" y=\"13\" font-size=\"11\" text-anchor=\"middle\" font-weight=\"bold\">" +
+           std::string(plus ? "+" : "−") + "</text>";
+    for (int i = 0; i < 10; ++i) {
+        out += "<text x=\"" + Number(head + i * cell + cell / 2) + "\" y=\"13\" font-size=\"10\" text-anchor=\"middle\">" +
+               Number(i) + "</text><text x=\"9\" y=\"" + Number(head + i * cell + 14) +
+               "\" font-size=\"10\" text-anchor=\"middle\">" + Number(i) + "</text>";
+    }
+    out += "\n";
+    for (int a = 0; a < 10; ++a) {
+        for (int b = 0; b < 10; ++b) {
+            const ReportFact& fact = grid[size_t(a)][size_t(b)];
+            const int standing = int(fact.standing);
+            out += "<rect x=\"" + Number(head + b * cell + 1) + "\" y=\"" + Number(head + a * cell + 1) +
+                   "\" width=\"" + Number(cell - 2) + "\" height=\"" + Number(cell - 2) + "\" rx=\"2\" fill=\"" +
+                   StandingColours[standing] + "\"><title>" + Number(a) + sign + Number(b) + ": " +
+                   Escape(Text(StandingTexts[standing])) + "</title></rect>";
+        }
+        out += "\n";
+    }
+    out += "</svg><figcaption>" + Escape(Text(plus ? T::PlusGridLabel : T::MinusGridLabel)) +
+           "</figcaption></figure>\n";
+}
+
+void FactsSection(std::string& out, const ReportData& data)
+{
+    Heading(out, T::FactsHeading);
+    std::vector<std::string> byStanding[4];
+    for (int op = 0; op < 2; ++op) {
+        const FactGrid& grid = op == 0 ? data.plus : data.minus;
+        for (int a = 0; a < 10; ++a) {
+            for (int b = 0; b < 10; ++b) {
+                const ReportFact& fact = grid[size_t(a)][size_t(b)];
+                if (fact.standing != FactStanding::NotSeen)
+                    // No line break inside a fact.
+                    byStanding[int(fact.standing)].push_back(Number(a) + (op == 0 ? "\u00a0+\u00a0" : "\u00a0−\u00a0") +
+                                                             Number(b));
+            }
+        }
+    }
+    if (byStanding[1].empty() && byStanding[2].empty() && byStanding[3].empty()) {
+        Paragraph(out, Text(T::FactsNone));
+        return;
+    }
+    Paragraph(out, Text(T::FactsIntro));
+    out += "<ul class=\"legend\">";
+    for (int standing = 0; standing < 4; ++standing)
+        out += "<li><span class=\"swatch\" style=\"background:" + std::string(StandingColours[standing]) +
+               "\"></span>" + Escape(Text(StandingTexts[standing])) + "</li>";
+    out += "</ul>\n<div class=\"grids\">\n";
+    FactGridSvg(out, data.plus, true);
+    FactGridSvg(out, data.minus, false);
+    out += "</div>\n";
+    Paragraph(out, Text(T::SlowNote), "note");
+    // The same in words, for anyone who cannot tell the colours apart.
+    out += "<table>";
+    HeaderRow(out, {{T::HowItGoesColumn, false}, {T::FactColumn, false}});
+    out += "<tbody>";
+    for (int standing = 1; standing < 4; ++standing) {
+        if (byStanding[standing].empty())
+            continue;
+        std::string facts;
+        for (const std::string& fact : byStanding[standing])
+            facts += (facts.empty() ? "" : ", ") + fact;
+        out += "<tr><td>" + Escape(Text(StandingTexts[standing])) + "</td><td>" + Escape(facts) + "</td></tr>\n";
+    }
+    out += "</tbody></table>\n";
+}
+
+void MissedSection(std::string& out, const ReportData& data)
+{
+    Heading(out, T::MissedHeading);
+    if (data.missed.empty()) {
+        Paragraph(out, Text(T::MissedNone));
+        return;
+    }
+    Paragraph(out, Text(T::MissedIntro));
+    out += "<table>";
+    HeaderRow(out, {{T::ProblemColumn, false}, {T::TimesMissedColumn, true}, {T::AnswersGivenColumn, false}});
+    out += "<tbody>";
+    for (const ReportMiss& miss : data.missed) {
+        std::string given;
+        for (const auto& [value, times] : miss.given) {
+            given += given.empty() ? "" : ", ";
+            std::string item =
+                times > 1 ? Text(T::GivenTimes, static_cast<unsigned long>(times), {Number(value), Number(times)}) : Text(T::GivenOnce, {Number(value)});
+            // Each answer and its count stay on one line.
+            for (size_t at = item.find(' '); at != std::string::npos; at = item.find(' ', at))
+                item.replace(at, 1, "\u00a0");
+            given += item;
+        }
+        out += "<tr><td class=\"problem\">" + Escape(ProblemText(miss.problem)) + "</td><td class=\"n\">" + Number(miss.misses) +
+               "</td><td>" + Escape(given) + "</td></tr>\n";
+    }
+    out += "</tbody></table>\n";
+}
+
+int64_t Score(const ReportQuiz& quiz) { return quiz.items > 0 ? int64_t(quiz.right) * 100 / quiz.items : 0; }
+
+void QuizzesSection(std::string& out, const ReportData& data)
+{
+    Heading(out, T::QuizzesHeading);
+    if (data.quizzes.empty()) {
+        Paragraph(out, Text(T::QuizzesNone));
+        return;
+    }
+    out += "<table>";
+    HeaderRow(out, {{T::DateColumn, false},
+                    {T::ItemsColumn, true},
+                    {T::RightColumn, true},
+                    {T::ScoreColumn, true},
+                    {T::TimeColumn, true}});
+    out += "<tbody>";
+    for (const ReportQuiz& quiz : data.quizzes) {
+        out += "<tr><td>" + Escape(LongDate(quiz.at)) + "<br><small>" +
+               Escape(Text(T::QuizPractice, {ModeName(quiz.mode), Number(quiz.level)})) + "</small></td><td class=\"n\">" +
+               Number(quiz.items) + "</td>";
+        if (quiz.ended && quiz.finished)
+            out += "<td class=\"n\">" + Number(quiz.right) + "</td><td class=\"n\">" + Number(Score(quiz)) +
+                   "</td><td class=\"n\">" + Escape(Duration(quiz.seconds)) + "</td>";
+        else
+            out += "<td colspan=\"3\" class=\"n\">" + Escape(Text(T::QuizLeft)) + "</td>";
+        out += "</tr>\n";
+    }
+    out += "</tbody></table>\n";
+    if (data.quizTotal > int64_t(data.quizzes.size()))
+        {
+        const int64_t earlier = data.quizTotal - int64_t(data.quizzes.size());
+        Paragraph(out, Text(T::EarlierQuizzes, static_cast<unsigned long>(earlier), {Number(earlier)}), "note");
+    }
+}
+
+}  // namespace
+
+std::string RenderReportHtml(const ReportData& data)
+{
+    std::string out;
+    out.reserve(64 * 1024);
+    std::string language = Translation::Current();
+    std::replace(language.begin(), language.end(), '_', '-');
+    out += "<!DOCTYPE html>\n<html lang=\"" + language + "\">\n<head>\n<meta charset=\"utf-8\">\n"
+           "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
+           // Nothing may be fetched or run, whoever opens the file.
+           "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; style-src 'unsafe-inline'\">\n"
+           "<title>Sumbee: " + Escape(Text(T::PageTitle)) + "</title>\n<style>" + Style + "</style>\n</head>\n<body>\n<main>\n";
+    out += "<h1>" + Escape(Text(T::PageTitle)) + "</h1>\n";
+    Paragraph(out, Text(T::MadeOn, {LongDate(data.madeAt)}), "made");
+    if (data.answers == 0) {
+        Paragraph(out, Text(T::EmptyState), "empty");
+    } else {
+        const std::string overview =
+            data.answers != 1 ? Text(T::Overview, static_cast<unsigned long>(data.answers), {Number(data.answers), Number(data.right)})
+                              : Text(data.right == 1 ? T::OverviewOneRight : T::OverviewOneWrong);
+        Paragraph(out, overview, "overview");
+        out += "<section>\n";
+        DaysSection(out, data);
+        out += "</section>\n<section>\n";
+        ModesSection(out, data);
+        out += "</section>\n<section>\n";
+        LevelsSection(out, data);
+        out += "</section>\n<section>\n";
+        FactsSection(out, data);
+        out += "</section>\n<section>\n";
+        MissedSection(out, data);
+        out += "</section>\n<section>\n";
+        QuizzesSection(out, data);
+        out += "</section>\n";
+    }
+    out += "<footer>" + Escape(Text(T::Privacy)) + "</footer>\n</main>\n</body>\n</html>\n";
+    return out;
+}

@@ -1,0 +1,162 @@
+// SPDX-FileCopyrightText: 2026 The Sumbee developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/history/ReportTexts.h"
+
+#include <array>
+#include <cstddef>
+
+#include "platform/system/Translation.h"
+
+namespace {
+
+// A text of the report: one English text under the report's own context (its
+// words are a parent's, not the small screen's), or a sentence with a count in
+// its English forms for one and for many.
+struct Entry {
+    constexpr Entry(ReportText id, ContextText text) : id(id), context(text.context), text(text.text) {}
+    constexpr Entry(ReportText id, PluralText text) : id(id), text(text.one), plural(text.many) {}
+
+    ReportText id;
+    const char* context = nullptr;
+    const char* text;
+    const char* plural = nullptr;
+};
+
+// In the order of the enumeration; a static check below keeps the two in step.
+constexpr Entry Entries[] = {
+    {ReportText::PageTitle, NC_("parents' report", "How practice is going")},
+    {ReportText::MadeOn, NC_("parents' report", "Made by Sumbee on {1} from the answers kept on this device.")},
+    {ReportText::Overview, NP_("{1} answer in all, {2} of them right.", "{1} answers in all, {2} of them right.")},
+    {ReportText::OverviewOneRight, NC_("parents' report", "1 answer so far, and it was right.")},
+    {ReportText::OverviewOneWrong, NC_("parents' report", "1 answer so far, not right yet.")},
+    {ReportText::EmptyState, NC_("parents' report", "Nothing has been practised yet. Once your child has answered a few problems, this page shows how "
+     "practice is going.")},
+    {ReportText::DaysHeading, NC_("parents' report", "The last 30 days")},
+    {ReportText::DaysIntro, NC_("parents' report", "Each bar is one day. Its height is the number of answers; the dark part is the answers that were right.")},
+    {ReportText::DaysNone, NC_("parents' report", "No practice in the last 30 days.")},
+    {ReportText::DaysChartLabel, NC_("parents' report", "Answers per day over the last 30 days, right answers in dark green")},
+    {ReportText::MinutesNote, NC_("parents' report", "Minutes are the time spent answering, at most one minute for each answer.")},
+    {ReportText::DayColumn, NC_("parents' report", "Day")},
+    {ReportText::MinutesColumn, NC_("parents' report", "Minutes")},
+    {ReportText::AnswersColumn, NC_("parents' report", "Answers")},
+    {ReportText::RightColumn, NC_("parents' report", "Right")},
+    {ReportText::NotRight, NC_("parents' report", "Not right")},
+    {ReportText::ModesHeading, NC_("parents' report", "By practice and level")},
+    {ReportText::ModesIntro, NC_("parents' report", "The typical time is the median: half of the answers came quicker than that.")},
+    {ReportText::PracticeColumn, NC_("parents' report", "Practice")},
+    {ReportText::LevelColumn, NC_("parents' report", "Level")},
+    {ReportText::TypicalTimeColumn, NC_("parents' report", "Typical time")},
+    {ReportText::ModeCount, NC_("parents' report", "Count")},
+    {ReportText::ModeAdd, NC_("parents' report", "Add")},
+    {ReportText::ModeSub, NC_("parents' report", "Sub")},
+    {ReportText::ModeMix, NC_("parents' report", "Mix")},
+    {ReportText::LevelName, NC_("parents' report", "Level {1}")},
+    {ReportText::Seconds, NC_("parents' report", "{1} s")},
+    {ReportText::LevelsHeading, NC_("parents' report", "Levels reached")},
+    {ReportText::LevelsIntro, NC_("parents' report", "Eight right answers in a row raise the level. Each step up is a level reached.")},
+    {ReportText::LevelsNone, NC_("parents' report", "No level has been raised yet.")},
+    {ReportText::LevelsChartLabel, NC_("parents' report", "The level over time, for counting and for sums")},
+    {ReportText::CountSeries, NC_("parents' report", "Count")},
+    {ReportText::SumsSeries, NC_("parents' report", "Add, Sub and Mix")},
+    {ReportText::LevelReached, NC_("parents' report", "{1}: {2} reached level {3}")},
+    {ReportText::FactsHeading, NC_("parents' report", "Single-digit facts")},
+    {ReportText::FactsIntro, NC_("parents' report", "Each square is one sum or difference of two numbers from 0 to 9, coloured by how your child does on it.")},
+    {ReportText::FactsNone, NC_("parents' report", "No single-digit sum or difference has been answered yet.")},
+    {ReportText::NotSeen, NC_("parents' report", "Not seen yet")},
+    {ReportText::OftenWrong, NC_("parents' report", "Often wrong")},
+    {ReportText::RightButSlow, NC_("parents' report", "Right but slow")},
+    {ReportText::RightAndQuick, NC_("parents' report", "Right and quick")},
+    {ReportText::SlowNote, NC_("parents' report", "Often wrong means wrong at least one time in four. Slow means slower than your child's own typical time in "
+     "that practice.")},
+    {ReportText::PlusGridLabel, NC_("parents' report", "a + b: a down the side, b along the top")},
+    {ReportText::MinusGridLabel, NC_("parents' report", "a − b: a down the side, b along the top")},
+    {ReportText::FactColumn, NC_("parents' report", "Fact")},
+    {ReportText::HowItGoesColumn, NC_("parents' report", "How it goes")},
+    {ReportText::MissedHeading, NC_("parents' report", "Most often missed")},
+    {ReportText::MissedIntro, NC_("parents' report", "The problems answered wrong most often, with the answers given.")},
+    {ReportText::MissedNone, NC_("parents' report", "Nothing has been answered wrong yet.")},
+    {ReportText::ProblemColumn, NC_("parents' report", "Problem")},
+    {ReportText::TimesMissedColumn, NC_("parents' report", "Times wrong")},
+    {ReportText::AnswersGivenColumn, NC_("parents' report", "Answers given")},
+    {ReportText::CountProblem, NC_("parents' report", "count {1} pictures = {2}")},
+    {ReportText::GivenOnce, NC_("parents' report", "{1}")},
+    {ReportText::GivenTimes, NP_("{1} ({2} time)", "{1} ({2} times)")},
+    {ReportText::QuizPractice, NC_("parents' report", "{1}, level {2}")},
+    {ReportText::QuizzesHeading, NC_("parents' report", "Quizzes")},
+    {ReportText::QuizzesNone, NC_("parents' report", "No quiz has been taken yet.")},
+    {ReportText::DateColumn, NC_("parents' report", "Date")},
+    {ReportText::ItemsColumn, NC_("parents' report", "Items")},
+    {ReportText::ScoreColumn, NC_("parents' report", "Score")},
+    {ReportText::TimeColumn, NC_("parents' report", "Time")},
+    {ReportText::QuizLeft, NC_("parents' report", "left before the end")},
+    {ReportText::EarlierQuizzes, NP_("The {1} earlier quiz is in the exported answers.", "The {1} earlier quizzes are in the exported answers.")},
+    {ReportText::MinutesSeconds, NC_("parents' report", "{1} min {2} s")},
+    {ReportText::ShortDate, NC_("parents' report", "{1} {2}")},
+    {ReportText::LongDate, NC_("parents' report", "{1} {2} {3}")},
+    {ReportText::Month1, NC_("parents' report", "Jan")},
+    {ReportText::Month2, NC_("parents' report", "Feb")},
+    {ReportText::Month3, NC_("parents' report", "Mar")},
+    {ReportText::Month4, NC_("parents' report", "Apr")},
+    {ReportText::Month5, NC_("parents' report", "May")},
+    {ReportText::Month6, NC_("parents' report", "Jun")},
+    {ReportText::Month7, NC_("parents' report", "Jul")},
+    {ReportText::Month8, NC_("parents' report", "Aug")},
+    {ReportText::Month9, NC_("parents' report", "Sep")},
+    {ReportText::Month10, NC_("parents' report", "Oct")},
+    {ReportText::Month11, NC_("parents' report", "Nov")},
+    {ReportText::Month12, NC_("parents' report", "Dec")},
+    {ReportText::Privacy, NC_("parents' report", "Sumbee made this page on this device. Nothing in it, and nothing your child answered, has been sent "
+     "anywhere.")},
+};
+
+constexpr size_t TextCount = static_cast<size_t>(ReportText::Count_);
+static_assert(std::size(Entries) == TextCount, "one entry for each report text");
+
+constexpr bool InOrder()
+{
+    for (size_t i = 0; i < TextCount; ++i) {
+        if (static_cast<size_t>(Entries[i].id) != i)
+            return false;
+    }
+    return true;
+}
+static_assert(InOrder(), "report texts in the order of their ids");
+
+std::string Fill(const std::string& pattern, std::initializer_list<std::string> values)
+{
+    std::string result;
+    for (size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] == '{' && i + 2 < pattern.size() && pattern[i + 2] == '}' && pattern[i + 1] >= '1' &&
+            pattern[i + 1] <= '9') {
+            const size_t index = size_t(pattern[i + 1] - '1');
+            if (index < values.size())
+                result += *(values.begin() + index);
+            i += 2;
+            continue;
+        }
+        result += pattern[i];
+    }
+    return result;
+}
+
+const Entry& At(ReportText id) { return Entries[static_cast<size_t>(id)]; }
+
+}  // namespace
+
+std::string Text(ReportText id)
+{
+    const Entry& entry = At(id);
+    if (entry.plural)
+        return TrPlural(entry.text, entry.plural, 2);
+    return TrIn(entry.context, entry.text);
+}
+
+std::string Text(ReportText id, std::initializer_list<std::string> values) { return Fill(Text(id), values); }
+
+std::string Text(ReportText id, unsigned long count, std::initializer_list<std::string> values)
+{
+    const Entry& entry = At(id);
+    if (!entry.plural)
+        return Fill(TrIn(entry.context, entry.text), values);
+    return Fill(TrPlural(entry.text, entry.plural, count), values);
+}

@@ -1,0 +1,163 @@
+// SPDX-FileCopyrightText: 2026 The Sumbee developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/history/HistoryRecorder.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <random>
+#include <thread>
+#include <vector>
+
+#include "tests/app/history/HistoryTestSupport.h"
+
+using namespace history_test;
+
+namespace {
+
+struct Row {
+    int64_t attempt, ms, right;
+    bool inQuiz;
+    bool operator==(const Row&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Row& r)
+{
+    return out << "{try " << r.attempt << ", " << r.ms << " ms, right " << r.right << (r.inQuiz ? ", quiz}" : "}");
+}
+
+std::vector<Row> Rows(CHistoryStore& store)
+{
+    std::vector<Row> rows;
+    CSqliteStatement query(store.Handle(), "SELECT try, ms, is_right, quiz_id IS NOT NULL FROM answer ORDER BY id");
+    while (query.Step() == SQLITE_ROW)
+        rows.push_back({query.Int(0), query.Int(1), query.Int(2), query.Int(3) != 0});
+    return rows;
+}
+
+}  // namespace
+
+// Each answer's time runs from the problem's showing (a new board, a quiz's
+// start) or from the previous verdict, on the recorder's own clock.
+TEST(HistoryRecorderTest, TimesEachAnswerFromTheShowingOrThePreviousVerdict)
+{
+    int64_t now = 1000;
+    CHistoryRecorder recorder;
+    recorder.SetClocks([] { return At(0); }, [&now] { return now; });
+    recorder.StartInMemory();
+    ASSERT_TRUE(recorder.IsRecording());
+    const HistoryProblem p = Sum(3, HistoryOperatorPlus, 4);
+    const HistoryProblem q = Sum(5, HistoryOperatorMinus, 2);
+
+    now = 1500;
+    recorder.ProblemShown();
+    now = 3500;
+    recorder.Answer(p, 8, false, false, 1);
+    now = 4000;
+    recorder.Answer(p, 6, false, false, 2);
+    now = 4600;
+    recorder.Answer(p, 7, true, false, 3);
+    now = 7600;
+    recorder.Answer(q, 3, true, false, 1);
+    now = 9000;
+    recorder.QuizStarted(2, 1, 2, 1);
+    now = 9400;
+    recorder.Answer(q, 1, false, true, 1);
+    now = 9900;
+    recorder.Answer(q, 3, true, true, 1);
+    recorder.QuizEnded({1, 1, 1, true});
+
+    const std::vector<Row> expected = {
+        {1, 2000, 0, false}, {2, 500, 0, false}, {3, 600, 1, false}, {1, 3000, 1, false},
+        {1, 400, 0, true},   {1, 500, 1, true},
+    };
+    EXPECT_EQ(Rows(*recorder.Store()), expected);
+}
+
+// However many events follow, a history that cannot be used costs one line.
+TEST(HistoryRecorderTest, AnUnusableHistoryIsReportedOnceAndLeftAlone)
+{
+    TempFolder folder;
+    const std::string path = folder.File(CHistoryStore::FileName);
+    fs::create_directory(path);
+    testing::internal::CaptureStderr();
+    {
+        CHistoryRecorder recorder;
+        recorder.Start(path, true);
+        for (int i = 0; i < 5; ++i)
+            recorder.Answer(Sum(i, HistoryOperatorPlus, 1), i + 1, true, false, 1);
+        recorder.LevelRaised(1, 1, 2);
+        recorder.QuizStarted(1, 2, 5, 2);
+        recorder.QuizEnded({5, 0, 40, true});
+        EXPECT_FALSE(recorder.IsRecording());
+        recorder.Stop();
+    }
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_NE(err.find(path), std::string::npos) << err;
+    EXPECT_TRUE(fs::is_directory(path));
+    EXPECT_TRUE(fs::is_empty(path));
+}
+
+// The program killed at random moments, many times over one file: every
+// answer whose recording had returned is there, at most the one being
+// written is lost, and the file and its totals are sound every time.
+TEST(HistoryRecorderTest, KilledAtRandomMomentsLosesAtMostTheAnswerBeingWritten)
+{
+    TempFolder folder;
+    const std::string path = folder.File(CHistoryStore::FileName);
+    std::mt19937 random(20261217);
+    int64_t total = 0;
+    constexpr int Rounds = 60;
+    for (int round = 0; round < Rounds; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        int ends[2];
+        ASSERT_EQ(::pipe(ends), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(ends[0]);
+            CHistoryRecorder recorder;
+            recorder.Start(path, false);
+            if (!recorder.IsRecording())
+                ::_exit(2);
+            for (int32_t i = 0;; ++i) {
+                const HistoryProblem problem = Sum(i % 10, HistoryOperatorPlus, (i / 10) % 10);
+                recorder.Answer(problem, problem.expected + i % 3, i % 3 == 0, false, 1);
+                if (i % 97 == 5)
+                    recorder.LevelRaised(1, 1, 2);
+                if (::write(ends[1], &i, sizeof i) != ssize_t(sizeof i))
+                    ::_exit(3);
+            }
+        }
+        ::close(ends[1]);
+        std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(500, 40000)(random)));
+        ::kill(child, SIGKILL);
+        int64_t acknowledged = 0;
+        int32_t index;
+        while (::read(ends[0], &index, sizeof index) == ssize_t(sizeof index))
+            ++acknowledged;
+        ::close(ends[0]);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended by itself: " << status;
+
+        ASSERT_EQ(IntegrityOf(path), "ok");
+        if (CountOf(path, "SELECT count(*) FROM sqlite_schema WHERE name = 'answer'") == 0) {
+            EXPECT_EQ(total + acknowledged, 0) << "answers were recorded before the history was made";
+            continue;
+        }
+        const int64_t answers = CountOf(path, "SELECT count(*) FROM answer");
+        EXPECT_GE(answers, total + acknowledged);
+        EXPECT_LE(answers, total + acknowledged + 1);
+        EXPECT_EQ(CountOf(path, "SELECT max(id) FROM answer"), answers) << "an answer is missing in between";
+        EXPECT_EQ(CountOf(path, "SELECT sum(answers) FROM mode_level_total"), answers);
+        EXPECT_EQ(CountOf(path, "SELECT sum(answers) FROM day_total"), answers);
+        total = answers;
+    }
+    EXPECT_GT(total, Rounds) << "the kills came before any answer was written";
+}

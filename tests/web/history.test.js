@@ -1,0 +1,146 @@
+// SPDX-FileCopyrightText: 2026 The Sumbee developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The history of answers in the browser: the report the page shows after a
+// scripted session says what the desktop's report says for the same script,
+// and an interactive session's history is still there after a reload.
+'use strict';
+
+const assert = require('node:assert/strict');
+const childProcess = require('node:child_process');
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
+const {after, before, test} = require('node:test');
+const h = require('./harness');
+
+let server;
+let origin;
+let browser;
+
+before(async () => {
+    assert.ok(fs.existsSync(path.join(h.site, 'index.html')), `no site built in ${h.site}`);
+    assert.ok(fs.existsSync(h.desktop), `no desktop program at ${h.desktop}`);
+    ({server, origin} = await h.serve(h.site));
+    browser = await h.launch();
+});
+
+after(async () => {
+    if (browser)
+        await browser.close();
+    if (server)
+        server.close();
+});
+
+// The desktop's report after a headless run of the script, in a folder of its
+// own beside a copy of the program.
+function desktopReport(scriptText) {
+    const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'sumbee-desktop-'));
+    try {
+        const program = path.join(folder, 'sumbee');
+        fs.copyFileSync(h.desktop, program);
+        fs.chmodSync(program, 0o755);
+        fs.writeFileSync(path.join(folder, 'script'), scriptText);
+        const run = childProcess.spawnSync(program, ['--headless', '--script', 'script'],
+            {cwd: folder, encoding: 'utf8', timeout: 120000});
+        assert.equal(run.status, 0, run.stderr);
+        // The report speaks the environment's language: English here, as the page's.
+        const report = childProcess.spawnSync(program, ['--report', '-'],
+            {cwd: folder, encoding: 'utf8', env: {...process.env, LANGUAGE: 'en'}});
+        assert.equal(report.status, 0, report.stderr);
+        return report.stdout;
+    } finally {
+        fs.rmSync(folder, {recursive: true, force: true});
+    }
+}
+
+function text(html) {
+    return html.replace(/<[^>]*>/g, ' ').replace(/&amp;/g, '&').replace(/\s+/g, ' ').trim();
+}
+
+// What a report says that does not hang on how fast the answers came: the
+// overall count, the table rows without times or minutes, and the levels
+// reached. The facts' speed is left out for the same reason.
+function numbers(html) {
+    const overview = text((html.match(/<p class="overview">[\s\S]*?<\/p>/) || [''])[0]);
+    const rows = [...html.matchAll(/<tr>([\s\S]*?)<\/tr>/g)]
+        .map((row) => [...row[1].matchAll(/<t[dh][^>]*>([\s\S]*?)<\/t[dh]>/g)].map((cell) => text(cell[1])))
+        .filter((cells) => !/slow|quick/.test(cells[0]))
+        .map((cells) => cells.filter((cell) => !/^\d+(\.\d+)? s$|^\d+\.\d$/.test(cell)).join(' | '));
+    const levels = [...html.matchAll(/<li>([^<]*reached level[^<]*)<\/li>/g)].map((item) => item[1]);
+    return {overview, rows, levels};
+}
+
+// Answers the grown-ups' question the page asks, and returns the report's
+// HTML as the page shows it.
+async function openReport(page) {
+    await page.click('#grown-ups');
+    const question = await page.$eval('#grown-ups-panel .question', (label) => label.textContent);
+    const [, a, b] = question.match(/(\d+) × (\d+)/);
+    await page.type('#grown-ups-answer', String(Number(a) * Number(b)));
+    await page.click('#grown-ups-panel .gate button[type=submit]');
+    await page.waitForFunction(() => document.querySelector('#grown-ups-panel iframe').srcdoc.length > 0,
+        {timeout: 10000});
+    return page.$eval('#grown-ups-panel iframe', (frame) => frame.srcdoc);
+}
+
+test('the report after a scripted session says what the desktop report says', async () => {
+    const script = fs.readFileSync(path.join(__dirname, 'scripts', 'progress.script'), 'utf8');
+    const expected = numbers(desktopReport(script));
+    assert.match(expected.overview, /^10 answers in all, \d+ of them right\.$/);
+
+    const {page, log} = await h.openPage(browser);
+    await page.goto(`${origin}/index.html?script=${encodeURIComponent(script)}`);
+    await page.waitForFunction(() => document.body.dataset.sumbeeExit !== undefined, {timeout: 120000, polling: 100});
+    const shown = await openReport(page);
+    assert.deepEqual(numbers(shown), expected);
+    // A wrong answer to the question shows nothing.
+    await page.click('#grown-ups-panel .report .close');
+    await page.click('#grown-ups');
+    await page.type('#grown-ups-answer', '1');
+    await page.click('#grown-ups-panel .gate button[type=submit]');
+    assert.equal(await page.$eval('#grown-ups-panel .report', (report) => report.hidden), true);
+    assert.deepEqual(log.errors, []);
+    await page.close();
+});
+
+test('an interactive session\'s history survives a reload, and the CSV has a row per answer', async () => {
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    await page.goto(`${origin}/`);
+    await h.waitForFrames(page, 1);
+    // The history comes in after the first frame; answers before it are not kept.
+    await page.waitForFunction(() => Module.sumbeeWeb.historyState === 'loaded', {timeout: 10000});
+    await h.settle(page);
+    // Three checks of the Count keypad's OK with nothing typed: three wrong answers.
+    for (let i = 0; i < 3; ++i) {
+        await h.tapScreen(page, 213, 273);
+        await h.settle(page, 700);
+    }
+    await h.settle(page, 1000);
+
+    await page.reload();
+    await h.waitForFrames(page, 1);
+    await page.waitForFunction(() => Module.sumbeeWeb.historyState === 'loaded', {timeout: 10000});
+    const shown = await openReport(page);
+    assert.match(numbers(shown).overview, /^3 answers in all, 0 of them right\.$/);
+    const csv = await page.evaluate(() => Module.sumbeeWeb.answersCsv());
+    const lines = csv.split('\r\n').filter((line) => line !== '');
+    assert.equal(lines.length, 4);
+    assert.match(lines[0], /^answered_at_utc,/);
+    for (const line of lines.slice(1))
+        assert.match(line, /,Count,1,.*,0,0,[123],\d+$/);
+    await context.close();
+});
+
+test('the grown-ups\' link, its question and the report speak the page\'s language', async () => {
+    const {page, log} = await h.openPage(browser);
+    await page.goto(`${origin}/index.html?lang=de&script=${encodeURIComponent('quit\n')}`);
+    await page.waitForFunction(() => document.body.dataset.sumbeeExit !== undefined, {timeout: 120000, polling: 100});
+    assert.equal(await page.$eval('#grown-ups', (link) => link.textContent), 'Für Erwachsene');
+    const shown = await openReport(page);
+    assert.match(shown, /<html lang="de">/);
+    assert.match(shown, /<h1>So läuft das Üben<\/h1>/);
+    assert.match(await page.$eval('#grown-ups-panel .download', (button) => button.textContent), /^Antworten herunterladen/);
+    assert.deepEqual(log.errors, []);
+    await page.close();
+});
