@@ -17,7 +17,7 @@
     var report = panel.querySelector('.report');
     var frame = panel.querySelector('iframe');
     var download = panel.querySelector('.download');
-    var expected = 0;
+    var expected = '';
     var tr = window.sumbeePageTr || function (text) { return text; };
 
     // The page's own words for the grown-ups, in the page's language.
@@ -38,17 +38,78 @@
         frame.srcdoc = '';
     }
 
-    // A product a young child does not know yet, as the kiosk's gate asks.
+    // The same check as the kiosk's: four digits written as words, to be
+    // typed as digits. Reading them takes a grown-up a moment; a child who
+    // cannot read, or types at random, meets one chance in 10,000 a try, and
+    // after each wrong answer the next question waits twice as long as the
+    // last (2 s, 4 s, ... at most 300 s). The wait is kept in the browser, so
+    // closing the panel or reloading the page does not end it.
+    var digitWords = [tr('zero'), tr('one'), tr('two'), tr('three'), tr('four'),
+                      tr('five'), tr('six'), tr('seven'), tr('eight'), tr('nine')];
+    var WAIT_KEY = 'sumbee-grown-ups-wait';
+    var FIRST_WAIT_S = 2;
+    var LONGEST_WAIT_S = 300;
+    var kept = {failures: 0, until: 0};  // where the browser keeps nothing
+
+    function loadWait() {
+        try {
+            var stored = JSON.parse(window.localStorage.getItem(WAIT_KEY));
+            if (stored && typeof stored.failures === 'number' && typeof stored.until === 'number')
+                return stored;
+        } catch (error) {
+            // No storage (a private window, say): the wait lasts as long as the page.
+        }
+        return kept;
+    }
+
+    function saveWait(wait) {
+        kept = wait;
+        try {
+            window.localStorage.setItem(WAIT_KEY, JSON.stringify(wait));
+        } catch (error) {
+            // Kept in the page only.
+        }
+    }
+
+    function secondsToWait() {
+        return Math.max(0, Math.ceil((loadWait().until - Date.now()) / 1000));
+    }
+
+    function tellWait(seconds) {
+        wrong.textContent = tr('That is not it. The next question comes in {1} s.').replace('{1}', seconds);
+        wrong.hidden = false;
+    }
+
+    function newQuestion() {
+        var digits = [];
+        var words = [];
+        for (var i = 0; i < 4; i++) {
+            var values = new Uint32Array(1);
+            window.crypto.getRandomValues(values);
+            digits.push(values[0] % 10);
+            words.push(digitWords[digits[i]]);
+        }
+        expected = digits.join('');
+        question.textContent = tr('For grown-ups: type these numbers as digits:') + ' ' + words.join(', ');
+    }
+
     function ask() {
-        var a = 3 + Math.floor(Math.random() * 7);
-        var b = 3 + Math.floor(Math.random() * 7);
-        expected = a * b;
-        question.textContent = tr('For grown-ups: what is {1} × {2}?').replace('{1}', a).replace('{2}', b);
         answer.value = '';
         wrong.hidden = true;
         gate.hidden = false;
         report.hidden = true;
         panel.hidden = false;
+        var seconds = secondsToWait();
+        if (seconds > 0) {
+            question.textContent = '';
+            tellWait(seconds);
+            setTimeout(function () {
+                if (!panel.hidden && !gate.hidden && secondsToWait() === 0)
+                    ask();
+            }, seconds * 1000 + 100);
+        } else {
+            newQuestion();
+        }
         answer.focus();
     }
 
@@ -71,13 +132,33 @@
     });
     panel.querySelector('.gate').addEventListener('submit', function (event) {
         event.preventDefault();
-        if (parseInt(answer.value, 10) === expected) {
-            show();
-        } else {
-            wrong.textContent = tr('That is not it. Ask a grown-up.');
-            wrong.hidden = false;
+        var seconds = secondsToWait();
+        if (seconds > 0) {
             answer.value = '';
+            tellWait(seconds);
+            return;
         }
+        if (question.textContent === '') {
+            ask();
+            return;
+        }
+        if (expected !== '' && answer.value.trim() === expected) {
+            saveWait({failures: 0, until: 0});
+            show();
+            return;
+        }
+        var failures = loadWait().failures + 1;
+        var wait = Math.min(LONGEST_WAIT_S, FIRST_WAIT_S * Math.pow(2, failures - 1));
+        saveWait({failures: failures, until: Date.now() + wait * 1000});
+        expected = '';
+        question.textContent = '';
+        answer.value = '';
+        tellWait(wait);
+        // A new question comes by itself once the wait is over.
+        setTimeout(function () {
+            if (!panel.hidden && !gate.hidden && secondsToWait() === 0)
+                ask();
+        }, wait * 1000 + 100);
     });
     panel.querySelectorAll('.close').forEach(function (button) {
         button.addEventListener('click', close);

@@ -70,13 +70,28 @@ function numbers(html) {
     return {overview, rows, levels};
 }
 
+const englishDigits = ['zero', 'one', 'two', 'three', 'four', 'five', 'six', 'seven', 'eight', 'nine'];
+const germanDigits = ['null', 'eins', 'zwei', 'drei', 'vier', 'fünf', 'sechs', 'sieben', 'acht', 'neun'];
+
+// The digits of the grown-ups' question: four numbers written as words after
+// the question's colon.
+async function askedDigits(page, words) {
+    await page.waitForFunction(() => document.querySelector('#grown-ups-panel .question').textContent !== '',
+        {timeout: 10000});
+    const question = await page.$eval('#grown-ups-panel .question', (label) => label.textContent);
+    const asked = question.slice(question.lastIndexOf(':') + 1).split(',').map((word) => word.trim());
+    assert.equal(asked.length, 4, question);
+    return asked.map((word) => {
+        assert.ok(words.includes(word), `"${word}" in "${question}"`);
+        return String(words.indexOf(word));
+    }).join('');
+}
+
 // Answers the grown-ups' question the page asks, and returns the report's
 // HTML as the page shows it.
-async function openReport(page) {
+async function openReport(page, words = englishDigits) {
     await page.click('#grown-ups');
-    const question = await page.$eval('#grown-ups-panel .question', (label) => label.textContent);
-    const [, a, b] = question.match(/(\d+) × (\d+)/);
-    await page.type('#grown-ups-answer', String(Number(a) * Number(b)));
+    await page.type('#grown-ups-answer', await askedDigits(page, words));
     await page.click('#grown-ups-panel .gate button[type=submit]');
     await page.waitForFunction(() => document.querySelector('#grown-ups-panel iframe').srcdoc.length > 0,
         {timeout: 10000});
@@ -93,12 +108,21 @@ test('the report after a scripted session says what the desktop report says', as
     await page.waitForFunction(() => document.body.dataset.sumbeeExit !== undefined, {timeout: 120000, polling: 100});
     const shown = await openReport(page);
     assert.deepEqual(numbers(shown), expected);
-    // A wrong answer to the question shows nothing.
+    // A wrong answer to the question shows nothing and makes the next
+    // question wait, also after the panel is closed and opened again.
     await page.click('#grown-ups-panel .report .close');
     await page.click('#grown-ups');
-    await page.type('#grown-ups-answer', '1');
+    await askedDigits(page, englishDigits);
+    await page.type('#grown-ups-answer', '12345');
     await page.click('#grown-ups-panel .gate button[type=submit]');
     assert.equal(await page.$eval('#grown-ups-panel .report', (report) => report.hidden), true);
+    assert.match(await page.$eval('#grown-ups-panel .wrong', (note) => note.textContent), /comes in 2 s/);
+    await page.click('#grown-ups-panel .gate .close');
+    await page.click('#grown-ups');
+    assert.equal(await page.$eval('#grown-ups-panel .question', (label) => label.textContent), '');
+    assert.match(await page.$eval('#grown-ups-panel .wrong', (note) => note.textContent), /comes in [12] s/);
+    // Once the wait is over, a new question comes.
+    await askedDigits(page, englishDigits);
     assert.deepEqual(log.errors, []);
     await page.close();
 });
@@ -137,7 +161,7 @@ test('the grown-ups\' link, its question and the report speak the page\'s langua
     await page.goto(`${origin}/index.html?lang=de&script=${encodeURIComponent('quit\n')}`);
     await page.waitForFunction(() => document.body.dataset.sumbeeExit !== undefined, {timeout: 120000, polling: 100});
     assert.equal(await page.$eval('#grown-ups', (link) => link.textContent), 'Für Erwachsene');
-    const shown = await openReport(page);
+    const shown = await openReport(page, germanDigits);
     assert.match(shown, /<html lang="de">/);
     assert.match(shown, /<h1>So läuft das Üben<\/h1>/);
     assert.match(await page.$eval('#grown-ups-panel .download', (button) => button.textContent), /^Antworten herunterladen/);
