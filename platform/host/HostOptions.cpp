@@ -148,6 +148,7 @@ bool ParseOne(CArgumentReader& reader, HostOptions& options, bool& headless, boo
     if (name == "--shots") {
         shotsGiven = true;
         return reader.TakeValue(name, options.shotsDir);
+    }
     if (name == "--report") {
         options.mode = HostOptions::Mode::Task;
         options.task = "report";
