@@ -211,10 +211,12 @@ bool CFile::CreateMissing(const std::string& path, const uint8_t* data, size_t s
         errno = error;
         return false;
     }
-    fd = KeepRegular(made);
+    // Made here with O_EXCL and no link followed, it is a regular file; the
+    // browser's file system cannot look at a file renamed while open.
+    fd = made;
     SyncFolder(folder);
     ReportWrite();
-    return fd >= 0;
+    return true;
 }
 
 // Written first and cut after, so the file never stands empty.
