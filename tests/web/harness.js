@@ -206,7 +206,23 @@ async function settle(page, quiet = 400) {
     }
 }
 
+// Serves the built site and starts a browser for a test file, once the site
+// and the desktop program it is compared with are found built.
+async function startSiteAndBrowser() {
+    assert.ok(fs.existsSync(path.join(site, 'index.html')), `no site built in ${site}`);
+    assert.ok(fs.existsSync(desktop), `no desktop program at ${desktop}`);
+    const {server, origin} = await serve(site);
+    return {server, origin, browser: await launch()};
+}
+
+async function stopSiteAndBrowser(started) {
+    if (started && started.browser)
+        await started.browser.close();
+    if (started && started.server)
+        started.server.close();
+}
+
 module.exports = {
-    root, site, desktop, serve, keepPair, launch, openPage, decodePng, decodeDataUrl, differingPixels, runDesktop,
+    root, site, desktop, serve, startSiteAndBrowser, stopSiteAndBrowser, keepPair, launch, openPage, decodePng, decodeDataUrl, differingPixels, runDesktop,
     canvasPixels, tapScreen, frames, waitForFrames, settle,
 };

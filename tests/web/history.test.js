@@ -13,23 +13,11 @@ const path = require('node:path');
 const {after, before, test} = require('node:test');
 const h = require('./harness');
 
-let server;
+let started;
 let origin;
 let browser;
-
-before(async () => {
-    assert.ok(fs.existsSync(path.join(h.site, 'index.html')), `no site built in ${h.site}`);
-    assert.ok(fs.existsSync(h.desktop), `no desktop program at ${h.desktop}`);
-    ({server, origin} = await h.serve(h.site));
-    browser = await h.launch();
-});
-
-after(async () => {
-    if (browser)
-        await browser.close();
-    if (server)
-        server.close();
-});
+before(async () => ({origin, browser} = started = await h.startSiteAndBrowser()));
+after(() => h.stopSiteAndBrowser(started));
 
 // The desktop's report after a headless run of the script, in a folder of its
 // own beside a copy of the program.

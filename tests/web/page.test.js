@@ -28,23 +28,11 @@ const sessions = [
     {script: 'bad'},
 ];
 
-let server;
+let started;
 let origin;
 let browser;
-
-before(async () => {
-    assert.ok(fs.existsSync(path.join(h.site, 'index.html')), `no site built in ${h.site}`);
-    assert.ok(fs.existsSync(h.desktop), `no desktop program at ${h.desktop}`);
-    ({server, origin} = await h.serve(h.site));
-    browser = await h.launch();
-});
-
-after(async () => {
-    if (browser)
-        await browser.close();
-    if (server)
-        server.close();
-});
+before(async () => ({origin, browser} = started = await h.startSiteAndBrowser()));
+after(() => h.stopSiteAndBrowser(started));
 
 test('the page loads and draws the first screen with no console error', async () => {
     const {page, log} = await h.openPage(browser);
