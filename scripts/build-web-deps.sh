@@ -58,15 +58,22 @@ PNG_OPTIONS="-DPNG_SHARED=OFF -DPNG_STATIC=ON -DPNG_TESTS=OFF -DPNG_EXECUTABLES=
 # With the zlib below, as Debian's; the program reads only TrueType
 # outlines from plain files, so no other compression, no colour bitmaps,
 # and no HarfBuzz in FreeType's own auto-hinter.
+# Only the modules in scripts/web-deps/ftmodule.h are registered (the file's
+# digest is among the options, so that a changed list builds FreeType again).
+WEB_DEPS_CONFIG=$(cd "$(dirname "$0")/web-deps" && pwd)
+config_digest() { sha256sum "$WEB_DEPS_CONFIG/$1" | cut -c1-16; }
 FREETYPE_OPTIONS="-DFT_REQUIRE_ZLIB=TRUE -DFT_DISABLE_BZIP2=TRUE -DFT_DISABLE_PNG=TRUE
-  -DFT_DISABLE_HARFBUZZ=TRUE -DFT_DISABLE_BROTLI=TRUE"
+  -DFT_DISABLE_HARFBUZZ=TRUE -DFT_DISABLE_BROTLI=TRUE -DSUMBEE_MODULES=$(config_digest ftmodule.h)"
 # Compiled for size (-Os) FreeType and HarfBuzz make the program no smaller
 # (the link optimises the whole program for size); HarfBuzz's smallest
 # configuration (HB_TINY) would save 180 KiB with gzip, but it kerns pairs
 # such as "Vi" and "Yo" one pixel otherwise than the desktop's HarfBuzz.
+# What it is built without instead is in scripts/web-deps/harfbuzz-config.h,
+# HarfBuzz's configuration override.
 HARFBUZZ_OPTIONS="-DHB_HAVE_FREETYPE=ON -DHB_HAVE_GLIB=OFF -DHB_HAVE_GOBJECT=OFF
   -DHB_HAVE_ICU=OFF -DHB_HAVE_GRAPHITE2=OFF -DHB_BUILD_SUBSET=OFF
-  -DHB_BUILD_UTILS=OFF -DHB_BUILD_TESTS=OFF"
+  -DHB_BUILD_UTILS=OFF -DHB_BUILD_TESTS=OFF -DCMAKE_C_FLAGS=-DHAVE_CONFIG_OVERRIDE_H
+  -DCMAKE_CXX_FLAGS=-DHAVE_CONFIG_OVERRIDE_H -DSUMBEE_CONFIG=$(config_digest harfbuzz-config.h)"
 # The web program takes from SDL only what SDL2_ttf needs (surfaces, pixel
 # formats, RWops, strings, errors) and the key code constants: every
 # subsystem, driver and system library look-up beyond that is left out,
@@ -283,11 +290,13 @@ if ! is_built "$FREETYPE_SRC" "$FREETYPE_OPTIONS"; then
     sed -i 's/^#if FT_SSE2                || \\$/#if FT_SSE2 || defined( __wasm__ ) || \\/' "$grays"
     grep -q '__wasm__' "$grays" || die "cannot set the curve flattening in $grays"
   fi
+  cp "$WEB_DEPS_CONFIG/ftmodule.h" "$dir/include/freetype/config/ftmodule.h"
   cmake_build "$FREETYPE_SRC" "$dir" "$FREETYPE_OPTIONS"
 fi
 
 if ! is_built "$HARFBUZZ_SRC" "$HARFBUZZ_OPTIONS"; then
   dir=$(fetch_source "$HARFBUZZ_SRC")
+  cp "$WEB_DEPS_CONFIG/harfbuzz-config.h" "$dir/src/config-override.h"
   cmake_build "$HARFBUZZ_SRC" "$dir" "$HARFBUZZ_OPTIONS"
 fi
 

@@ -73,19 +73,17 @@ void TextRenderer::DrawLine(CDC& dc, void* font, int x, int y, const std::string
 {
     if (!font || text.empty())
         return;
+    // Blended text comes as ARGB8888 from every SDL_ttf 2 release. Asking SDL
+    // to convert another format would link all of its blitters into the web
+    // download for a case that does not occur, so such a surface is skipped.
     SDL_Surface* glyphs = TTF_RenderUTF8_Blended(Font(font), text.c_str(), SDL_Color{255, 255, 255, 255});
     if (!glyphs)
         return;
-    SDL_Surface* argb = glyphs;
-    if (glyphs->format->format != SDL_PIXELFORMAT_ARGB8888)
-        argb = SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_ARGB8888, 0);
-    if (argb) {
-        SDL_LockSurface(argb);
-        dc.BlendMask(x, y, argb->w, argb->h, static_cast<const uint32_t*>(argb->pixels),
-                     argb->pitch / int(sizeof(uint32_t)), dc.GetTextColor());
-        SDL_UnlockSurface(argb);
-        if (argb != glyphs)
-            SDL_FreeSurface(argb);
+    if (glyphs->format->format == SDL_PIXELFORMAT_ARGB8888) {
+        SDL_LockSurface(glyphs);
+        dc.BlendMask(x, y, glyphs->w, glyphs->h, static_cast<const uint32_t*>(glyphs->pixels),
+                     glyphs->pitch / int(sizeof(uint32_t)), dc.GetTextColor());
+        SDL_UnlockSurface(glyphs);
     }
     SDL_FreeSurface(glyphs);
 }
