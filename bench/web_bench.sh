@@ -11,7 +11,6 @@ scripts/install-packages.sh emscripten chromium python3 python3-fonttools python
 command -v npm >/dev/null || scripts/install-packages.sh nodejs npm
 if [ ! -f build-web/site/index.html ]; then
     scripts/build-web.sh
-    web/stamp-site.py build-web/site
 fi
 mkdir -p build-web-bench
 NODE_PATH=${NODE_PATH:-/usr/share/nodejs} emcc -O2 bench/web_bare.c -o build-web-bench/web_bare.js

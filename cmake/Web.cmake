@@ -66,7 +66,9 @@ set(web_link_options
   # Nested modal loops wait deep down the stack.
   -sASYNCIFY_STACK_SIZE=65536
   -sALLOW_MEMORY_GROWTH=1
-  -sINITIAL_MEMORY=33554432
+  # The program's memory, fonts and history included, is a few MiB: the
+  # browser starts it with 16 and grows it when need be.
+  -sINITIAL_MEMORY=16777216
   -sEXIT_RUNTIME=0
   -sENVIRONMENT=web
   -sFORCE_FILESYSTEM=1

@@ -93,9 +93,15 @@ SDL2_OPTIONS="-DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL2_DISABLE_SDL
 TTF_OPTIONS="-DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=ON -DSDL2TTF_SAMPLES=OFF
   -DSDL2TTF_INSTALL=ON (SDL: $SDL2_SRC $SDL2_OPTIONS)"
 ZLIB_OPTIONS="--static"
-# One thread, no extensions loaded at run time; the rest as Debian builds it.
-SQLITE_OPTIONS="-O2 -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_DEFAULT_FOREIGN_KEYS=0
-  -DSQLITE_ENABLE_COLUMN_METADATA"
+# One thread, no extensions loaded at run time, compiled for size, and
+# without the parts the history never uses (JSON, UTF-16 text, shared cache,
+# deprecated and callback interfaces); none of them changes the file format,
+# and none changes the SQL grammar, which the ready-made amalgamation fixes.
+SQLITE_OPTIONS="-Oz -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_DEFAULT_FOREIGN_KEYS=0
+  -DSQLITE_DEFAULT_MEMSTATUS=0 -DSQLITE_OMIT_DEPRECATED -DSQLITE_OMIT_SHARED_CACHE
+  -DSQLITE_OMIT_PROGRESS_CALLBACK -DSQLITE_OMIT_JSON -DSQLITE_OMIT_UTF16 -DSQLITE_OMIT_COMPLETE
+  -DSQLITE_OMIT_GET_TABLE -DSQLITE_OMIT_TCL_VARIABLE -DSQLITE_MAX_EXPR_DEPTH=0
+  -DSQLITE_LIKE_DOESNT_MATCH_BLOBS -DSQLITE_USE_ALLOCA"
 
 stamp_name() { printf '%s' "$1" | tr '=:+~' '____'; }
 # is_built PACKAGE OPTIONS
@@ -306,12 +312,16 @@ if ! is_built "$SQLITE_SRC" "$SQLITE_OPTIONS"; then
   command -v tclsh >/dev/null 2>&1 || die "tclsh is missing (install: tcl)"
   dir=$(fetch_source "$SQLITE_SRC")
   bdir=$BUILD/sqlite3
-  rm -rf "$bdir"
+  # The amalgamation of the same source is made once; new options only
+  # compile it again.
+  if [ "$(cat "$bdir/.source" 2>/dev/null)" != "$(fetched "$SQLITE_SRC")" ] || [ ! -f "$bdir/sqlite3.c" ]; then
+    rm -rf "$bdir"
+  fi
   mkdir -p "$bdir"
   start=$(date +%s)
   say "building $SQLITE_SRC for WebAssembly (log: $bdir.log)"
-  (cd "$bdir" && "$dir/configure" --disable-tcl --disable-readline >/dev/null &&
-    make -j"$JOBS" sqlite3.c &&
+  (cd "$bdir" && { [ -f sqlite3.c ] || { "$dir/configure" --disable-tcl --disable-readline >/dev/null &&
+    make -j"$JOBS" sqlite3.c && fetched "$SQLITE_SRC" >.source; }; } &&
     emcc $SQLITE_OPTIONS -c sqlite3.c -o sqlite3.o &&
     emar rcs libsqlite3.a sqlite3.o &&
     mkdir -p "$PREFIX/include" "$PREFIX/lib" &&

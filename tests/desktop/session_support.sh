@@ -82,7 +82,10 @@ count_lines() { grep -c -- "$1" "$work/trace" || true; }
 
 start_server() {
     : >"$work/display"
-    Xvfb -displayfd 3 -screen 0 800x720x24 -nolisten tcp 3>"$work/display" 2>"$work/server-errors" &
+    # Without -noreset the server starts over whenever its last client leaves
+    # (the readiness check below is one), and a client that connects in that
+    # moment is turned away: under load, now and then, the program or xdotool.
+    Xvfb -displayfd 3 -noreset -screen 0 800x720x24 -nolisten tcp 3>"$work/display" 2>"$work/server-errors" &
     server=$!
     wait_for 100 test -s "$work/display" || skip "Xvfb did not start: $(cat "$work/server-errors")"
     export DISPLAY=":$(cat "$work/display")"
@@ -100,7 +103,7 @@ start_program() {
     SUMBEE_BENCH_FIRST_FRAME=${SUMBEE_BENCH_FIRST_FRAME:-1} "$host" "$@" >"$work/trace" 2>"$work/errors" &
     program=$!
     window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Sumbee$' | head -n 1) ||
-        fail "no window named Sumbee appeared"
+        fail "no window named Sumbee appeared; the program said: $(cat "$work/errors"); the X server said: $(cat "$work/server-errors")"
     # The window shows a moment before the program is ready for input; on a
     # busy machine a click in that moment is lost. The first frame on the
     # screen (written in the trace) says it is ready.
