@@ -105,12 +105,30 @@ add_custom_command(OUTPUT ${web_subset_fonts}
   VERBATIM)
 add_custom_target(sumbee_web_fonts DEPENDS ${web_subset_fonts})
 add_dependencies(sumbee sumbee_web_fonts)
+# The history's database engine is not needed for the first frame: the link
+# names every function (a symbol map) and keeps the loader for a second code
+# file, and scripts/split-wasm.py moves SQLite's functions into
+# sumbee-history.wasm, which the page fetches after the first frame.
+if(SUMBEE_SQLITE_FUNCTIONS)
+  find_program(WASM_SPLIT wasm-split REQUIRED)
+  list(APPEND web_link_options -sSPLIT_MODULE=1 --emit-symbol-map)
+endif()
 target_link_options(sumbee PRIVATE ${web_link_options})
 set_target_properties(sumbee PROPERTIES SUFFIX ".js"
   LINK_DEPENDS "${web_host_dir}/pre.js;${web_subset_fonts}")
 
 # The site: the page's files, the program and the licences.
 set(SUMBEE_WEB_SITE ${CMAKE_BINARY_DIR}/site)
+if(SUMBEE_SQLITE_FUNCTIONS)
+  add_custom_command(TARGET sumbee POST_BUILD
+    COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/scripts/split-wasm.py
+      --wasm-split ${WASM_SPLIT} --wasm $<TARGET_FILE_DIR:sumbee>/sumbee.wasm.orig
+      --symbols $<TARGET_FILE_DIR:sumbee>/sumbee.js.symbols --functions ${SUMBEE_SQLITE_FUNCTIONS}
+      --primary $<TARGET_FILE_DIR:sumbee>/sumbee.wasm --deferred $<TARGET_FILE_DIR:sumbee>/sumbee-history.wasm
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${SUMBEE_WEB_SITE}
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE_DIR:sumbee>/sumbee-history.wasm ${SUMBEE_WEB_SITE}
+    VERBATIM)
+endif()
 add_custom_command(TARGET sumbee POST_BUILD
   COMMAND ${CMAKE_COMMAND} -E make_directory ${SUMBEE_WEB_SITE}/licences
   COMMAND ${CMAKE_COMMAND} -E copy_if_different

@@ -106,12 +106,12 @@
     };
     // The program's other files are named after their content in the built
     // site (see stamp-site.py), which writes their names in here.
-    var programFiles = {wasm: 'sumbee.wasm', data: 'sumbee.data'};
+    var programFiles = {wasm: 'sumbee.wasm', data: 'sumbee.data', history: 'sumbee-history.wasm'};
     window.Module = {
         canvas: canvas,
         locateFile: function (name, prefix) {
-            var kind = name.slice(name.lastIndexOf('.') + 1);
-            return (prefix || '') + (/^sumbee\.[a-z]+$/.test(name) && programFiles[kind] ? programFiles[kind] : name);
+            var kind = /^sumbee-history\./.test(name) ? 'history' : name.slice(name.lastIndexOf('.') + 1);
+            return (prefix || '') + (/^sumbee(-history)?\.[a-z]+$/.test(name) && programFiles[kind] ? programFiles[kind] : name);
         },
         sumbeeNotice: function (what) {
             console.warn('sumbee: ' + what);

@@ -6,7 +6,7 @@
 - removes the tools that came with the page's files (this script and the
   icon generator);
 - names the program's files after their content (sumbee.js becomes
-  sumbee.HASH.js, and so the .wasm and the .data), and rewrites the page's
+  sumbee.HASH.js, and so the .wasm, the .data and sumbee-history.wasm), and rewrites the page's
   references to them, so that a server may let browsers keep them for a
   long time: a new version has new names;
 - writes into the site's service worker the list of the site's files and a
@@ -30,7 +30,7 @@ import brotli
 # Files of web/ that build the site and are no part of it.
 TOOLS = ("stamp-site.py", "make-icons.py")
 # The program's files, named after their content; the files that refer to them.
-PROGRAM = ("sumbee.js", "sumbee.wasm", "sumbee.data")
+PROGRAM = ("sumbee.js", "sumbee.wasm", "sumbee.data", "sumbee-history.wasm")
 REFERRING = ("index.html", "page.js")
 # Already compressed, or too small to gain from it.
 NOT_COMPRESSED = (".png", ".br", ".gz")

@@ -29,7 +29,11 @@ std::string CSqliteDb::Error() const { return db != nullptr ? sqlite3_errmsg(db)
 
 void CSqliteStatement::Finalize()
 {
-    sqlite3_finalize(stmt);
+    // Finalizing nothing is harmless to SQLite, but in the browser SQLite's
+    // code arrives after the first frame, and a store closed before then
+    // must not call into it.
+    if (stmt != nullptr)
+        sqlite3_finalize(stmt);
     stmt = nullptr;
 }
 

@@ -118,10 +118,26 @@ test('the report after a scripted session says what the desktop report says', as
 test('an interactive session\'s history survives a reload, and the CSV has a row per answer', async () => {
     const context = await browser.createBrowserContext();
     const page = await context.newPage();
+    // When the first frame was drawn, on the page's own clock.
+    await page.evaluateOnNewDocument(() => {
+        new MutationObserver((changes, observer) => {
+            window.firstFrameAt = performance.now();
+            observer.disconnect();
+        }).observe(document, {attributes: true, subtree: true, attributeFilter: ['data-sumbee-frames']});
+    });
     await page.goto(`${origin}/`);
     await h.waitForFrames(page, 1);
-    // The history comes in after the first frame; answers before it are not kept.
+    // The history, and the code that keeps it, come in after the first frame;
+    // answers before it are not kept.
     await page.waitForFunction(() => Module.sumbeeWeb.historyState === 'loaded', {timeout: 10000});
+    const fetched = await page.evaluate(() => performance.getEntriesByType('resource')
+        .filter((entry) => /\/sumbee(-history)?\.[0-9a-f]{16}\.wasm$/.test(entry.name))
+        .map((entry) => ({history: entry.name.includes('sumbee-history'), startTime: entry.startTime})));
+    const firstFrameAt = await page.evaluate(() => window.firstFrameAt);
+    assert.equal(fetched.filter((entry) => !entry.history && entry.startTime < firstFrameAt).length, 1, JSON.stringify(fetched));
+    const history = fetched.filter((entry) => entry.history);
+    assert.equal(history.length, 1, JSON.stringify(fetched));
+    assert.ok(history[0].startTime > firstFrameAt, `the history's code was asked for at ${history[0].startTime} ms, the first frame came at ${firstFrameAt} ms`);
     await h.settle(page);
     // Three checks of the Count keypad's OK with nothing typed: three wrong answers.
     for (let i = 0; i < 3; ++i) {

@@ -14,6 +14,9 @@
   // The history of answers: stored apart from the settings, in an IndexedDB
   // database of its own, and loaded only after the first frame.
   var HistoryFolder = '/sumbee-history';
+  // The history's database engine (SQLite) comes in a second code file,
+  // fetched after the first frame (see scripts/split-wasm.py).
+  var HistoryCode = 'sumbee-history.wasm';
   var ReportFile = '/tmp/sumbee-report.html';
   var AnswersFile = '/tmp/sumbee-answers.csv';
   var Width = 240;
@@ -106,7 +109,9 @@
     storageWarned: false,
     syncing: false,
     syncAgain: false,
-    historyState: 'waiting',  // then 'loading' and 'loaded'
+    historyState: 'waiting',  // then 'loading' and 'loaded' (or 'unavailable')
+    historyCode: null,  // a promise: the history's code is in place (true) or not (false)
+    historyCodeReady: false,
     persistAfterLoad: false,
 
     // The text of a URL parameter for the program: 0 the script, 1 the
@@ -266,42 +271,77 @@
       }
     },
 
-    // Brings the stored history into its folder, then tells the program,
-    // which opens it at the next answer. Without storage the history lives
-    // in memory for this visit.
+    // Fetches and compiles the history's code file, once; `placeHistoryCode`
+    // then puts it beside the running program.
+    fetchHistoryCode: function () {
+      if (this.historyCodeCompiled) return this.historyCodeCompiled;
+      var url = locateFile(HistoryCode);
+      var plain = function () {
+        return fetch(url).then(function (response) {
+          if (!response.ok) throw new Error(url + ': ' + response.status);
+          return response.arrayBuffer();
+        }).then(function (bytes) { return WebAssembly.compile(bytes); });
+      };
+      // Compiled while it downloads when the server names it application/wasm.
+      this.historyCodeCompiled = WebAssembly.compileStreaming
+        ? WebAssembly.compileStreaming(fetch(url)).catch(plain)
+        : plain();
+      return this.historyCodeCompiled;
+    },
+    placeHistoryCode: function () {
+      if (this.historyCode) return this.historyCode;
+      var self = this;
+      this.historyCode = this.fetchHistoryCode().then(function (code) {
+        // Its functions take their places in the program's function table.
+        new WebAssembly.Instance(code, { primary: Module['asm'] });
+        self.historyCodeReady = true;
+        return true;
+      }).catch(function (error) {
+        Module.sumbeeError('sumbee: the history cannot be kept this visit: ' + error);
+        return false;
+      });
+      return this.historyCode;
+    },
+
+    // Brings the stored history into its folder and the history's code into
+    // place, then tells the program, which opens the history at the next
+    // answer. Without storage the history lives in memory for this visit;
+    // without its code nothing is recorded.
     loadHistory: function () {
       if (this.historyState !== 'waiting') return;
       this.historyState = 'loading';
       var self = this;
-      var done = function () {
-        self.historyState = 'loaded';
-        Module._sumbee_web_history_loaded();
+      var folderLoaded = new Promise(function (resolve) {
+        try {
+          FS.mkdir(HistoryFolder);
+          if (typeof indexedDB === 'undefined' || !indexedDB) {
+            resolve();
+            return;
+          }
+          FS.mount(IDBFS, {}, HistoryFolder);
+          IDBFS.syncfs(FS.lookupPath(HistoryFolder).node.mount, true, function () { resolve(); });
+        } catch (e) {
+          resolve();
+        }
+      });
+      Promise.all([folderLoaded, this.placeHistoryCode()]).then(function (results) {
+        self.historyState = results[1] ? 'loaded' : 'unavailable';
+        if (results[1]) Module._sumbee_web_history_loaded();
         if (self.persistAfterLoad) {
           self.persistAfterLoad = false;
           self.persist();
         }
-      };
-      try {
-        FS.mkdir(HistoryFolder);
-        if (typeof indexedDB === 'undefined' || !indexedDB) {
-          done();
-          return;
-        }
-        FS.mount(IDBFS, {}, HistoryFolder);
-        IDBFS.syncfs(FS.lookupPath(HistoryFolder).node.mount, true, function () { done(); });
-      } catch (e) {
-        done();
-      }
+      });
     },
 
     // The parents' report as HTML, and every answer as CSV, made by the
     // program from its history; null when it could not make them.
     report: function () {
-      if (Module._sumbee_web_report() !== 0) return null;
+      if (!this.historyCodeReady || Module._sumbee_web_report() !== 0) return null;
       return FS.readFile(ReportFile, { encoding: 'utf8' });
     },
     answersCsv: function () {
-      if (Module._sumbee_web_export_csv() !== 0) return null;
+      if (!this.historyCodeReady || Module._sumbee_web_export_csv() !== 0) return null;
       return FS.readFile(AnswersFile, { encoding: 'utf8' });
     },
 
@@ -461,7 +501,18 @@
   // defaults.
   Module.preInit = [].concat(Module.preInit || []);
   Module.preInit.push(function () {
-    if (scripted) return;
+    if (scripted) {
+      // A scripted run keeps its history from the first answer on: the
+      // history's code downloads beside the program and is in place before
+      // the run.
+      web.fetchHistoryCode();
+      Module.preRun = [].concat(Module.preRun || []);
+      Module.preRun.push(function () {
+        addRunDependency('sumbee-history-code');
+        web.placeHistoryCode().then(function () { removeRunDependency('sumbee-history-code'); });
+      });
+      return;
+    }
     FS.mkdir(SettingsFolder);
     var unavailable = function () {
       web.storageWarned = true;
