@@ -162,13 +162,15 @@ fi
 # Without /proc (a bare container) the program does not know where it is:
 # it then keeps to the defaults and writes no settings anywhere, least of
 # all in the root folder. Hiding /proc takes a mount namespace of its own.
-# LeakSanitizer reads /proc to find the threads' stacks, so a sanitizer build
-# runs this check with leak detection off; the other runs still look for leaks.
-if [ "$(id -u)" -eq 0 ] && unshare -m true 2>/dev/null; then
-    noproc_asan="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+# A sanitizer build cannot run without /proc: the sanitizers read their
+# options from /proc/self/environ and the leak checker lists the threads
+# there. The plain build's run of this test makes the check.
+if ldd "$host" 2>/dev/null | grep -q libasan; then
+    echo "not checked without /proc: the program is built with AddressSanitizer, which needs /proc"
+elif [ "$(id -u)" -eq 0 ] && unshare -m true 2>/dev/null; then
     rm -f "$work/Sconf.dat"
     [ ! -e /Sconf.dat ] || fail "a settings file is already in / before the check"
-    ASAN_OPTIONS="$noproc_asan" unshare -m sh -c 'mount -t tmpfs none /proc && printf "shot noproc\nquit\n" |
+    unshare -m sh -c 'mount -t tmpfs none /proc && printf "shot noproc\nquit\n" |
         "$0" --headless --script - --shots "$1"' "$host" "$work/script" >/dev/null ||
         fail "without /proc the run ended with exit code $?"
     is_png "$work/script/noproc.png" || fail "without /proc the run did not write its shot"
