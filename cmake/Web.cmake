@@ -111,7 +111,8 @@ add_dependencies(sumbee sumbee_web_fonts)
 # sumbee-history.wasm, which the page fetches after the first frame.
 if(SUMBEE_SQLITE_FUNCTIONS)
   find_program(WASM_SPLIT wasm-split REQUIRED)
-  list(APPEND web_link_options -sSPLIT_MODULE=1 --emit-symbol-map)
+  # (emcc calls the setting experimental; the browser tests check the result)
+  list(APPEND web_link_options -sSPLIT_MODULE=1 -Wno-experimental --emit-symbol-map)
 endif()
 target_link_options(sumbee PRIVATE ${web_link_options})
 set_target_properties(sumbee PROPERTIES SUFFIX ".js"

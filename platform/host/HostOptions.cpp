@@ -7,12 +7,17 @@
 std::string QuotedForMessage(const std::string& text)
 {
     constexpr size_t MaxChars = 60;
-    if (text.size() <= MaxChars)
-        return "\"" + text + "\"";
-    size_t cut = MaxChars;
-    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
-        --cut;
-    return "\"" + text.substr(0, cut) + "...\"";
+    const bool shortened = text.size() > MaxChars;
+    size_t length = text.size();
+    if (shortened) {
+        length = MaxChars;
+        while (length > 0 && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80)
+            --length;
+    }
+    std::string quoted = "\"";
+    quoted.append(text, 0, length);
+    quoted += shortened ? "...\"" : "\"";
+    return quoted;
 }
 
 namespace {
