@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "app/TrainerApp.h"
+#include "frame/Commands.h"
 #include "platform/shell/MenuBar.h"
 #include "platform/shell/MessageBox.h"
 #include "platform/system/Text.h"
@@ -33,20 +34,6 @@ constexpr uint32_t BarStyleFixedSize = 0x02;
 constexpr int FirstToolTipString = 65000;  // "Count", "Add", "Sub", "Quiz", "Setting"
 constexpr int FirstButtonToolTip = 2;      // entries 0 and 1 are the two menu buttons
 constexpr size_t ToolTipBufferSize = 255;
-
-namespace Command {
-constexpr int Add = 32777;
-constexpr int Sub = 32778;
-constexpr int Quiz = 32779;
-constexpr int Count = 32781;
-constexpr int Setting = 32782;
-constexpr int Info = 32783;
-constexpr int CountButton = 32790;
-constexpr int AddButton = 32791;
-constexpr int SubButton = 32792;
-constexpr int QuizButton = 32794;
-constexpr int SettingButton = 32795;
-}  // namespace Command
 
 // Commands a child must not reach in kiosk mode: those that end the program,
 // change the practice mode or open a settings dialog.

@@ -12,26 +12,18 @@
 #include <string>
 #include <vector>
 
+#include "frame/Commands.h"
 #include "platform/gfx/DC.h"
 #include "platform/shell/MenuBar.h"
 #include "platform/system/Translation.h"
 #include "platform/window/Dialog.h"
+#include "platform/window/Messages.h"
 #include "tests/ui/BoardSession.h"
 #include "ui/QuizResultDlg.h"
 
 namespace {
 
 using namespace board_session;
-
-namespace Command {
-constexpr int Add = 32777;
-constexpr int Sub = 32778;
-constexpr int Quiz = 32779;
-constexpr int Count = 32781;
-constexpr int Setting = 32782;
-constexpr int Info = 32783;
-constexpr int About = 57664;
-}  // namespace Command
 
 class OverflowRecorder {
 public:
@@ -103,7 +95,7 @@ void VisitPractice(AppSession& session)
     session.Click("Option");
     Settle(session);
     session.Key(Key::Escape);
-    session.Command(Command::About);
+    session.Command(CommandId::AppAbout);
     Settle(session);
     session.Key(Key::Enter);
 }

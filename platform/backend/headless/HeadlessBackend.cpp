@@ -115,34 +115,34 @@ void CHeadlessBackend::PushChar(char32_t ch)
     PushInput(event);
 }
 
-void CHeadlessBackend::PushWait(uint32_t milliseconds)
+CHeadlessBackend::Action CHeadlessBackend::Action::Wait(uint32_t milliseconds)
 {
-    Action action(Action::Kind::Wait);
+    Action action(Kind::Wait);
     action.remaining = milliseconds;
-    actions.push_back(std::move(action));
+    return action;
 }
+
+CHeadlessBackend::Action CHeadlessBackend::Action::Callback(std::function<void()> callback)
+{
+    Action action(Kind::Callback);
+    action.callback = std::move(callback);
+    return action;
+}
+
+void CHeadlessBackend::PushWait(uint32_t milliseconds) { actions.push_back(Action::Wait(milliseconds)); }
 
 void CHeadlessBackend::PushCallback(std::function<void()> callback)
 {
-    Action action(Action::Kind::Callback);
-    action.callback = std::move(callback);
-    actions.push_back(std::move(action));
+    actions.push_back(Action::Callback(std::move(callback)));
 }
 
 void CHeadlessBackend::PushCloseRequest() { actions.emplace_back(Action::Kind::CloseRequest); }
 
-void CHeadlessBackend::PushWaitFront(uint32_t milliseconds)
-{
-    Action action(Action::Kind::Wait);
-    action.remaining = milliseconds;
-    actions.push_front(std::move(action));
-}
+void CHeadlessBackend::PushWaitFront(uint32_t milliseconds) { actions.push_front(Action::Wait(milliseconds)); }
 
 void CHeadlessBackend::PushCallbackFront(std::function<void()> callback)
 {
-    Action action(Action::Kind::Callback);
-    action.callback = std::move(callback);
-    actions.push_front(std::move(action));
+    actions.push_front(Action::Callback(std::move(callback)));
 }
 
 void CHeadlessBackend::PushCloseRequestFront() { actions.emplace_front(Action::Kind::CloseRequest); }

@@ -80,6 +80,8 @@ private:
     struct Action {
         enum class Kind { Input, Wait, Callback, CloseRequest, Step };
         explicit Action(Kind actionKind) : kind(actionKind) {}
+        static Action Wait(uint32_t milliseconds);
+        static Action Callback(std::function<void()> callback);
         Kind kind;
         InputEvent event;
         uint32_t remaining = 0;

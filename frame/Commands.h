@@ -1,0 +1,19 @@
+// SPDX-FileCopyrightText: 2026 The Sumbee developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The main frame's commands: the Action and Option menus' items and the
+// toolbar's buttons.
+namespace Command {
+constexpr int Add = 32777;
+constexpr int Sub = 32778;
+constexpr int Quiz = 32779;
+constexpr int Count = 32781;
+constexpr int Setting = 32782;
+constexpr int Info = 32783;
+constexpr int CountButton = 32790;
+constexpr int AddButton = 32791;
+constexpr int SubButton = 32792;
+constexpr int QuizButton = 32794;
+constexpr int SettingButton = 32795;
+}  // namespace Command
