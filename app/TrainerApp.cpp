@@ -2,8 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/TrainerApp.h"
 
-#include <fstream>
-#include <iostream>
+#include <cstdio>
 
 #include "app/SettingsFile.h"
 #include "app/history/HistoryCommands.h"
@@ -113,9 +112,9 @@ bool CTrainerApp::SeedStoredState(const std::string& folder, const std::string& 
         return false;
     }
     // The folder is the scripted run's own, made for it in memory.
-    std::ofstream file(SettingsPath(folder), std::ios::binary | std::ios::trunc);
-    file.write(bytes.data(), std::streamsize(bytes.size()));
-    if (!file) {
+    FILE* file = std::fopen(SettingsPath(folder).c_str(), "wb");
+    const bool written = file && std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    if ((file && std::fclose(file) != 0) || !written) {
         error = "cannot write the settings for the script";
         return false;
     }
@@ -174,32 +173,32 @@ int CTrainerApp::RunTask(const std::string& task, const std::string& value, bool
     constexpr int ExitAlreadyRunning = 4;
     const WallClockReading now = ReadWallClock();
     if (task == "export-csv")
-        return ExportHistoryCsv(HistoryPath(), value, std::cerr);
+        return ExportHistoryCsv(HistoryPath(), value, stderr);
     if (task == "report") {
         if (!value.empty())
-            return WriteHistoryReport(HistoryPath(), value, {now.utcMs, now.offsetMinutes}, std::cerr);
+            return WriteHistoryReport(HistoryPath(), value, {now.utcMs, now.offsetMinutes}, stderr);
         // No file named: the page goes beside the history and into the browser.
         if (!PrepareSettingsFolder()) {
-            std::cerr << "sumbee: the folder " << SettingsDirectory() << " cannot be used for the report\n";
+            std::fprintf(stderr, "sumbee: the folder %s cannot be used for the report\n", SettingsDirectory().c_str());
             return ExitFailure;
         }
         const std::string file = SettingsDirectory() + ReportName;
-        const int written = WriteHistoryReport(HistoryPath(), file, {now.utcMs, now.offsetMinutes}, std::cerr);
+        const int written = WriteHistoryReport(HistoryPath(), file, {now.utcMs, now.offsetMinutes}, stderr);
         if (written != 0)
             return written;
-        std::cout << "The report is in " << file << "\n";
+        std::printf("The report is in %s\n", file.c_str());
         if (!OpenWithDesktop(file))
-            std::cout << "Open it in a web browser to read it.\n";
+            std::puts("Open it in a web browser to read it.");
         return 0;
     }
     if (task == "forget-history") {
         // Never while a copy is running and recording into the same file.
         std::string refusal;
         if (!ClaimRun(refusal)) {
-            std::cerr << refusal << " Close it before forgetting the history.\n";
+            std::fprintf(stderr, "%s Close it before forgetting the history.\n", refusal.c_str());
             return ExitAlreadyRunning;
         }
-        return ForgetHistory(HistoryPath(), assumeYes, std::cin, std::cout, std::cerr);
+        return ForgetHistory(HistoryPath(), assumeYes, stdin, stdout, stderr);
     }
     return CWinApp::RunTask(task, value, assumeYes);
 }

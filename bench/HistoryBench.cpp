@@ -13,7 +13,6 @@
 #include <cstdlib>
 #include <unistd.h>
 #include <filesystem>
-#include <iostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -137,7 +136,7 @@ void BenchReport(const std::string& folder, int count)
     std::printf("report page: %zu bytes\n", pageSize);
     const std::string csv = folder + "/answers.csv";
     const Clock::time_point start = Clock::now();
-    const int exported = ExportHistoryCsv(path, csv, std::cerr);
+    const int exported = ExportHistoryCsv(path, csv, stderr);
     std::printf("CSV export of every answer: %.0f ms, %.1f MiB (%s)\n", Ms(Clock::now() - start),
                 double(fs::file_size(csv)) / 1048576.0, exported == 0 ? "ok" : "failed");
 }

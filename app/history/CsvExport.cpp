@@ -33,16 +33,17 @@ std::string CsvField(const std::string& value)
     return quoted + "\"";
 }
 
-bool WriteAnswersCsv(CSqliteDb& db, std::ostream& out, std::string& error)
+bool WriteAnswersCsv(CSqliteDb& db, FILE* out, std::string& error)
 {
     constexpr int ColumnCount = int(std::size(Columns));
-    for (int i = 0; i < ColumnCount; ++i)
-        out << (i > 0 ? "," : "") << Columns[i];
-    out << "\r\n";
-    CSqliteStatement rows(db.Handle(), Query);
-    int code;
     std::string line;
-    while ((code = rows.Step()) == SQLITE_ROW) {
+    for (int i = 0; i < ColumnCount; ++i)
+        line += std::string(i > 0 ? "," : "") + Columns[i];
+    line += "\r\n";
+    bool written = std::fputs(line.c_str(), out) >= 0;
+    CSqliteStatement rows(db.Handle(), Query);
+    int code = SQLITE_DONE;
+    while (written && (code = rows.Step()) == SQLITE_ROW) {
         line.clear();
         for (int i = 0; i < ColumnCount; ++i) {
             if (i > 0)
@@ -51,14 +52,13 @@ bool WriteAnswersCsv(CSqliteDb& db, std::ostream& out, std::string& error)
                 line += CsvField(rows.Text(i));
         }
         line += "\r\n";
-        out << line;
+        written = std::fwrite(line.data(), 1, line.size(), out) == line.size();
     }
-    if (code != SQLITE_DONE) {
+    if (written && code != SQLITE_DONE) {
         error = db.Error();
         return false;
     }
-    out.flush();
-    if (!out) {
+    if (!written || std::fflush(out) != 0 || std::ferror(out)) {
         error = "the file could not be written";
         return false;
     }

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <ostream>
+#include <cstdio>
 #include <string>
 
 #include "app/history/Sqlite.h"
@@ -12,7 +12,7 @@
 // answer in the order they were given, after a header line of column names.
 // The column names and values are the same in every language, so that a
 // spreadsheet or a script reads any export alike.
-bool WriteAnswersCsv(CSqliteDb& db, std::ostream& out, std::string& error);
+bool WriteAnswersCsv(CSqliteDb& db, FILE* out, std::string& error);
 
 // One field as RFC 4180 writes it.
 std::string CsvField(const std::string& value);

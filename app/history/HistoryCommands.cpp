@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/history/HistoryCommands.h"
 
-#include <filesystem>
-#include <fstream>
-#include <iostream>
-#include <system_error>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include "app/history/CsvExport.h"
 #include "app/history/HistoryReader.h"
@@ -24,34 +24,42 @@ constexpr int ExitFailed = 1;
 template <typename Write>
 bool WriteOutput(const std::string& file, Write write, std::string& problem)
 {
-    if (file == "-") {
-        const bool written = write(std::cout, problem);
-        std::cout.flush();
-        return written && std::cout.good();
-    }
+    if (file == "-")
+        return write(stdout, problem) && std::fflush(stdout) == 0 && !std::ferror(stdout);
     const std::string temporary = file + ".part";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out) {
-            problem = "cannot write " + temporary;
-            return false;
-        }
-        if (!write(out, problem) || !out.flush()) {
-            if (problem.empty())
-                problem = "cannot write " + temporary;
-            out.close();
-            std::filesystem::remove(temporary);
-            return false;
-        }
+    FILE* out = std::fopen(temporary.c_str(), "wb");
+    if (!out) {
+        problem = "cannot write " + temporary;
+        return false;
     }
-    std::error_code error;
-    std::filesystem::rename(temporary, file, error);
-    if (error) {
-        problem = "cannot write " + file + ": " + error.message();
-        std::filesystem::remove(temporary, error);
+    const bool written = write(out, problem) && std::fflush(out) == 0 && !std::ferror(out);
+    if (std::fclose(out) != 0 || !written) {
+        if (problem.empty())
+            problem = "cannot write " + temporary;
+        std::remove(temporary.c_str());
+        return false;
+    }
+    if (std::rename(temporary.c_str(), file.c_str()) != 0) {
+        problem = "cannot write " + file + ": " + std::strerror(errno);
+        std::remove(temporary.c_str());
         return false;
     }
     return true;
+}
+
+// One line of `in`, without its line end (empty at the end of the input).
+std::string ReadLine(FILE* in)
+{
+    std::string line;
+    for (int c = std::fgetc(in); c != EOF && c != '\n'; c = std::fgetc(in))
+        line += char(c);
+    return line;
+}
+
+// Prints the one line that says why a task failed.
+void SayFailure(FILE* err, const std::string& line)
+{
+    std::fprintf(err, "sumbee: %s\n", line.c_str());
 }
 
 }  // namespace
@@ -68,67 +76,66 @@ bool RenderHistoryReport(const std::string& historyPath, const HistoryTime& now,
 }
 
 int WriteHistoryReport(const std::string& historyPath, const std::string& file, const HistoryTime& now,
-                       std::ostream& err)
+                       FILE* err)
 {
     std::string html;
     std::string problem;
     if (!RenderHistoryReport(historyPath, now, html, problem)) {
-        err << "sumbee: cannot read the history in " << historyPath << ": " << problem << "\n";
+        SayFailure(err, "cannot read the history in " + historyPath + ": " + problem);
         return ExitFailed;
     }
-    auto write = [&](std::ostream& out, std::string&) { return bool(out << html); };
+    auto write = [&](FILE* out, std::string&) { return std::fwrite(html.data(), 1, html.size(), out) == html.size(); };
     if (!WriteOutput(file, write, problem)) {
-        err << "sumbee: " << problem << "\n";
+        SayFailure(err, problem);
         return ExitFailed;
     }
     return ExitDone;
 }
 
-int ExportHistoryCsv(const std::string& historyPath, const std::string& file, std::ostream& err)
+int ExportHistoryCsv(const std::string& historyPath, const std::string& file, FILE* err)
 {
     CSqliteDb db;
     std::string problem;
     if (!OpenHistoryForReading(historyPath, db, problem)) {
-        err << "sumbee: cannot read the history in " << historyPath << ": " << problem << "\n";
+        SayFailure(err, "cannot read the history in " + historyPath + ": " + problem);
         return ExitFailed;
     }
-    auto write = [&](std::ostream& out, std::string& writeProblem) { return WriteAnswersCsv(db, out, writeProblem); };
+    auto write = [&](FILE* out, std::string& writeProblem) { return WriteAnswersCsv(db, out, writeProblem); };
     if (!WriteOutput(file, write, problem)) {
-        err << "sumbee: " << problem << "\n";
+        SayFailure(err, problem);
         return ExitFailed;
     }
     return ExitDone;
 }
 
-int ForgetHistory(const std::string& historyPath, bool assumeYes, std::istream& in, std::ostream& out,
-                  std::ostream& err)
+int ForgetHistory(const std::string& historyPath, bool assumeYes, FILE* in, FILE* out, FILE* err)
 {
-    std::error_code error;
-    if (!std::filesystem::exists(std::filesystem::symlink_status(historyPath, error))) {
-        out << "There is no history to forget in " << historyPath << ".\n";
+    struct stat status {};
+    if (lstat(historyPath.c_str(), &status) != 0) {
+        std::fprintf(out, "There is no history to forget in %s.\n", historyPath.c_str());
         return ExitDone;
     }
     if (!assumeYes) {
-        out << "Delete every answer Sumbee has kept in " << historyPath
-            << "? This cannot be undone. Type yes to delete: " << std::flush;
-        std::string answer;
-        std::getline(in, answer);
+        std::fprintf(out, "Delete every answer Sumbee has kept in %s? This cannot be undone. Type yes to delete: ",
+                     historyPath.c_str());
+        std::fflush(out);
+        const std::string answer = ReadLine(in);
         if (answer != "yes" && answer != "y" && answer != "Yes" && answer != "YES") {
-            out << "Nothing was deleted.\n";
+            std::fputs("Nothing was deleted.\n", out);
             return ExitFailed;
         }
     }
     CHistoryStore store;
     if (store.Open(historyPath) != CHistoryStore::OpenResult::Opened) {
-        err << "sumbee: cannot forget the history in " << historyPath << ": " << store.Problem() << "\n";
+        SayFailure(err, "cannot forget the history in " + historyPath + ": " + store.Problem());
         return ExitFailed;
     }
     if (!store.Kept().empty())
-        out << "The file there was not a usable history; it is kept as " << store.Kept() << ".\n";
+        std::fprintf(out, "The file there was not a usable history; it is kept as %s.\n", store.Kept().c_str());
     if (!store.Forget()) {
-        err << "sumbee: cannot forget the history in " << historyPath << ": " << store.Problem() << "\n";
+        SayFailure(err, "cannot forget the history in " + historyPath + ": " + store.Problem());
         return ExitFailed;
     }
-    out << "The history is deleted.\n";
+    std::fputs("The history is deleted.\n", out);
     return ExitDone;
 }

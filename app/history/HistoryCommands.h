@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <iosfwd>
+#include <cstdio>
 #include <string>
 
 #include "app/history/HistoryRecords.h"
@@ -13,15 +13,14 @@
 
 // Writes the report of the history at `historyPath` as of `now` into `file`.
 int WriteHistoryReport(const std::string& historyPath, const std::string& file, const HistoryTime& now,
-                       std::ostream& err);
+                       FILE* err);
 // The report as a string; false, with the reason, when the history cannot be read.
 bool RenderHistoryReport(const std::string& historyPath, const HistoryTime& now, std::string& html,
                          std::string& problem);
 
 // Writes every answer as CSV into `file`.
-int ExportHistoryCsv(const std::string& historyPath, const std::string& file, std::ostream& err);
+int ExportHistoryCsv(const std::string& historyPath, const std::string& file, FILE* err);
 
 // Deletes the whole history after `in` answers yes to the question on `out`
 // (or at once when `assumeYes`). The caller holds the run lock.
-int ForgetHistory(const std::string& historyPath, bool assumeYes, std::istream& in, std::ostream& out,
-                  std::ostream& err);
+int ForgetHistory(const std::string& historyPath, bool assumeYes, FILE* in, FILE* out, FILE* err);

@@ -11,8 +11,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -92,6 +90,18 @@ bool ParseHex(const std::string& hex, std::string& bytes)
 }
 
 // The pictures the run saved, handed to the page in name order.
+std::string ReadWholeFile(const std::string& path)
+{
+    std::string bytes;
+    if (FILE* file = std::fopen(path.c_str(), "rb")) {
+        char buffer[65536];
+        for (size_t got; (got = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
+            bytes.append(buffer, got);
+        std::fclose(file);
+    }
+    return bytes;
+}
+
 void DeliverShots()
 {
     std::error_code error;
@@ -102,8 +112,7 @@ void DeliverShots()
     }
     std::sort(files.begin(), files.end());
     for (const auto& path : files) {
-        std::ifstream file(path, std::ios::binary);
-        const std::string png{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+        const std::string png = ReadWholeFile(path.string());
         sumbee_web_shot(path.stem().string().c_str(), reinterpret_cast<const uint8_t*>(png.data()), int(png.size()));
     }
 }

@@ -9,6 +9,8 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <sstream>
 
 #include "app/history/CsvExport.h"
@@ -118,9 +120,15 @@ TEST(HistorySessionTest, ReportAndExportMatchTheSession)
     EXPECT_NE(html.find("<td class=\"n\">3</td><td class=\"n\">2</td><td class=\"n\">66</td>"), std::string::npos)
         << "the quiz's items, right answers and score";
 
-    std::ostringstream csv;
-    ASSERT_TRUE(WriteAnswersCsv(db, csv, problem)) << problem;
-    const auto rows = CsvRows(csv.str());
+    char* csvBytes = nullptr;
+    size_t csvSize = 0;
+    FILE* csvFile = open_memstream(&csvBytes, &csvSize);
+    ASSERT_NE(csvFile, nullptr);
+    ASSERT_TRUE(WriteAnswersCsv(db, csvFile, problem)) << problem;
+    std::fclose(csvFile);
+    const std::string csv(csvBytes, csvSize);
+    std::free(csvBytes);
+    const auto rows = CsvRows(csv);
     ASSERT_EQ(rows.size(), 17u);
     const std::vector<std::string>& header = rows[0];
     auto column = [&](const char* name) {
