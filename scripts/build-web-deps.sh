@@ -62,8 +62,20 @@ PNG_OPTIONS="-DPNG_SHARED=OFF -DPNG_STATIC=ON -DPNG_TESTS=OFF -DPNG_EXECUTABLES=
 # digest is among the options, so that a changed list builds FreeType again).
 WEB_DEPS_CONFIG=$(cd "$(dirname "$0")/web-deps" && pwd)
 config_digest() { sha256sum "$WEB_DEPS_CONFIG/$1" | cut -c1-16; }
-FREETYPE_OPTIONS="-DFT_REQUIRE_ZLIB=TRUE -DFT_DISABLE_BZIP2=TRUE -DFT_DISABLE_PNG=TRUE
-  -DFT_DISABLE_HARFBUZZ=TRUE -DFT_DISABLE_BROTLI=TRUE -DSUMBEE_MODULES=$(config_digest ftmodule.h)"
+# Nor does it need what FreeType's configuration (ftoption.h) offers for
+# other files than plain TrueType outlines: Mac resource forks, fonts fed in
+# pieces, SVG, colour and bitmap glyphs, variable fonts, BDF
+# properties, WOFF (zlib) and the rarer character maps (4 and 12 stay, the
+# Unicode ones).
+FREETYPE_UNDEFINED="FT_CONFIG_OPTION_USE_ZLIB FT_CONFIG_OPTION_ENVIRONMENT_PROPERTIES FT_CONFIG_OPTION_MAC_FONTS
+  FT_CONFIG_OPTION_GUESSING_EMBEDDED_RFORK FT_CONFIG_OPTION_INCREMENTAL FT_CONFIG_OPTION_SVG
+  TT_CONFIG_OPTION_EMBEDDED_BITMAPS TT_CONFIG_OPTION_COLOR_LAYERS
+  TT_CONFIG_OPTION_GX_VAR_SUPPORT TT_CONFIG_OPTION_BDF TT_CONFIG_CMAP_FORMAT_0 TT_CONFIG_CMAP_FORMAT_2
+  TT_CONFIG_CMAP_FORMAT_6 TT_CONFIG_CMAP_FORMAT_8 TT_CONFIG_CMAP_FORMAT_10 TT_CONFIG_CMAP_FORMAT_13
+  TT_CONFIG_CMAP_FORMAT_14"
+FREETYPE_OPTIONS="-DFT_DISABLE_ZLIB=TRUE -DFT_DISABLE_BZIP2=TRUE -DFT_DISABLE_PNG=TRUE
+  -DFT_DISABLE_HARFBUZZ=TRUE -DFT_DISABLE_BROTLI=TRUE -DSUMBEE_MODULES=$(config_digest ftmodule.h)
+  -DSUMBEE_UNDEFINED=$(printf '%s' "$FREETYPE_UNDEFINED" | sha256sum | cut -c1-16)"
 # Compiled for size (-Os) FreeType and HarfBuzz make the program no smaller
 # (the link optimises the whole program for size); HarfBuzz's smallest
 # configuration (HB_TINY) would save 180 KiB with gzip, but it kerns pairs
@@ -297,12 +309,27 @@ if ! is_built "$FREETYPE_SRC" "$FREETYPE_OPTIONS"; then
     grep -q '__wasm__' "$grays" || die "cannot set the curve flattening in $grays"
   fi
   cp "$WEB_DEPS_CONFIG/ftmodule.h" "$dir/include/freetype/config/ftmodule.h"
+  options_h=$dir/include/freetype/config/ftoption.h
+  [ -f "$options_h.debian" ] || cp "$options_h" "$options_h.debian"
+  cp "$options_h.debian" "$options_h"
+  for option in $FREETYPE_UNDEFINED; do
+    sed -i "s|^#define $option\$|/* #undef $option */|" "$options_h"
+    grep -q "#undef $option \*/" "$options_h" || die "cannot leave $option out of $options_h"
+  done
   cmake_build "$FREETYPE_SRC" "$dir" "$FREETYPE_OPTIONS"
 fi
 
 if ! is_built "$HARFBUZZ_SRC" "$HARFBUZZ_OPTIONS"; then
   dir=$(fetch_source "$HARFBUZZ_SRC")
   cp "$WEB_DEPS_CONFIG/harfbuzz-config.h" "$dir/src/config-override.h"
+  # The shapers of scripts other than Latin, Greek and Cyrillic are chosen in
+  # one place; harfbuzz-config.h can have it choose the default shaper
+  # always, which leaves the others out of the link.
+  shapers=$dir/src/hb-ot-shaper.hh
+  if ! grep -q 'SUMBEE_DEFAULT_SHAPER_ONLY' "$shapers"; then
+    sed -i '/^hb_ot_shaper_categorize (/,/^{$/ s|^{$|{\n#ifdef SUMBEE_DEFAULT_SHAPER_ONLY\n  return \&_hb_ot_shaper_default;\n#endif|' "$shapers"
+    grep -q 'SUMBEE_DEFAULT_SHAPER_ONLY' "$shapers" || die "cannot choose the default shaper in $shapers"
+  fi
   cmake_build "$HARFBUZZ_SRC" "$dir" "$HARFBUZZ_OPTIONS"
 fi
 

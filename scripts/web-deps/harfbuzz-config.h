@@ -8,7 +8,14 @@
  * table and the fallback kerning (HB_NO_LEGACY would drop them and kern
  * "Vi" and "Yo" otherwise than the desktop), hinted advances, and the rarely
  * used layout lookups.
+ *
+ * SUMBEE_DEFAULT_SHAPER_ONLY is the web build's own (scripts/build-web-deps.sh
+ * adds it to HarfBuzz's choice of shaper): every script gets the default
+ * shaper, the one Latin, Greek and Cyrillic get anyway, and the shapers of
+ * Arabic, Indic, Southeast Asian and Korean text (whose letters the fonts'
+ * cut-down copies do not hold) stay out of the program.
  */
+#define SUMBEE_DEFAULT_SHAPER_ONLY
 #define HB_DISABLE_DEPRECATED
 #define HB_NDEBUG
 #define HB_NO_AAT
