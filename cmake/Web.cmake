@@ -108,9 +108,17 @@ add_dependencies(sumbee sumbee_web_fonts)
 # The history's database engine is not needed for the first frame: the link
 # names every function (a symbol map) and keeps the loader for a second code
 # file, and scripts/split-wasm.py moves SQLite's functions into
-# sumbee-history.wasm, which the page fetches after the first frame.
+# sumbee-history.wasm, which the page fetches after the first frame. With
+# them go the functions that only the history's report and export reach, and
+# the PNG writer and its compressor, which only a scripted run's screenshots
+# use (the page puts the second file in place before a scripted run starts).
+set(web_late_functions "WriteHistoryReport(" "ExportHistoryCsv("
+  png_create_write_struct png_write_ png_destroy_write_struct deflate)
+set(web_late_callers "CTrainerApp::RunTask(" "CScriptInterpreter::"
+  "std::__2::__function::__func<CScriptInterpreter::")
 if(SUMBEE_SQLITE_FUNCTIONS)
   find_program(WASM_SPLIT wasm-split REQUIRED)
+  find_program(WASM_OPT wasm-opt REQUIRED)
   # (emcc calls the setting experimental; the browser tests check the result)
   list(APPEND web_link_options -sSPLIT_MODULE=1 -Wno-experimental --emit-symbol-map)
 endif()
@@ -123,9 +131,10 @@ set(SUMBEE_WEB_SITE ${CMAKE_BINARY_DIR}/site)
 if(SUMBEE_SQLITE_FUNCTIONS)
   add_custom_command(TARGET sumbee POST_BUILD
     COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/scripts/split-wasm.py
-      --wasm-split ${WASM_SPLIT} --wasm $<TARGET_FILE_DIR:sumbee>/sumbee.wasm.orig
+      --wasm-split ${WASM_SPLIT} --wasm-opt ${WASM_OPT} --wasm $<TARGET_FILE_DIR:sumbee>/sumbee.wasm.orig
       --symbols $<TARGET_FILE_DIR:sumbee>/sumbee.js.symbols --functions ${SUMBEE_SQLITE_FUNCTIONS}
       --primary $<TARGET_FILE_DIR:sumbee>/sumbee.wasm --deferred $<TARGET_FILE_DIR:sumbee>/sumbee-history.wasm
+      --late ${web_late_functions} --late-caller ${web_late_callers}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${SUMBEE_WEB_SITE}
     COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE_DIR:sumbee>/sumbee-history.wasm ${SUMBEE_WEB_SITE}
     VERBATIM)

@@ -14,8 +14,9 @@
   // The history of answers: stored apart from the settings, in an IndexedDB
   // database of its own, and loaded only after the first frame.
   var HistoryFolder = '/sumbee-history';
-  // The history's database engine (SQLite) comes in a second code file,
-  // fetched after the first frame (see scripts/split-wasm.py).
+  // The history's database engine (SQLite) and report come in a second code
+  // file, fetched after the first frame, with the PNG writer that only a
+  // scripted run's screenshots use (see scripts/split-wasm.py).
   var HistoryCode = 'sumbee-history.wasm';
   var ReportFile = '/tmp/sumbee-report.html';
   var AnswersFile = '/tmp/sumbee-answers.csv';
