@@ -24,11 +24,19 @@ import icons  # noqa: E402
 GROUND = (0, 32, 96, 255)
 
 
+def save(image, path):
+    """Saves with a palette of 256 colours: the flat design needs no more (its
+    anti-aliased edges included), and a palette takes two thirds off the
+    bytes a phone downloads and installs."""
+    method = Image.Quantize.FASTOCTREE if image.mode == "RGBA" else Image.Quantize.MEDIANCUT
+    image.quantize(256, method=method, dither=Image.Dither.NONE).save(path, optimize=True)
+
+
 def main():
     out = os.path.join(HERE, "icons")
     os.makedirs(out, exist_ok=True)
     for size in (192, 512):
-        icons.smooth_icon(size).save(os.path.join(out, f"icon-{size}.png"), optimize=True)
+        save(icons.smooth_icon(size), os.path.join(out, f"icon-{size}.png"))
     # A maskable icon keeps what matters within the middle 80 %: the disc is
     # drawn at 70 % of the square so that even a circle cut leaves it whole.
     size = 512
@@ -37,7 +45,7 @@ def main():
     picture = icons.smooth_icon(disc)
     offset = (size - disc) // 2
     maskable.alpha_composite(picture, (offset, offset))
-    maskable.convert("RGB").save(os.path.join(out, "maskable-512.png"), optimize=True)
+    save(maskable.convert("RGB"), os.path.join(out, "maskable-512.png"))
 
 
 if __name__ == "__main__":
