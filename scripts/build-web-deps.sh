@@ -107,13 +107,27 @@ TTF_OPTIONS="-DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=ON -DSDL2TTF_SAMPLES=OFF
 ZLIB_OPTIONS="--static"
 # One thread, no extensions loaded at run time, compiled for size, and
 # without the parts the history never uses (JSON, UTF-16 text, shared cache,
-# deprecated and callback interfaces); none of them changes the file format,
-# and none changes the SQL grammar, which the ready-made amalgamation fixes.
+# deprecated and callback interfaces, the authorizer, tracing, declared
+# types, schema introspection pragmas); none of them changes the file format.
 SQLITE_OPTIONS="-Oz -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_DEFAULT_FOREIGN_KEYS=0
   -DSQLITE_DEFAULT_MEMSTATUS=0 -DSQLITE_OMIT_DEPRECATED -DSQLITE_OMIT_SHARED_CACHE
   -DSQLITE_OMIT_PROGRESS_CALLBACK -DSQLITE_OMIT_JSON -DSQLITE_OMIT_UTF16 -DSQLITE_OMIT_COMPLETE
   -DSQLITE_OMIT_GET_TABLE -DSQLITE_OMIT_TCL_VARIABLE -DSQLITE_MAX_EXPR_DEPTH=0
-  -DSQLITE_LIKE_DOESNT_MATCH_BLOBS -DSQLITE_USE_ALLOCA"
+  -DSQLITE_LIKE_DOESNT_MATCH_BLOBS -DSQLITE_USE_ALLOCA -DSQLITE_OMIT_AUTHORIZATION -DSQLITE_OMIT_TRACE
+  -DSQLITE_OMIT_DECLTYPE -DSQLITE_OMIT_INTROSPECTION_PRAGMAS -DSQLITE_OMIT_SCHEMA_PRAGMAS
+  -DSQLITE_OMIT_CASE_SENSITIVE_LIKE_PRAGMA -DSQLITE_OMIT_XFER_OPT -DSQLITE_OMIT_LOCALTIME"
+# Nor the statements it never runs (window functions, common table
+# expressions, views, ALTER TABLE, ANALYZE, EXPLAIN, REINDEX, generated
+# columns, AUTOINCREMENT). These take SQL's grammar and keywords
+# out too, so the amalgamation is made with them; the history's file keeps
+# its format, and a statement that uses one is refused rather than misread.
+# (ATTACH stays, which VACUUM uses, and so do virtual tables, which the
+# pragmas read as tables are.)
+SQLITE_GRAMMAR_OPTIONS="-DSQLITE_OMIT_WINDOWFUNC -DSQLITE_OMIT_CTE -DSQLITE_OMIT_VIEW
+  -DSQLITE_OMIT_ALTERTABLE -DSQLITE_OMIT_ANALYZE -DSQLITE_OMIT_EXPLAIN
+  -DSQLITE_OMIT_REINDEX -DSQLITE_OMIT_GENERATED_COLUMNS -DSQLITE_OMIT_AUTOINCREMENT"
+SQLITE_GRAMMAR_OPTIONS=$(echo $SQLITE_GRAMMAR_OPTIONS)
+SQLITE_OPTIONS="$SQLITE_OPTIONS $SQLITE_GRAMMAR_OPTIONS"
 
 stamp_name() { printf '%s' "$1" | tr '=:+~' '____'; }
 # is_built PACKAGE OPTIONS
@@ -339,16 +353,17 @@ if ! is_built "$SQLITE_SRC" "$SQLITE_OPTIONS"; then
   command -v tclsh >/dev/null 2>&1 || die "tclsh is missing (install: tcl)"
   dir=$(fetch_source "$SQLITE_SRC")
   bdir=$BUILD/sqlite3
-  # The amalgamation of the same source is made once; new options only
-  # compile it again.
-  if [ "$(cat "$bdir/.source" 2>/dev/null)" != "$(fetched "$SQLITE_SRC")" ] || [ ! -f "$bdir/sqlite3.c" ]; then
+  # The amalgamation of the same source and grammar is made once; other
+  # options only compile it again.
+  made="$(fetched "$SQLITE_SRC") $SQLITE_GRAMMAR_OPTIONS"
+  if [ "$(cat "$bdir/.source" 2>/dev/null)" != "$made" ] || [ ! -f "$bdir/sqlite3.c" ]; then
     rm -rf "$bdir"
   fi
   mkdir -p "$bdir"
   start=$(date +%s)
   say "building $SQLITE_SRC for WebAssembly (log: $bdir.log)"
   (cd "$bdir" && { [ -f sqlite3.c ] || { "$dir/configure" --disable-tcl --disable-readline >/dev/null &&
-    make -j"$JOBS" sqlite3.c && fetched "$SQLITE_SRC" >.source; }; } &&
+    make -j"$JOBS" OPTS="$SQLITE_GRAMMAR_OPTIONS" sqlite3.c && printf '%s' "$made" >.source; }; } &&
     emcc $SQLITE_OPTIONS -c sqlite3.c -o sqlite3.o &&
     emar rcs libsqlite3.a sqlite3.o &&
     mkdir -p "$PREFIX/include" "$PREFIX/lib" &&
