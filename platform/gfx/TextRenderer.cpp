@@ -79,12 +79,12 @@ void TextRenderer::DrawLine(CDC& dc, void* font, int x, int y, const std::string
     SDL_Surface* glyphs = TTF_RenderUTF8_Blended(Font(font), text.c_str(), SDL_Color{255, 255, 255, 255});
     if (!glyphs)
         return;
-    if (glyphs->format->format == SDL_PIXELFORMAT_ARGB8888) {
-        SDL_LockSurface(glyphs);
+    // It is a plain surface in memory, never run-length encoded, so its
+    // pixels are read without locking it (unlocking would link SDL's
+    // run-length encoder and its blitters).
+    if (glyphs->format->format == SDL_PIXELFORMAT_ARGB8888 && !SDL_MUSTLOCK(glyphs))
         dc.BlendMask(x, y, glyphs->w, glyphs->h, static_cast<const uint32_t*>(glyphs->pixels),
                      glyphs->pitch / int(sizeof(uint32_t)), dc.GetTextColor());
-        SDL_UnlockSurface(glyphs);
-    }
     SDL_FreeSurface(glyphs);
 }
 
