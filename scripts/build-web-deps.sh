@@ -64,9 +64,8 @@ WEB_DEPS_CONFIG=$(cd "$(dirname "$0")/web-deps" && pwd)
 config_digest() { sha256sum "$WEB_DEPS_CONFIG/$1" | cut -c1-16; }
 # Nor does it need what FreeType's configuration (ftoption.h) offers for
 # other files than plain TrueType outlines: Mac resource forks, fonts fed in
-# pieces, SVG, colour and bitmap glyphs, variable fonts, BDF
-# properties, WOFF (zlib) and the rarer character maps (4 and 12 stay, the
-# Unicode ones).
+# pieces, SVG, colour and bitmap glyphs, variable fonts, BDF properties, WOFF
+# (zlib) and the rarer character maps (4 and 12 stay, the Unicode ones).
 FREETYPE_UNDEFINED="FT_CONFIG_OPTION_USE_ZLIB FT_CONFIG_OPTION_ENVIRONMENT_PROPERTIES FT_CONFIG_OPTION_MAC_FONTS
   FT_CONFIG_OPTION_GUESSING_EMBEDDED_RFORK FT_CONFIG_OPTION_INCREMENTAL FT_CONFIG_OPTION_SVG
   TT_CONFIG_OPTION_EMBEDDED_BITMAPS TT_CONFIG_OPTION_COLOR_LAYERS
@@ -120,9 +119,9 @@ SQLITE_OPTIONS="-Oz -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_
   -DSQLITE_OMIT_CASE_SENSITIVE_LIKE_PRAGMA -DSQLITE_OMIT_XFER_OPT -DSQLITE_OMIT_LOCALTIME"
 # Nor the statements it never runs (window functions, common table
 # expressions, views, ALTER TABLE, ANALYZE, EXPLAIN, REINDEX, generated
-# columns, AUTOINCREMENT). These take SQL's grammar and keywords
-# out too, so the amalgamation is made with them; the history's file keeps
-# its format, and a statement that uses one is refused rather than misread.
+# columns, AUTOINCREMENT). These take SQL's grammar and keywords out too, so
+# the amalgamation is made with them; the history's file keeps its format,
+# and a statement that uses one is refused rather than misread.
 # (ATTACH stays, which VACUUM uses, and so do virtual tables, which the
 # pragmas read as tables are.)
 SQLITE_GRAMMAR_OPTIONS="-DSQLITE_OMIT_WINDOWFUNC -DSQLITE_OMIT_CTE -DSQLITE_OMIT_VIEW

@@ -13,9 +13,9 @@ Two kinds of function move:
   when no call path leads to it from the program's start, its exports or its
   table (the targets of calls through pointers) except through a --late
   function. A --late function itself is called only from the functions that
-  --late-caller names (or that it reaches itself): the page calls those after the second file is in
-  place (the report and the answers' export) or runs them only after it
-  (a scripted run's screenshots).
+  --late-caller names (or from what it reaches itself): the page calls those
+  after the second file is in place (the report and the answers' export) or
+  runs them only after it (a scripted run's screenshots).
 
 Usage: split-wasm.py --wasm PROGRAM.wasm.orig --symbols PROGRAM.js.symbols
            --functions sqlite3-functions.json --primary OUT.wasm --deferred OUT2.wasm
@@ -197,11 +197,11 @@ def late_functions(layout, names, callees, late, late_callers):
     found = {prefix for prefix in late for function in roots if names[function].startswith(prefix)}
     for prefix in sorted(set(late) - found):
         print(f"split-wasm: no function named {prefix}... is in the program", file=sys.stderr)
-    # A root may sit in the table: a function that calls setjmp (libpng's
-    # callers do) calls everything through the page, by its table slot; only
-    # the root's own callers use that slot.
     # A root called from elsewhere than the named callers (the optimiser may
-    # have merged its body with another function's) stays.
+    # have merged its body with another function's) stays. A root in the table
+    # may move: a function that calls setjmp (libpng's callers do) makes every
+    # call through the page, by the callee's table slot, and only the root's
+    # own callers use that slot.
     while True:
         below = reached(roots, callees)
         stray = {root for root in roots

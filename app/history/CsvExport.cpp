@@ -37,8 +37,11 @@ bool WriteAnswersCsv(CSqliteDb& db, FILE* out, std::string& error)
 {
     constexpr int ColumnCount = int(std::size(Columns));
     std::string line;
-    for (int i = 0; i < ColumnCount; ++i)
-        line += std::string(i > 0 ? "," : "") + Columns[i];
+    for (int i = 0; i < ColumnCount; ++i) {
+        if (i > 0)
+            line += ',';
+        line += Columns[i];
+    }
     line += "\r\n";
     bool written = std::fputs(line.c_str(), out) >= 0;
     CSqliteStatement rows(db.Handle(), Query);

@@ -89,7 +89,7 @@ bool ParseHex(const std::string& hex, std::string& bytes)
     return true;
 }
 
-// The pictures the run saved, handed to the page in name order.
+// The bytes of the file at `path` (none when it cannot be read).
 std::string ReadWholeFile(const std::string& path)
 {
     std::string bytes;
@@ -102,6 +102,7 @@ std::string ReadWholeFile(const std::string& path)
     return bytes;
 }
 
+// The pictures the run saved, handed to the page in name order.
 void DeliverShots()
 {
     std::error_code error;
