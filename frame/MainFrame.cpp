@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "app/TrainerApp.h"
-#include "frame/Commands.h"
+#include "res/ResourceIds.h"
 #include "platform/shell/MenuBar.h"
 #include "platform/shell/MessageBox.h"
 #include "platform/system/Text.h"

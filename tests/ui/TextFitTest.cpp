@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/Commands.h"
+#include "res/ResourceIds.h"
 #include "platform/gfx/DC.h"
 #include "platform/shell/MenuBar.h"
 #include "platform/system/Translation.h"

@@ -2,6 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+// The trainer's resource ids: every command, dialog, control, string,
+// picture and sound is named here once; the resource tables, the screens, the
+// tests and the benchmarks use these names, never the numbers.
+// This header includes nothing, so every layer of the trainer may use it.
+
 // The main frame's commands: the Action and Option menus' items and the
 // toolbar's buttons.
 namespace Command {
