@@ -16,6 +16,7 @@
 #include "platform/system/UserFolders.h"
 #include "platform/system/WallClock.h"
 #include "platform/window/Messages.h"
+#include "res/ProgramResources.h"
 #include "ui/AboutDlg.h"
 #include "ui/BoardDlg.h"
 
@@ -44,12 +45,21 @@ CTrainerApp theApp;
 
 CTrainerApp* TrainerApp() { return static_cast<CTrainerApp*>(CWinApp::Current()); }
 
+CTrainerApp::CTrainerApp()
+{
+    ProgramResources::Install();
+    RegisterTask(AppTask::Report, [this](const std::string& file, bool) { return ReportTask(file); });
+    RegisterTask(AppTask::ExportCsv, [this](const std::string& file, bool) { return ExportCsvTask(file); });
+    RegisterTask(AppTask::ForgetHistory,
+                 [this](const std::string&, bool assumeYes) { return ForgetHistoryTask(assumeYes); });
+}
+
 // The board reads the settings while it initialises, so the settings are
 // loaded and the quiz flag cleared before it is created.
 bool CTrainerApp::StartUp()
 {
     SetUpShell();
-    auto* frame = new CMainFrame;
+    auto* frame = new CMainFrame(*this, board);
     SetMainWindow(frame);
     frame->LoadFrame(FrameResourceId, FrameStyle);
 
@@ -72,10 +82,7 @@ bool CTrainerApp::StartUp()
     else if (folderUsable && mayWrite)
         history.Start(HistoryPath(), true);
 
-    board = new CBoardDlg(nullptr);
-    board->CreateModeless(nullptr);
-    board->ShowWindow(ShowCommandShow);
-
+    frame->OpenBoard();
     frame->ShowMenuBar(ShowCommandShow);
     return true;
 }
@@ -167,40 +174,39 @@ void CTrainerApp::RecordQuizEnd(const QuizRecord& quiz, bool finished)
     history.QuizEnded({quiz.rightCount, quiz.errorCount, quiz.elapsedSeconds, finished});
 }
 
-int CTrainerApp::RunTask(const std::string& task, const std::string& value, bool assumeYes)
+int CTrainerApp::ReportTask(const std::string& file)
 {
     constexpr int ExitFailure = 1;
-    constexpr int ExitAlreadyRunning = 4;
     const WallClockReading now = ReadWallClock();
-    if (task == "export-csv")
-        return ExportHistoryCsv(HistoryPath(), value, stderr);
-    if (task == "report") {
-        if (!value.empty())
-            return WriteHistoryReport(HistoryPath(), value, {now.utcMs, now.offsetMinutes}, stderr);
-        // No file named: the page goes beside the history and into the browser.
-        if (!PrepareSettingsFolder()) {
-            std::fprintf(stderr, "sumbee: the folder %s cannot be used for the report\n", SettingsDirectory().c_str());
-            return ExitFailure;
-        }
-        const std::string file = SettingsDirectory() + ReportName;
-        const int written = WriteHistoryReport(HistoryPath(), file, {now.utcMs, now.offsetMinutes}, stderr);
-        if (written != 0)
-            return written;
-        std::printf("The report is in %s\n", file.c_str());
-        if (!OpenWithDesktop(file))
-            std::puts("Open it in a web browser to read it.");
-        return 0;
+    if (!file.empty())
+        return WriteHistoryReport(HistoryPath(), file, {now.utcMs, now.offsetMinutes}, stderr);
+    // No file named: the page goes beside the history and into the browser.
+    if (!PrepareSettingsFolder()) {
+        std::fprintf(stderr, "sumbee: the folder %s cannot be used for the report\n", SettingsDirectory().c_str());
+        return ExitFailure;
     }
-    if (task == "forget-history") {
-        // Never while a copy is running and recording into the same file.
-        std::string refusal;
-        if (!ClaimRun(refusal)) {
-            std::fprintf(stderr, "%s Close it before forgetting the history.\n", refusal.c_str());
-            return ExitAlreadyRunning;
-        }
-        return ForgetHistory(HistoryPath(), assumeYes, stdin, stdout, stderr);
+    const std::string beside = SettingsDirectory() + ReportName;
+    const int written = WriteHistoryReport(HistoryPath(), beside, {now.utcMs, now.offsetMinutes}, stderr);
+    if (written != 0)
+        return written;
+    std::printf("The report is in %s\n", beside.c_str());
+    if (!OpenWithDesktop(beside))
+        std::puts("Open it in a web browser to read it.");
+    return 0;
+}
+
+int CTrainerApp::ExportCsvTask(const std::string& file) { return ExportHistoryCsv(HistoryPath(), file, stderr); }
+
+int CTrainerApp::ForgetHistoryTask(bool assumeYes)
+{
+    constexpr int ExitAlreadyRunning = 4;
+    // Never while a copy is running and recording into the same file.
+    std::string refusal;
+    if (!ClaimRun(refusal)) {
+        std::fprintf(stderr, "%s Close it before forgetting the history.\n", refusal.c_str());
+        return ExitAlreadyRunning;
     }
-    return CWinApp::RunTask(task, value, assumeYes);
+    return ForgetHistory(HistoryPath(), assumeYes, stdin, stdout, stderr);
 }
 
 std::string CTrainerApp::HistoryPath() const

@@ -9,6 +9,7 @@
 #include "app/history/HistoryRecorder.h"
 #include "platform/system/File.h"
 #include "platform/window/WinApp.h"
+#include "ui/TrainerServices.h"
 
 class CBoardDlg;
 class CProblem;
@@ -16,8 +17,9 @@ struct AnswerOutcome;
 struct QuizRecord;
 
 // The one program-wide object: owns the settings records, the main frame (as
-// the main window) and the current exercise board.
-class CTrainerApp : public CWinApp {
+// the main window) and the current exercise board. The frame and the screens
+// reach it through the services it hands them.
+class CTrainerApp : public CWinApp, public TrainerServices {
 public:
     CBoardDlg* board = nullptr;  // owning; exactly one once started
     AppSettings settings{};
@@ -25,6 +27,10 @@ public:
     // Every checked answer, level raise, quiz and session, kept beside the
     // settings for the parents' report.
     CHistoryRecorder history;
+
+    // Installs the program's resources in the platform and registers the
+    // parents' tasks with the host.
+    CTrainerApp();
 
     bool StartUp() override;
     int ShutDown() override;
@@ -35,21 +41,29 @@ public:
     // Writes the settings as shut-down does.
     void SaveBeforeAbruptEnd() override;
     bool SeedStoredState(const std::string& folder, const std::string& bytes, std::string& error) override;
-    // The parents' tasks: "report", "export-csv" and "forget-history".
-    int RunTask(const std::string& task, const std::string& value, bool assumeYes) override;
 
     // Copies `changed` back as the live settings and, when that changes what
     // the settings file holds, writes the file at once, so a run that ends
     // without its shut-down (killed, crashed, a power cut) keeps every level
     // already reached. The bytes are the ones shut-down writes.
-    void StoreSettings(const AppSettings& changed);
+    void StoreSettings(const AppSettings& changed) override;
 
     // The board's events, told to the history in its terms: an answer as
     // the rules of answering judged it (with the level raise it brought),
     // and a quiz's start and end.
-    void RecordAnswer(const CProblem& problem, const AnswerOutcome& outcome);
-    void RecordQuizStart(const QuizRecord& quiz);
-    void RecordQuizEnd(const QuizRecord& quiz, bool finished);
+    void RecordAnswer(const CProblem& problem, const AnswerOutcome& outcome) override;
+    void RecordQuizStart(const QuizRecord& quiz) override;
+    void RecordQuizEnd(const QuizRecord& quiz, bool finished) override;
+
+    // The rest of the services the screens are handed.
+    const AppSettings& Settings() const override { return settings; }
+    const QuizSettings& QuizChoice() const override { return quizSettings; }
+    void SetQuizChoice(const QuizSettings& quiz) override { quizSettings = quiz; }
+    void ProblemShown() override { history.ProblemShown(); }
+    CWnd* MainWindow() const override { return CWinApp::MainWindow(); }
+    bool KioskMode() const override { return CWinApp::KioskMode(); }
+    int MessageBox(const std::string& text, unsigned type) override { return CWinApp::MessageBox(text, type); }
+
     // The history file: in the settings folder, or in the host's late folder
     // where it has one (the browser's storage of its own).
     std::string HistoryPath() const;
@@ -75,6 +89,12 @@ private:
     // Makes the user's settings folder of an installed copy; false when the
     // settings have no usable folder (see TrainerApp.cpp).
     bool PrepareSettingsFolder() const;
+    // The parents' tasks: the report written to `file` (beside the history
+    // and opened in the browser when none is named), every answer as CSV,
+    // and forgetting the history after asking.
+    int ReportTask(const std::string& file);
+    int ExportCsvTask(const std::string& file);
+    int ForgetHistoryTask(bool assumeYes);
     void SaveWhenChanged();
 
     // A run that never claimed (a test in its own folder) writes as one that

@@ -114,8 +114,8 @@ add_dependencies(sumbee sumbee_web_fonts)
 # use (the page puts the second file in place before a scripted run starts).
 set(web_late_functions "WriteHistoryReport(" "ExportHistoryCsv("
   png_create_write_struct png_write_ png_destroy_write_struct deflate)
-set(web_late_callers "CTrainerApp::RunTask(" "CScriptInterpreter::"
-  "std::__2::__function::__func<CScriptInterpreter::")
+set(web_late_callers "CTrainerApp::ReportTask(" "CTrainerApp::ExportCsvTask(" "CScriptInterpreter::"
+  "std::__2::__function::__func<CTrainerApp::" "std::__2::__function::__func<CScriptInterpreter::")
 if(SUMBEE_SQLITE_FUNCTIONS)
   find_program(WASM_SPLIT wasm-split REQUIRED)
   find_program(WASM_OPT wasm-opt REQUIRED)

@@ -4,7 +4,6 @@
 
 #include <cstring>
 
-#include "app/TrainerApp.h"
 #include "res/ResourceIds.h"
 #include "platform/shell/MenuBar.h"
 #include "platform/shell/MessageBox.h"
@@ -17,6 +16,7 @@
 #include "ui/MathSettingDlg.h"
 #include "ui/ParentGateDlg.h"
 #include "ui/QuizSettingDlg.h"
+#include "ui/TrainerServices.h"
 
 namespace {
 
@@ -71,18 +71,18 @@ const char* ModeWord(int32_t mode)
 // Runs a practice settings dialog; when it is accepted its edited record
 // becomes the application's settings.
 template <typename Dialog>
-bool RunSettingDialog(CTrainerApp* app)
+bool RunSettingDialog(TrainerServices& trainer)
 {
-    Dialog dialog(nullptr);
+    Dialog dialog(trainer);
     if (dialog.DoModal() != DialogResult::Ok)
         return false;
-    app->StoreSettings(dialog.m_settings);
+    trainer.StoreSettings(dialog.m_settings);
     return true;
 }
 
 }  // namespace
 
-CMainFrame::CMainFrame() : app(TrainerApp()) {}
+CMainFrame::CMainFrame(TrainerServices& trainer, CBoardDlg*& board) : trainer(trainer), board(board) {}
 
 CMainFrame::~CMainFrame()
 {
@@ -156,7 +156,7 @@ char* CMainFrame::LoadToolTipText(int id)
 
 CWnd* CMainFrame::ShowMenuBar(int showCommand)
 {
-    CWnd* menuBar = FindMenuBar(app->MainWindow());
+    CWnd* menuBar = FindMenuBar(trainer.MainWindow());
     if (menuBar != nullptr)
         menuBar->ShowWindow(showCommand);
     return menuBar;
@@ -164,20 +164,27 @@ CWnd* CMainFrame::ShowMenuBar(int showCommand)
 
 void CMainFrame::SetMode(int32_t mode)
 {
-    AppSettings settings = app->settings;
+    AppSettings settings = trainer.Settings();
     settings.mode = mode;
     settings.quizActive = 0;
-    app->StoreSettings(settings);
+    trainer.StoreSettings(settings);
 }
 
 void CMainFrame::DestroyBoard()
 {
-    if (app->board == nullptr)
+    if (board == nullptr)
         return;
-    if (app->board->HasWindow())
-        app->board->DestroyWindow();
-    delete app->board;
-    app->board = nullptr;
+    if (board->HasWindow())
+        board->DestroyWindow();
+    delete board;
+    board = nullptr;
+}
+
+void CMainFrame::OpenBoard()
+{
+    board = new CBoardDlg(trainer);
+    board->CreateModeless(nullptr);
+    board->ShowWindow(ShowCommandShow);
 }
 
 // The new board is painted at once so that its first problem is made now. The
@@ -185,10 +192,8 @@ void CMainFrame::DestroyBoard()
 void CMainFrame::RecreateBoard()
 {
     DestroyBoard();
-    app->board = new CBoardDlg(nullptr);
-    app->board->CreateModeless(nullptr);
-    app->board->ShowWindow(ShowCommandShow);
-    app->board->UpdateWindow();
+    OpenBoard();
+    board->UpdateWindow();
     ShowMenuBar(ShowCommandShow);
 }
 
@@ -212,7 +217,7 @@ void CMainFrame::OnSub()
 
 void CMainFrame::OnQuiz()
 {
-    CQuizSettingDlg dialog(nullptr);
+    CQuizSettingDlg dialog(trainer);
     if (dialog.DoModal() == DialogResult::Ok)
         RecreateBoard();
 }
@@ -221,16 +226,16 @@ void CMainFrame::OnQuiz()
 // modes share one.
 void CMainFrame::OnSetting()
 {
-    AppSettings settings = app->settings;
-    bool accepted = settings.mode == ModeCount ? RunSettingDialog<CCountSettingDlg>(app)
-                                               : RunSettingDialog<CMathSettingDlg>(app);
+    AppSettings settings = trainer.Settings();
+    bool accepted = settings.mode == ModeCount ? RunSettingDialog<CCountSettingDlg>(trainer)
+                                               : RunSettingDialog<CMathSettingDlg>(trainer);
     if (accepted)
         RecreateBoard();
 }
 
 void CMainFrame::OnInfo()
 {
-    AppSettings settings = app->settings;
+    AppSettings settings = trainer.Settings();
     int32_t level = settings.mode == ModeCount ? settings.countLevel : settings.level;
     std::string text = FormatText(Tr("Mode: %s \nLevel: %d"), ModeWord(settings.mode), level + 1);
     MessageBox(this, text, Tr("Current Information"), MessageBoxType::Ok);
@@ -239,7 +244,7 @@ void CMainFrame::OnInfo()
 bool CMainFrame::OnFrameCommand(int id)
 {
     // A check not passed leaves the command handled, doing nothing.
-    if (app->KioskMode() && NeedsGrownUp(id) && !PassParentGate())
+    if (trainer.KioskMode() && NeedsGrownUp(id) && !PassParentGate())
         return true;
     switch (id) {
     case Command::Count:
@@ -260,7 +265,7 @@ bool CMainFrame::OnFrameCommand(int id)
 // Check marks of the Action menu follow the practice mode; Mix marks none.
 bool CMainFrame::OnUpdateFrameCommand(CCmdUI& ui)
 {
-    AppSettings settings = app->settings;
+    AppSettings settings = trainer.Settings();
     switch (ui.Id()) {
     case Command::Add: ui.SetCheck(settings.mode == ModeAdd); return true;
     case Command::Count: ui.SetCheck(settings.mode == ModeCount); return true;

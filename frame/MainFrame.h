@@ -6,7 +6,8 @@
 #include "platform/shell/CommandBar.h"
 #include "platform/window/FrameWnd.h"
 
-class CTrainerApp;
+class CBoardDlg;
+class TrainerServices;
 
 // The main window: a blank view under the exercise board, and the command bar
 // with the Action and Option menus and five toolbar buttons. Every command
@@ -16,11 +17,17 @@ class CMainFrame : public CFrameWnd {
 public:
     static constexpr int ToolTipCount = 7;
 
-    CMainFrame();
+    // `board` is the application's: the board outlives the frame's window,
+    // until the application's shut-down takes it down.
+    CMainFrame(TrainerServices& trainer, CBoardDlg*& board);
     ~CMainFrame() override;
 
+    // Opens a board built from the settings, shown but not yet painted.
+    void OpenBoard();
     // Destroys the board on show and opens a new one built from the settings.
     void RecreateBoard();
+    // Takes the board on show down, if there is one.
+    void DestroyBoard();
     // Shows (5) or hides (0) the shell menu bar of the main window; returns it,
     // or null when there is none.
     CWnd* ShowMenuBar(int showCommand);
@@ -52,9 +59,9 @@ protected:
 private:
     bool CreateCommandBar();
     void FitViewToClient();
-    void DestroyBoard();
 
-    CTrainerApp* app;
+    TrainerServices& trainer;
+    CBoardDlg*& board;
     CCommandBar commandBar;
     CChildView view;
     char* toolTips[ToolTipCount] = {};

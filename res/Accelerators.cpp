@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/window/Messages.h"
 #include "platform/window/Resources.h"
+#include "res/ProgramResources.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ const std::vector<Accelerator> frameAccelerators = {
 
 }  // namespace
 
-const std::vector<Accelerator>* FindAcceleratorTable(int id)
+const std::vector<Accelerator>* ProgramResources::Accelerators(int id)
 {
     return id == 128 ? &frameAccelerators : nullptr;
 }

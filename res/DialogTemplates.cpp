@@ -3,6 +3,7 @@
 #include "platform/system/Translation.h"
 #include "platform/window/Messages.h"
 #include "platform/window/Resources.h"
+#include "res/ProgramResources.h"
 
 namespace {
 
@@ -191,7 +192,7 @@ const std::vector<DialogTemplate>& Templates()
 
 }  // namespace
 
-const DialogTemplate* FindDialogTemplate(int id)
+const DialogTemplate* ProgramResources::Dialog(int id)
 {
     for (const DialogTemplate& entry : Templates()) {
         if (entry.id == id)

@@ -3,6 +3,7 @@
 #include "platform/system/Translation.h"
 #include "platform/window/Messages.h"
 #include "platform/window/Resources.h"
+#include "res/ProgramResources.h"
 
 namespace {
 
@@ -60,8 +61,8 @@ auto FindById(const Table& table, int id) -> decltype(&table[0])
 
 }  // namespace
 
-const MenuTemplate* FindMenuTemplate(int id) { return FindById(menus, id); }
+const MenuTemplate* ProgramResources::Menu(int id) { return FindById(menus, id); }
 
-const MenuBarTemplate* FindMenuBarTemplate(int id) { return FindById(menuBars, id); }
+const MenuBarTemplate* ProgramResources::MenuBar(int id) { return FindById(menuBars, id); }
 
-const ToolBarTemplate* FindToolBarTemplate(int id) { return FindById(toolBars, id); }
+const ToolBarTemplate* ProgramResources::ToolBar(int id) { return FindById(toolBars, id); }

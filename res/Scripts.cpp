@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/window/Resources.h"
+#include "res/ProgramResources.h"
 
 namespace {
 
@@ -104,7 +105,7 @@ constexpr NamedScript Scripts[] = {
 
 }  // namespace
 
-const char* FindScriptResource(const char* name)
+const char* ProgramResources::Script(const char* name)
 {
     for (const NamedScript& script : Scripts) {
         if (std::strcmp(script.name, name) == 0)

@@ -4,6 +4,7 @@
 
 #include "platform/system/Translation.h"
 #include "platform/window/Resources.h"
+#include "res/ProgramResources.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ const StringEntry stringTable[] = {
 
 }  // namespace
 
-std::string LoadStringResource(int id)
+std::string ProgramResources::String(int id)
 {
     for (const StringEntry& entry : stringTable) {
         if (entry.id == id)

@@ -3,7 +3,7 @@
 // Answer entry, checking and feedback of the exercise board; what follows an
 // answer is decided by the rules of answering in the engine.
 
-#include "app/TrainerApp.h"
+#include "ui/TrainerServices.h"
 #include "engine/AnswerRules.h"
 #include "platform/gfx/DC.h"
 #include "platform/shell/MessageBox.h"
@@ -31,9 +31,9 @@ int PowerOfTen(int exponent)
     return value;
 }
 
-bool BackwardEntry() { return TrainerApp()->settings.backward != 0; }
-
 }  // namespace
+
+bool CBoardDlg::BackwardEntry() const { return trainer.Settings().backward != 0; }
 
 void CBoardDlg::EnterDigit(int digit)
 {
@@ -76,7 +76,7 @@ bool CBoardDlg::CountTap(int x, int y)
         }
     } else if (CountKeypadRects[CountKeyOk].Contains(x, y)) {
         const AnswerOutcome outcome = JudgeTyped();
-        TrainerApp()->RecordAnswer(problem, outcome);
+        trainer.RecordAnswer(problem, outcome);
         GiveFeedback(outcome);
         if (outcome.newProblem) {
             problem.needsNew = 1;
@@ -110,7 +110,7 @@ void CBoardDlg::RedrawCountAnswer()
 
 void CBoardDlg::CheckAnswer()
 {
-    if (TrainerApp()->settings.quizActive != 0)
+    if (trainer.Settings().quizActive != 0)
         CheckQuizAnswer();
     else
         CheckPracticeAnswer();
@@ -122,7 +122,7 @@ AnswerOutcome CBoardDlg::JudgeTyped() const
     input.answer = problem.answer;
     input.typedValue = typedValue;
     input.typedCount = typedCount;
-    input.settings = TrainerApp()->settings;
+    input.settings = trainer.Settings();
     input.quiz = {quizRecord.quizMode, quizRecord.quizLevel, quizRecord.quizMinutes, quizRecord.quizItems};
     input.streak = streak;
     return JudgeAnswer(input);
@@ -134,7 +134,7 @@ void CBoardDlg::CheckPracticeAnswer()
         return;
     const int n = problem.AnswerDigitCount();
     const AnswerOutcome outcome = JudgeTyped();
-    TrainerApp()->RecordAnswer(problem, outcome);
+    trainer.RecordAnswer(problem, outcome);
     GiveFeedback(outcome);
     if (outcome.newProblem) {
         problem.needsNew = 1;
@@ -182,7 +182,7 @@ void CBoardDlg::GiveFeedback(const AnswerOutcome& outcome)
         break;
     }
 
-    const AppSettings settings = TrainerApp()->settings;
+    const AppSettings settings = trainer.Settings();
     // A sound that cannot be heard (no sound device) would leave the answer
     // without any feedback: then the pictures of practice without sound
     // stand in for it.
@@ -201,7 +201,7 @@ void CBoardDlg::GiveFeedback(const AnswerOutcome& outcome)
 
 void CBoardDlg::RaiseLevel(int32_t level)
 {
-    AppSettings settings = TrainerApp()->settings;
+    AppSettings settings = trainer.Settings();
     PracticeLevel(settings) = level;
-    TrainerApp()->StoreSettings(settings);
+    trainer.StoreSettings(settings);
 }

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/BoardDlg.h"
 
-#include "app/TrainerApp.h"
+#include "ui/TrainerServices.h"
 #include "platform/gfx/Font.h"
 #include "platform/shell/MenuBar.h"
 #include "platform/system/Text.h"
@@ -34,8 +34,8 @@ constexpr int TypedValueFontHeight = 32;
 
 }  // namespace
 
-CBoardDlg::CBoardDlg(CWnd* parent)
-    : CDialog(TemplateId, parent), problem(TrainerApp()->settings, TrainerApp()->quizSettings)
+CBoardDlg::CBoardDlg(TrainerServices& trainer, CWnd* parent)
+    : CDialog(TemplateId, parent), problem(trainer.Settings(), trainer.QuizChoice()), trainer(trainer)
 {
 }
 
@@ -49,8 +49,8 @@ bool CBoardDlg::InitBoard()
 {
     CDialog::OnInitDialog();
     UseLargeKeyCaptions();
-    TrainerApp()->history.ProblemShown();
-    if (TrainerApp()->settings.quizActive != 0)
+    trainer.ProblemShown();
+    if (trainer.Settings().quizActive != 0)
         StartQuizClock();
     menuBar = ShowMenuBar(ShowCommand::Show);
     return true;
@@ -81,7 +81,7 @@ void CBoardDlg::PaintBoard()
     CDcPictureSurface surface(dc);
     problem.Draw(surface);
 
-    const AppSettings settings = TrainerApp()->settings;
+    const AppSettings settings = trainer.Settings();
     if (settings.mode == ModeCount && settings.quizActive == 0) {
         dc.FillSolidRect(ScreenRect(CountAnswerBox), White);
         if (typedCount > 0)
@@ -114,7 +114,7 @@ void CBoardDlg::PlaceKeys()
     GetDlgItem(KeyDone)->MoveWindow(DoneKeyAt.x, DoneKeyAt.y, KeyWidth, KeyHeight, true);
     GetDlgItem(KeyDelete)->MoveWindow(DeleteKeyAt.x, DeleteKeyAt.y, KeyWidth, KeyHeight, true);
 
-    if (TrainerApp()->settings.quizActive != 0) {
+    if (trainer.Settings().quizActive != 0) {
         CWnd* view = GetDlgItem(KeyView);
         view->ShowWindow(ShowCommand::Show);
         view->MoveWindow(ViewKeyAt.x, ViewKeyAt.y, KeyWidth, KeyHeight, true);
@@ -143,7 +143,7 @@ void CBoardDlg::DrawTypedValue(const std::string& text)
 
 CWnd* CBoardDlg::ShowMenuBar(int showCommand)
 {
-    CWnd* bar = FindMenuBar(TrainerApp()->MainWindow());
+    CWnd* bar = FindMenuBar(trainer.MainWindow());
     if (bar != nullptr)
         bar->ShowWindow(showCommand);
     return bar;
@@ -228,7 +228,7 @@ void CBoardDlg::TapCountKey(int keyIndex)
 
 bool CBoardDlg::IsCountPractice() const
 {
-    const AppSettings settings = TrainerApp()->settings;
+    const AppSettings settings = trainer.Settings();
     return settings.mode == ModeCount && settings.quizActive == 0;
 }
 

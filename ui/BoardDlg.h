@@ -11,6 +11,8 @@
 #include "platform/gfx/Font.h"
 #include "platform/window/Dialog.h"
 
+class TrainerServices;
+
 // The exercise board: a full-screen modeless dialog that shows the problem,
 // takes the typed answer, judges it and runs the timed quiz. One board lives
 // at a time; the frame replaces it whenever the mode or the settings change.
@@ -19,7 +21,7 @@ public:
     static constexpr int TemplateId = 130;
     static constexpr int QuizTimerId = 1;
 
-    explicit CBoardDlg(CWnd* parent = nullptr);
+    explicit CBoardDlg(TrainerServices& trainer, CWnd* parent = nullptr);
     ~CBoardDlg() override;
 
     // Window, paint and keys.
@@ -81,6 +83,9 @@ private:
     void CheckPracticeAnswer();
     void CheckQuizAnswer();
     void TapCountKey(int keyIndex);
+    bool BackwardEntry() const;
+
+    TrainerServices& trainer;
 
     // Key captions large enough for a young child to read at a glance.
     CFont digitKeyFont;

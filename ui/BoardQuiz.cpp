@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The timed quiz of the exercise board: clock, log, progress, end and exit.
 
-#include "app/TrainerApp.h"
+#include "ui/TrainerServices.h"
 #include "engine/AnswerRules.h"
 #include "platform/shell/MessageBox.h"
 #include "platform/system/Text.h"
@@ -18,8 +18,8 @@ constexpr unsigned QuizTickMs = 1000;
 
 void CBoardDlg::StartQuizClock()
 {
-    quizRecord.Start(TrainerApp()->quizSettings);
-    TrainerApp()->RecordQuizStart(quizRecord);
+    quizRecord.Start(trainer.QuizChoice());
+    trainer.RecordQuizStart(quizRecord);
     SetTimer(QuizTimerId, QuizTickMs);
 }
 
@@ -27,7 +27,7 @@ void CBoardDlg::StartQuizClock()
 void CBoardDlg::CheckQuizAnswer()
 {
     const AnswerOutcome outcome = JudgeTyped();
-    TrainerApp()->RecordAnswer(problem, outcome);
+    trainer.RecordAnswer(problem, outcome);
     if (quizRecord.Log(MakeQuizItem(problem, quizRecord.quizLevel, typedValue), outcome.right))
         EndQuiz();
     problem.needsNew = 1;
@@ -58,7 +58,7 @@ void CBoardDlg::OnQuizTick()
 void CBoardDlg::EndQuiz()
 {
     KillTimer(QuizTimerId);
-    TrainerApp()->RecordQuizEnd(quizRecord, true);
+    trainer.RecordQuizEnd(quizRecord, true);
     {
         CQuizResultDlg result;
         result.m_record = quizRecord;
@@ -72,28 +72,28 @@ void CBoardDlg::EndQuiz()
 
 void CBoardDlg::ClearQuizFlag()
 {
-    AppSettings settings = TrainerApp()->settings;
+    AppSettings settings = trainer.Settings();
     settings.quizActive = 0;
-    TrainerApp()->StoreSettings(settings);
+    trainer.StoreSettings(settings);
 }
 
 void CBoardDlg::HandleOk()
 {
-    if (TrainerApp()->settings.quizActive == 0) {
+    if (trainer.Settings().quizActive == 0) {
         // In kiosk mode the ok is the Exit command, which a grown-up has to
         // confirm; the board stays until then.
-        if (TrainerApp()->KioskMode()) {
-            TrainerApp()->MainWindow()->PostMessage(Msg::Command, CommandId::AppExit);
+        if (trainer.KioskMode()) {
+            trainer.MainWindow()->PostMessage(Msg::Command, CommandId::AppExit);
             return;
         }
         ShowWindow(ShowCommand::Hide);
-        TrainerApp()->MainWindow()->PostMessage(Msg::Close);
+        trainer.MainWindow()->PostMessage(Msg::Close);
         return;
     }
-    if (TrainerApp()->MessageBox(Tr("Exit quiz now?"), MessageBoxType::YesNo | MessageBoxType::IconQuestion) !=
+    if (trainer.MessageBox(Tr("Exit quiz now?"), MessageBoxType::YesNo | MessageBoxType::IconQuestion) !=
         DialogResult::Yes)
         return;
-    TrainerApp()->RecordQuizEnd(quizRecord, false);
+    trainer.RecordQuizEnd(quizRecord, false);
     quizRecord = QuizRecord{};
     KillTimer(QuizTimerId);
     ClearQuizFlag();

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/CountSettingDlg.h"
 
-#include "app/TrainerApp.h"
+#include "ui/TrainerServices.h"
 
 namespace {
 
@@ -12,7 +12,10 @@ constexpr int SoundCheckBox = 1021;
 
 }  // namespace
 
-CCountSettingDlg::CCountSettingDlg(CWnd* parent) : CDialog(TemplateId, parent), m_settings(TrainerApp()->settings) {}
+CCountSettingDlg::CCountSettingDlg(TrainerServices& trainer, CWnd* parent)
+    : CDialog(TemplateId, parent), m_settings(trainer.Settings())
+{
+}
 
 bool CCountSettingDlg::OnInitDialog()
 {

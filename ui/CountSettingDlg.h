@@ -5,13 +5,15 @@
 #include "engine/Settings.h"
 #include "platform/window/Dialog.h"
 
+class TrainerServices;
+
 // "Count Setting": the Count level and the sound switch. Works on its own copy
 // of the application's settings; the caller stores it when the dialog is accepted.
 class CCountSettingDlg : public CDialog {
 public:
     static constexpr int TemplateId = 178;
 
-    explicit CCountSettingDlg(CWnd* parent = nullptr);
+    explicit CCountSettingDlg(TrainerServices& trainer, CWnd* parent = nullptr);
 
     AppSettings m_settings;
 

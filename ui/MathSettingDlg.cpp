@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/MathSettingDlg.h"
 
-#include "app/TrainerApp.h"
+#include "ui/TrainerServices.h"
 
 namespace {
 
@@ -15,7 +15,10 @@ constexpr int BackwardCheckBox = 1022;
 
 }  // namespace
 
-CMathSettingDlg::CMathSettingDlg(CWnd* parent) : CDialog(TemplateId, parent), m_settings(TrainerApp()->settings) {}
+CMathSettingDlg::CMathSettingDlg(TrainerServices& trainer, CWnd* parent)
+    : CDialog(TemplateId, parent), m_settings(trainer.Settings()), trainer(trainer)
+{
+}
 
 bool CMathSettingDlg::OnInitDialog()
 {
@@ -45,6 +48,6 @@ void CMathSettingDlg::OnOK()
     m_settings.level = level;
     m_settings.soundOn = IsDlgButtonChecked(SoundCheckBox) == 1 ? 1 : 0;
     m_settings.backward = IsDlgButtonChecked(BackwardCheckBox) == 1 ? 1 : 0;
-    TrainerApp()->StoreSettings(m_settings);
+    trainer.StoreSettings(m_settings);
     CDialog::OnOK();
 }

@@ -5,6 +5,8 @@
 #include "engine/Settings.h"
 #include "platform/window/Dialog.h"
 
+class TrainerServices;
+
 // "Math Setting": the arithmetic mode (Add, Sub or Mix), its level, the sound
 // switch and backward answer entry. Works on its own copy of the application's
 // settings and stores it into the application itself when accepted.
@@ -12,11 +14,14 @@ class CMathSettingDlg : public CDialog {
 public:
     static constexpr int TemplateId = 159;
 
-    explicit CMathSettingDlg(CWnd* parent = nullptr);
+    explicit CMathSettingDlg(TrainerServices& trainer, CWnd* parent = nullptr);
 
     AppSettings m_settings;
 
 protected:
     bool OnInitDialog() override;
     void OnOK() override;
+
+private:
+    TrainerServices& trainer;
 };

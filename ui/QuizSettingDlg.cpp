@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/QuizSettingDlg.h"
 
-#include "app/TrainerApp.h"
+#include "ui/TrainerServices.h"
 #include "platform/shell/MessageBox.h"
 #include "platform/system/Text.h"
 #include "platform/system/Translation.h"
@@ -27,7 +27,7 @@ constexpr int32_t MaxQuestions = 100;
 
 }  // namespace
 
-CQuizSettingDlg::CQuizSettingDlg(CWnd* parent) : CDialog(TemplateId, parent) {}
+CQuizSettingDlg::CQuizSettingDlg(TrainerServices& trainer, CWnd* parent) : CDialog(TemplateId, parent), trainer(trainer) {}
 
 CQuizSettingDlg::~CQuizSettingDlg() = default;
 
@@ -126,10 +126,9 @@ void CQuizSettingDlg::OnDone()
     }
     m_quiz.quizMinutes = minutes;
     m_quiz.quizItems = questions;
-    CTrainerApp* app = TrainerApp();
-    app->quizSettings = m_quiz;
-    AppSettings settings = app->settings;
+    trainer.SetQuizChoice(m_quiz);
+    AppSettings settings = trainer.Settings();
     settings.quizActive = 1;
-    app->StoreSettings(settings);
+    trainer.StoreSettings(settings);
     CDialog::OnOK();
 }

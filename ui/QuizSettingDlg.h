@@ -6,6 +6,8 @@
 #include "platform/controls/ComboBox.h"
 #include "platform/window/Dialog.h"
 
+class TrainerServices;
+
 // Chooses the mode, level, time and number of questions of a timed quiz and
 // starts it: accepted values go to the application's quiz settings and set
 // the quiz flag, and the caller then replaces the board.
@@ -13,7 +15,7 @@ class CQuizSettingDlg : public CDialog {
 public:
     static constexpr int TemplateId = 1100;
 
-    explicit CQuizSettingDlg(CWnd* parent = nullptr);
+    explicit CQuizSettingDlg(TrainerServices& trainer, CWnd* parent = nullptr);
     ~CQuizSettingDlg() override;
 
     // The sorted style of a combo box only takes effect when its window is
@@ -37,4 +39,6 @@ private:
     void FillCombo(CComboBox& combo, const char* const* texts, int count);
     void FilterDigits(CComboBox& combo);
     int32_t FirstCheckedIndex(int firstId, int count) const;
+
+    TrainerServices& trainer;
 };

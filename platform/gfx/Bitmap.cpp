@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "res/EmbeddedResources.h"
+#include "platform/gfx/ResourceData.h"
 
 namespace {
 uint32_t Read32(const uint8_t* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (uint32_t(p[3]) << 24); }
@@ -46,8 +46,8 @@ bool DecodePaletteRow(const uint8_t* line, int bits, int width, const std::vecto
 
 bool CBitmap::LoadBitmap(int resourceId)
 {
-    const EmbeddedResource* resource = FindEmbeddedResource("BITMAP", resourceId);
-    return resource && LoadFromBmp(resource->data, resource->size);
+    const ResourceBytes resource = FindResourceBytes("BITMAP", resourceId);
+    return resource.data && LoadFromBmp(resource.data, resource.size);
 }
 
 bool CBitmap::CreateBitmap(int newWidth, int newHeight, Color fill)

@@ -156,13 +156,13 @@ bool ParseOne(CArgumentReader& reader, HostOptions& options, bool& headless, boo
     }
     if (name == "--report") {
         options.mode = HostOptions::Mode::Task;
-        options.task = "report";
+        options.task = AppTask::Report;
         reader.TakeOptionalValue(options.taskValue);
         return true;
     }
     if (name == "--export-csv") {
         options.mode = HostOptions::Mode::Task;
-        options.task = "export-csv";
+        options.task = AppTask::ExportCsv;
         return reader.TakeValue(name, options.taskValue);
     }
     if (name == "--tour") {
@@ -180,7 +180,7 @@ bool ParseOne(CArgumentReader& reader, HostOptions& options, bool& headless, boo
         headless = true;
     else if (name == "--forget-history") {
         options.mode = HostOptions::Mode::Task;
-        options.task = "forget-history";
+        options.task = AppTask::ForgetHistory;
     } else if (name == "--yes")
         options.assumeYes = true;
     else if (name == "--trace-input")
@@ -216,10 +216,10 @@ bool ParseHostOptions(const std::vector<std::string>& arguments, HostOptions& op
     if (options.mode == HostOptions::Mode::Task) {
         if (headless || options.kiosk || options.fullscreen || options.zoom != 0 || !options.scriptPath.empty() ||
             !options.shotsDir.empty()) {
-            error = "--" + options.task + " runs on its own, without other options";
+            error = std::string("--") + TaskOptionName(options.task) + " runs on its own, without other options";
             return false;
         }
-        if (options.assumeYes && options.task != "forget-history") {
+        if (options.assumeYes && options.task != AppTask::ForgetHistory) {
             error = "--yes goes with --forget-history";
             return false;
         }
@@ -268,6 +268,16 @@ bool ParseHostOptions(const std::vector<std::string>& arguments, HostOptions& op
         return false;
     }
     return true;
+}
+
+const char* TaskOptionName(AppTask task)
+{
+    switch (task) {
+    case AppTask::Report: return "report";
+    case AppTask::ExportCsv: return "export-csv";
+    case AppTask::ForgetHistory: return "forget-history";
+    }
+    return "";
 }
 
 std::string HostHelpText()

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/window/AppTask.h"
+
 // The few options of the runtime: how to show the device's screen, or to run
 // a script (or the tour) without one. The trainer knows nothing of them.
 struct HostOptions {
@@ -26,9 +28,9 @@ struct HostOptions {
     std::string scriptPath;   // "-": standard input
     std::string shotsDir;
     // A task of the program's own that runs without a window and ends (the
-    // parents' report, the export, forgetting): its option's name without
-    // the dashes, its value, and whether its question is answered yes.
-    std::string task;
+    // parents' report, the export, forgetting): which, its option's value,
+    // and whether its question is answered yes.
+    AppTask task = AppTask::Report;
     std::string taskValue;
     bool assumeYes = false;
     // The language of the texts ("de", "pt_BR"); empty: the environment's on
@@ -46,6 +48,9 @@ bool ParseHostOptions(const std::vector<std::string>& arguments, HostOptions& op
 
 // `text` in double quotes for a one-line message, cut short when long.
 std::string QuotedForMessage(const std::string& text);
+
+// A task's option without the dashes ("report").
+const char* TaskOptionName(AppTask task);
 
 // The text of `--help`.
 std::string HostHelpText();

@@ -162,6 +162,17 @@ int RunTour(const HostOptions& options)
     return RunTourOnFreshSettings(options.shotsDir, options.transcript);
 }
 
+// A task the application registered, in place of the program's window.
+int RunTask(const HostOptions& options)
+{
+    CWinApp* app = CWinApp::Current();
+    if (!app->HasTask(options.task)) {
+        std::fprintf(stderr, "sumbee: --%s is not available here\n", TaskOptionName(options.task));
+        return ExitUsage;
+    }
+    return app->RunTask(options.task, options.taskValue, options.assumeYes);
+}
+
 // The desktop and the parents' tasks speak the environment's language;
 // scripts and the tour speak English, which they name controls in, unless
 // --lang asks otherwise.
@@ -208,7 +219,7 @@ int main(int argc, char** argv)
     case HostOptions::Mode::Tour:
         return RunTour(options);
     case HostOptions::Mode::Task:
-        return CWinApp::Current()->RunTask(options.task, options.taskValue, options.assumeYes);
+        return RunTask(options);
     case HostOptions::Mode::Desktop:
         break;
     }

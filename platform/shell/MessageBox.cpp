@@ -4,6 +4,7 @@
 
 #include "platform/backend/Backend.h"
 #include "platform/shell/MessageBoxWnd.h"
+#include "platform/window/MessageBoxes.h"
 #include "platform/window/MessageLoop.h"
 #include "platform/window/WinApp.h"
 #include "platform/window/WindowManager.h"
@@ -43,7 +44,18 @@ int MessageBox(CWnd* owner, const std::string& text, const std::string& caption,
     return result;
 }
 
-int CWinApp::MessageBox(const std::string& text, unsigned type)
+namespace {
+class ShellMessageBoxes : public MessageBoxes {
+public:
+    int Show(CWnd* owner, const std::string& text, const std::string& caption, unsigned type) override
+    {
+        return ::MessageBox(owner, text, caption, type);
+    }
+};
+}  // namespace
+
+void InstallMessageBoxes()
 {
-    return ::MessageBox(MainWindow(), text, Title(), type);
+    static ShellMessageBoxes boxes;
+    CWinApp::SetMessageBoxes(&boxes);
 }

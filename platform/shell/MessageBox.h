@@ -17,3 +17,6 @@ constexpr unsigned IconQuestion = 0x20;
 // Shows a modal message box owned by `owner` (disabled meanwhile) and returns
 // the button chosen: 1 OK, 6 Yes, 7 No. Text lines break at "\n".
 int MessageBox(CWnd* owner, const std::string& text, const std::string& caption, unsigned type);
+
+// Makes these the application's message boxes (CWinApp::MessageBox).
+void InstallMessageBoxes();

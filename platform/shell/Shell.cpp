@@ -3,10 +3,12 @@
 #include "platform/shell/Shell.h"
 
 #include "platform/controls/DialogControlKit.h"
+#include "platform/shell/MessageBox.h"
 #include "platform/shell/NavigationBar.h"
 
 void SetUpShell()
 {
     InstallDialogControls();
+    InstallMessageBoxes();
     CNavigationBar::Listen();
 }

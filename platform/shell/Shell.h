@@ -3,6 +3,7 @@
 #pragma once
 
 // Readies the shell before the application opens its first window: dialogs
-// get their controls, and the navigation bar listens to the window manager.
+// get their controls, the application its message boxes, and the navigation
+// bar listens to the window manager.
 // Safe to call more than once.
 void SetUpShell();

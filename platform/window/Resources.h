@@ -6,8 +6,11 @@
 #include <string>
 #include <vector>
 
-// The resource script's tables, defined in res/. Every resource is found by
-// its number; a missing one gives null (or an empty string).
+// The resource script's tables: strings, dialog templates, menus, bars,
+// accelerators and scripts. The platform keeps none of its own: the program
+// installs its tables (ResourceTables, below) before it makes a window. Every
+// resource is found by its number; a missing one, or any while no tables are
+// installed, gives null (or an empty string).
 
 std::string LoadStringResource(int id);
 
@@ -93,3 +96,19 @@ const std::vector<Accelerator>* FindAcceleratorTable(int id);
 // A script for the headless runtime that comes with the program, by name
 // ("tour"); null when there is none of that name.
 const char* FindScriptResource(const char* name);
+
+// Where the look-ups above find their answers.
+class ResourceTables {
+public:
+    virtual ~ResourceTables() = default;
+    virtual std::string String(int id) const = 0;
+    virtual const DialogTemplate* Dialog(int id) const = 0;
+    virtual const MenuTemplate* Menu(int id) const = 0;
+    virtual const MenuBarTemplate* MenuBar(int id) const = 0;
+    virtual const ToolBarTemplate* ToolBar(int id) const = 0;
+    virtual const std::vector<Accelerator>* Accelerators(int id) const = 0;
+    virtual const char* Script(const char* name) const = 0;
+};
+
+// `tables` stay in use until others are installed; null removes them.
+void InstallResourceTables(const ResourceTables* tables);

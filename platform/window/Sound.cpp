@@ -5,12 +5,12 @@
 #include <string>
 
 #include "platform/backend/Backend.h"
-#include "res/EmbeddedResources.h"
+#include "platform/gfx/ResourceData.h"
 
 bool PlaySoundResource(int id)
 {
-    const EmbeddedResource* resource = FindEmbeddedResource("WAVE", id);
-    if (!resource)
+    const ResourceBytes resource = FindResourceBytes("WAVE", id);
+    if (!resource.data)
         return false;
     Backend& backend = CurrentBackend();
     if (!backend.SoundAvailable()) {
@@ -18,6 +18,6 @@ bool PlaySoundResource(int id)
         return false;
     }
     backend.Transcript("sound " + std::to_string(id));
-    backend.PlayWave(id, resource->data, resource->size);
+    backend.PlayWave(id, resource.data, resource.size);
     return true;
 }

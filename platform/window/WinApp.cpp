@@ -2,14 +2,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/window/WinApp.h"
 
-#include <cstdio>
+#include <utility>
 
+#include "platform/window/MessageBoxes.h"
 #include "platform/window/MessageLoop.h"
 #include "platform/window/Messages.h"
 #include "platform/window/Wnd.h"
 
 namespace {
 CWinApp* current = nullptr;
+MessageBoxes* messageBoxes = nullptr;
 }
 
 CWinApp::CWinApp() { current = this; }
@@ -43,13 +45,23 @@ bool CWinApp::SeedStoredState(const std::string&, const std::string&, std::strin
     return false;
 }
 
-int CWinApp::RunTask(const std::string& task, const std::string& value, bool assumeYes)
+void CWinApp::RegisterTask(AppTask task, AppTaskFunction run) { tasks[task] = std::move(run); }
+
+bool CWinApp::HasTask(AppTask task) const { return tasks.count(task) != 0; }
+
+int CWinApp::RunTask(AppTask task, const std::string& value, bool assumeYes)
 {
-    (void)value;
-    (void)assumeYes;
-    std::fprintf(stderr, "sumbee: --%s is not available here\n", task.c_str());
-    return 2;
+    constexpr int ExitUnavailable = 2;
+    const auto found = tasks.find(task);
+    return found == tasks.end() ? ExitUnavailable : found->second(value, assumeYes);
 }
+
+int CWinApp::MessageBox(const std::string& text, unsigned type)
+{
+    return messageBoxes ? messageBoxes->Show(MainWindow(), text, Title(), type) : 0;
+}
+
+void CWinApp::SetMessageBoxes(MessageBoxes* boxes) { messageBoxes = boxes; }
 
 bool CWinApp::OnCommand(int id)
 {

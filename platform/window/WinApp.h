@@ -2,10 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <map>
 #include <string>
+
+#include "platform/window/AppTask.h"
 
 class CWnd;
 class CCmdUI;
+class MessageBoxes;
 
 // The one application object. The host program constructs the backend and
 // calls Run, which runs StartUp, the message loop and ShutDown.
@@ -38,11 +42,13 @@ public:
     // it will read them, or gives false with the reason. The base keeps no
     // stored state and refuses.
     virtual bool SeedStoredState(const std::string& folder, const std::string& bytes, std::string& error);
-    // A task the host was asked for on the command line, run in place of the
-    // program's window: `task` is its option without the dashes, `value` the
-    // option's value, `assumeYes` answers its question. Returns the exit
-    // code; the base knows no task.
-    virtual int RunTask(const std::string& task, const std::string& value, bool assumeYes);
+    // The tasks the host may run in place of the program's window, each as
+    // the application registered it; the base has none.
+    void RegisterTask(AppTask task, AppTaskFunction run);
+    bool HasTask(AppTask task) const;
+    // Runs a registered task with its option's value (`assumeYes` answers its
+    // question) and returns the exit code; 2 when none is registered.
+    int RunTask(AppTask task, const std::string& value, bool assumeYes);
 
     CWnd* MainWindow() const { return mainWindow; }
     void SetMainWindow(CWnd* window) { mainWindow = window; }
@@ -59,13 +65,17 @@ public:
     virtual bool OnUpdateCommand(CCmdUI& ui);
 
     // A message box owned by the main window with the application's title as
-    // its caption; returns the button chosen. Message boxes belong to the
-    // shell, which defines this beside them.
+    // its caption; returns the button chosen, or 0 when no message boxes are
+    // installed.
     int MessageBox(const std::string& text, unsigned type);
+    // Message boxes belong to the shell, which installs them here (null
+    // removes them).
+    static void SetMessageBoxes(MessageBoxes* boxes);
 
 private:
     CWnd* mainWindow = nullptr;
     std::string title;
+    std::map<AppTask, AppTaskFunction> tasks;
     int exitCode = 0;
     bool kiosk = false;
 };

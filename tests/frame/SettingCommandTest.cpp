@@ -322,7 +322,7 @@ TEST(SettingDialogTest, OnlyTheMathDialogStoresItsRecordItself)
     AppSettings afterCount{};
     AppSettings countEdited{};
     session.Then([&] {
-        CMathSettingDlg math;
+        CMathSettingDlg math(AppSession::App());
         mathCopy = math.m_settings;
         mathResult = math.DoModal();
         afterMath = AppSession::App().settings;
@@ -331,7 +331,7 @@ TEST(SettingDialogTest, OnlyTheMathDialogStoresItsRecordItself)
     session.Click("OK");
     session.Then([&] {
         AppSession::App().settings = start;
-        CCountSettingDlg count;
+        CCountSettingDlg count(AppSession::App());
         countResult = count.DoModal();
         afterCount = AppSession::App().settings;
         countEdited = count.m_settings;

@@ -17,8 +17,8 @@
 #include "platform/backend/sdl/SdlIcon.h"
 #include "platform/backend/sdl/SdlKeyMap.h"
 #include "platform/backend/sdl/SdlViewport.h"
+#include "platform/gfx/ResourceData.h"
 #include "platform/system/Utf8.h"
-#include "res/EmbeddedResources.h"
 
 namespace {
 
@@ -261,10 +261,10 @@ void CSdlBackend::DestroyWindow()
 
 void CSdlBackend::SetIcon()
 {
-    const EmbeddedResource* resource = FindEmbeddedResource("ICON", IconResource);
-    if (!resource)
+    const ResourceBytes resource = FindResourceBytes("ICON", IconResource);
+    if (!resource.data)
         return;
-    IconPixels icon = DecodeIcon(resource->data, resource->size, IconSize);
+    IconPixels icon = DecodeIcon(resource.data, resource.size, IconSize);
     if (icon.IsEmpty())
         return;
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.argb.data(), icon.width, icon.height, 32,

@@ -193,10 +193,13 @@ EMSCRIPTEN_KEEPALIVE void sumbee_web_history_loaded() { SetLateFolderLoaded(true
 
 // The parents' report, or every answer as CSV, written into ReportFile or
 // AnswersFile for the page to read; the task's exit code.
-EMSCRIPTEN_KEEPALIVE int sumbee_web_report() { return CWinApp::Current()->RunTask("report", ReportFile, false); }
+EMSCRIPTEN_KEEPALIVE int sumbee_web_report()
+{
+    return CWinApp::Current()->RunTask(AppTask::Report, ReportFile, false);
+}
 EMSCRIPTEN_KEEPALIVE int sumbee_web_export_csv()
 {
-    return CWinApp::Current()->RunTask("export-csv", AnswersFile, false);
+    return CWinApp::Current()->RunTask(AppTask::ExportCsv, AnswersFile, false);
 }
 }
 

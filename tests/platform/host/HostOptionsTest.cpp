@@ -54,17 +54,17 @@ TEST(HostOptions, ParentsTasks)
 {
     struct Case {
         std::vector<std::string> arguments;
-        const char* task;
+        AppTask task;
         const char* value;
         bool yes;
     };
     const Case cases[] = {
-        {{"--report"}, "report", "", false},
-        {{"--report", "week.html"}, "report", "week.html", false},
-        {{"--report=-"}, "report", "-", false},
-        {{"--export-csv", "answers.csv"}, "export-csv", "answers.csv", false},
-        {{"--forget-history"}, "forget-history", "", false},
-        {{"--yes", "--forget-history"}, "forget-history", "", true},
+        {{"--report"}, AppTask::Report, "", false},
+        {{"--report", "week.html"}, AppTask::Report, "week.html", false},
+        {{"--report=-"}, AppTask::Report, "-", false},
+        {{"--export-csv", "answers.csv"}, AppTask::ExportCsv, "answers.csv", false},
+        {{"--forget-history"}, AppTask::ForgetHistory, "", false},
+        {{"--yes", "--forget-history"}, AppTask::ForgetHistory, "", true},
     };
     for (const Case& c : cases) {
         const HostOptions options = Parse(c.arguments);
