@@ -18,6 +18,7 @@
 #include "platform/window/DataExchange.h"
 #include "platform/window/Dialog.h"
 #include "platform/window/Messages.h"
+#include "res/ProgramResources.h"
 
 namespace {
 
@@ -79,6 +80,7 @@ double TypeDigits(CHeadlessBackend& backend, int count)
 
 int main()
 {
+    ProgramResources::Install();
     SetUpShell();
     CHeadlessBackend backend;
     SetBackend(&backend);

@@ -175,8 +175,6 @@ def main():
     layered = []
     for source in sources:
         name = source.relative_to(root).as_posix()
-        if '/art/' in name:
-            continue  # the picture generator's own tools
         layer = layer_of(name)
         if layer is None:
             errors.append(f'{name}: lies in no known layer; add its folder to scripts/check-layers.py')
