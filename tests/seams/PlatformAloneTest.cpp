@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Sumbee developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The platform linked whole without the program's resource script: it links,
-// and every resource it looks up comes from what the layers above install.
+// The platform linked whole without the program's resource script or anything
+// else above it: it links, and what it needs of the layers above (resources,
+// message boxes, the application's tasks) comes only from what they install.
 #include <gtest/gtest.h>
 
 #include "platform/gfx/Bitmap.h"
@@ -85,4 +86,21 @@ TEST(PlatformAlone, MessageBoxWithoutTheShellChoosesNothing)
     CWinApp::SetMessageBoxes(nullptr);
     BareApp app;
     EXPECT_EQ(app.MessageBox("text", 0), 0);
+}
+
+// The host runs only what the application registered, with the task's value.
+TEST(PlatformAlone, RunsTheTasksTheApplicationRegistered)
+{
+    BareApp app;
+    std::string handed;
+    app.RegisterTask(AppTask::ExportCsv, [&](const std::string& value, bool assumeYes) {
+        handed = value + (assumeYes ? " yes" : " no");
+        return 5;
+    });
+    EXPECT_TRUE(app.HasTask(AppTask::ExportCsv));
+    EXPECT_FALSE(app.HasTask(AppTask::Report));
+    EXPECT_EQ(app.RunTask(AppTask::ExportCsv, "answers.csv", false), 5);
+    EXPECT_EQ(handed, "answers.csv no");
+    EXPECT_EQ(app.RunTask(AppTask::Report, "week.html", false), 2);
+    EXPECT_EQ(handed, "answers.csv no");
 }
