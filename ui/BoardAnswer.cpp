@@ -3,7 +3,6 @@
 // Answer entry, checking and feedback of the exercise board; what follows an
 // answer is decided by the rules of answering in the engine.
 
-#include "ui/TrainerServices.h"
 #include "engine/AnswerRules.h"
 #include "platform/gfx/DC.h"
 #include "platform/shell/MessageBox.h"
@@ -14,6 +13,7 @@
 #include "res/Catalogue.h"
 #include "ui/BoardDlg.h"
 #include "ui/FeedbackDlg.h"
+#include "ui/TrainerServices.h"
 
 namespace {
 

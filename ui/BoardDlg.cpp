@@ -2,13 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/BoardDlg.h"
 
-#include "ui/TrainerServices.h"
 #include "platform/gfx/Font.h"
 #include "platform/shell/MenuBar.h"
 #include "platform/system/Text.h"
 #include "platform/window/WindowDC.h"
 #include "res/Catalogue.h"
 #include "ui/DcPictureSurface.h"
+#include "ui/TrainerServices.h"
 
 namespace {
 

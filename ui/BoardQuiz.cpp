@@ -2,13 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The timed quiz of the exercise board: clock, log, progress, end and exit.
 
-#include "ui/TrainerServices.h"
 #include "engine/AnswerRules.h"
 #include "platform/shell/MessageBox.h"
 #include "platform/system/Text.h"
 #include "platform/system/Translation.h"
 #include "ui/BoardDlg.h"
 #include "ui/QuizResultDlg.h"
+#include "ui/TrainerServices.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/QuizSettingDlg.h"
 
-#include "ui/TrainerServices.h"
 #include "platform/shell/MessageBox.h"
 #include "platform/system/Text.h"
 #include "platform/system/Translation.h"
 #include "platform/system/Utf8.h"
 #include "platform/window/DataExchange.h"
+#include "ui/TrainerServices.h"
 
 namespace {
 
