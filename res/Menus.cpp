@@ -37,8 +37,8 @@ const std::vector<MenuTemplate>& Menus()
              {N_("Option"),
               {
                   {N_("About Sumbee..."), 57664},
-                  {N_("Info"), 32783},
-                  {N_("Setting..."), 32782},
+                  {N_("Info"), Command::Info},
+                  {N_("Setting..."), Command::Setting},
               }},
          }},
     };
