@@ -6,15 +6,14 @@
 #include <cerrno>
 #include <cstdint>
 
+#include "engine/PracticeModes.h"
 #include "platform/system/File.h"
 
 namespace {
 
 using SettingsBytes = SettingsImage;
 
-constexpr int32_t ModeCountInFile = 4;
 constexpr int32_t LevelCountInFile = 6;
-
 
 // A digit "1".."count" gives 0..count-1. Anything else is corrected to "1" in
 // place, so the write-back repairs it, and gives 0.
@@ -24,6 +23,17 @@ int32_t DecodeIndex(uint8_t& byte, int32_t count)
         return byte - '1';
     byte = '1';
     return 0;
+}
+
+// The mode whose byte it is. Any other byte is corrected to the Count
+// mode's in place and gives that mode.
+int32_t DecodeMode(uint8_t& byte)
+{
+    if (const PracticeMode* mode = PracticeModeOfFileByte(byte))
+        return mode->id;
+    const PracticeMode& fallback = *FindPracticeMode(ModeCount);
+    byte = fallback.fileByte;
+    return fallback.id;
 }
 
 // "1" is on and "2" is off; anything else is corrected to "1".
@@ -37,7 +47,7 @@ int32_t DecodeFlag(uint8_t& byte)
 
 void Decode(SettingsBytes& bytes, AppSettings& settings)
 {
-    settings.mode = DecodeIndex(bytes[1], ModeCountInFile);
+    settings.mode = DecodeMode(bytes[1]);
     settings.level = DecodeIndex(bytes[2], LevelCountInFile);
     settings.countLevel = DecodeIndex(bytes[3], LevelCountInFile);
     settings.soundOn = DecodeFlag(bytes[4]);
@@ -48,6 +58,12 @@ void Decode(SettingsBytes& bytes, AppSettings& settings)
 uint8_t EncodeIndex(int32_t value, int32_t count)
 {
     return value >= 0 && value < count ? static_cast<uint8_t>('1' + value) : 0;
+}
+
+uint8_t EncodeMode(int32_t value)
+{
+    const PracticeMode* mode = FindPracticeMode(value);
+    return mode != nullptr ? mode->fileByte : 0;
 }
 
 uint8_t EncodeFlag(int32_t value) { return value == 0 ? '2' : '1'; }
@@ -100,7 +116,7 @@ SettingsAccess LoadSettings(AppSettings& settings, const std::string& directory,
 SettingsImage EncodeSettings(const AppSettings& settings)
 {
     SettingsImage bytes{};
-    bytes[1] = EncodeIndex(settings.mode, ModeCountInFile);
+    bytes[1] = EncodeMode(settings.mode);
     bytes[2] = EncodeIndex(settings.level, LevelCountInFile);
     bytes[3] = EncodeIndex(settings.countLevel, LevelCountInFile);
     bytes[4] = EncodeFlag(settings.soundOn);

@@ -7,6 +7,7 @@
 #include "app/SettingsFile.h"
 #include "app/history/HistoryCommands.h"
 #include "engine/AnswerRules.h"
+#include "engine/PracticeModes.h"
 #include "engine/Problem.h"
 #include "engine/QuizRecord.h"
 #include "frame/MainFrame.h"
@@ -143,30 +144,42 @@ void CTrainerApp::SaveWhenChanged()
     SaveSettings(settings, SettingsDirectory());
 }
 
+namespace {
+
+// The history's code of a mode; a value no mode has is kept as it is.
+int32_t HistoryModeCode(int32_t mode)
+{
+    const PracticeMode* row = FindPracticeMode(mode);
+    return row != nullptr ? row->historyCode : mode;
+}
+
+}  // namespace
+
 void CTrainerApp::RecordAnswer(const CProblem& problem, const AnswerOutcome& outcome)
 {
     HistoryProblem facts;
-    facts.mode = outcome.mode;
+    facts.mode = HistoryModeCode(outcome.mode);
     facts.level = outcome.level + 1;
-    if (outcome.mode == ModeCount && !outcome.inQuiz) {
+    if (IsCountMode(outcome.mode) && !outcome.inQuiz) {
         facts.pictures = problem.groupCount;
     } else {
         facts.op1 = problem.operand1;
         facts.op2 = problem.operand2;
-        if (outcome.level >= ThreeOperandLevel)
+        if (HasThreeOperands(outcome.mode, outcome.level))
             facts.op3 = problem.operand3;
-        facts.operatorSign = problem.operation == OpAdd ? HistoryOperatorPlus : HistoryOperatorMinus;
+        const Operation* operation = FindOperation(problem.operation);
+        facts.operatorSign = operation != nullptr ? operation->historyCode : HistoryOperatorNone;
     }
     facts.expected = outcome.answer;
     history.Answer(facts, outcome.entered, outcome.right, outcome.inQuiz, outcome.tryNumber);
     // Eight right answers at the top level raise nothing.
     if (outcome.feedback == AnswerFeedback::LevelRaised && outcome.nextLevel != outcome.level)
-        history.LevelRaised(outcome.mode, outcome.level + 1, outcome.nextLevel + 1);
+        history.LevelRaised(HistoryModeCode(outcome.mode), outcome.level + 1, outcome.nextLevel + 1);
 }
 
 void CTrainerApp::RecordQuizStart(const QuizRecord& quiz)
 {
-    history.QuizStarted(quiz.quizMode, quiz.quizLevel + 1, quiz.quizItems, quiz.quizMinutes);
+    history.QuizStarted(HistoryModeCode(quiz.quizMode), quiz.quizLevel + 1, quiz.quizItems, quiz.quizMinutes);
 }
 
 void CTrainerApp::RecordQuizEnd(const QuizRecord& quiz, bool finished)

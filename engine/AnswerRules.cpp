@@ -14,6 +14,17 @@ int32_t PracticeLevel(const AppSettings& settings)
     return settings.mode == ModeCount ? settings.countLevel : settings.level;
 }
 
+int32_t PlaceValue(int32_t slot, int32_t answerDigits, bool backward)
+{
+    const int32_t exponent = backward ? slot : answerDigits - 1 - slot;
+    int32_t value = 1;
+    for (int32_t i = 0; i < exponent; ++i)
+        value *= 10;
+    return value;
+}
+
+bool CountKeypadTakes(int32_t digit, int32_t typedCount) { return digit != 0 || typedCount > 0; }
+
 namespace {
 
 AnswerOutcome JudgeQuizAnswer(const AnswerInput& input, AnswerOutcome outcome)

@@ -54,6 +54,17 @@ struct AnswerOutcome {
     int32_t entered = 0;  // the value typed
 };
 
+// Entry of an arithmetic answer: the digits fill the answer's slots by place
+// value. Forward entry starts under the highest digit; backward entry starts
+// under the units, so the n-th digit typed stands for 10^(n-1). The place
+// value of the digit typed into `slot` (0 first) of an answer `answerDigits` long:
+int32_t PlaceValue(int32_t slot, int32_t answerDigits, bool backward);
+
+// Entry on the Count keypad: digits are appended to the value, and a 0 counts
+// only after another digit (no leading zero). Whether `digit` is taken after
+// `typedCount` digits:
+bool CountKeypadTakes(int32_t digit, int32_t typedCount);
+
 // Judges one answer. In arithmetic practice an answer is right only when all
 // of the answer's digits were typed (4 alone is not 40); on the Count keypad
 // and in a quiz the value alone counts. A quiz leaves the run and the levels

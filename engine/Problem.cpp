@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "engine/PictureSurface.h"
+#include "engine/PracticeModes.h"
 #include "platform/system/Clock.h"
 #include "platform/system/Random.h"
 
@@ -14,14 +15,6 @@ constexpr int32_t DigitPitch = 31;
 constexpr int32_t RowPitch = 42;
 constexpr int32_t RulePiecePitch = 29;
 constexpr int32_t SlotOffset = 49;
-
-// Totals by arithmetic level: random mod span, plus base.
-struct TotalRange {
-    int32_t span, base;
-};
-constexpr TotalRange TotalRanges[6] = {{9, 1}, {90, 10}, {900, 100}, {5, 5}, {50, 50}, {500, 500}};
-
-bool HasThreeOperands(int32_t level) { return level > 2; }
 
 }  // namespace
 
@@ -60,14 +53,14 @@ bool CProblem::GenerateArithmetic()
     // Seeding from the clock on every attempt means a refused repeat is only
     // left behind once the tick counter has moved on.
     SeedRandom(GetTickCount());
-    const TotalRange range = TotalRanges[activeSettings.level];
+    const ArithmeticLevel range = ArithmeticLevelOf(activeSettings.mode, activeSettings.level);
     const int32_t total = Random() % range.span + range.base;
     answer = total;
-    if (total == lastAnswer)
+    if (RefuseRepeat(total))
         return false;
     lastAnswer = total;
 
-    if (HasThreeOperands(activeSettings.level))
+    if (HasThreeOperands(activeSettings.mode, activeSettings.level))
         SplitThreeOperands(total);
     else
         SplitTwoOperands(total);
@@ -75,12 +68,29 @@ bool CProblem::GenerateArithmetic()
     return true;
 }
 
+// A total equal to the last one is refused and the caller tries again with a
+// new reading of the clock, which moves on within a millisecond. A clock that
+// stands still (none installed, or a frozen one) would give the same total for
+// ever; after RepeatRefusalLimit refusals in a row the repeat stands.
+bool CProblem::RefuseRepeat(int32_t total)
+{
+    if (total == lastAnswer && ++repeatsRefused < RepeatRefusalLimit)
+        return true;
+    repeatsRefused = 0;
+    return false;
+}
+
+// The clock picks one of the mode's operations; it is read only when there is
+// a choice. A mode without operations (one the table does not know, or Count
+// in a quiz) is drawn as a subtraction.
 void CProblem::ChooseOperation()
 {
-    if (activeSettings.mode == ModeMix)
-        operation = (GetTickCount() & 1) != 0 ? OpSub : OpAdd;
+    const PracticeMode* mode = FindPracticeMode(activeSettings.mode);
+    const std::span<const int32_t> operations = mode != nullptr ? mode->operations : std::span<const int32_t>{};
+    if (operations.size() > 1)
+        operation = operations[GetTickCount() % operations.size()];
     else
-        operation = activeSettings.mode;
+        operation = operations.empty() ? OpSub : operations.front();
 }
 
 void CProblem::SplitTwoOperands(int32_t total)
@@ -121,7 +131,7 @@ void CProblem::DrawArithmetic(PictureSurface& surface)
     }
     const CataloguePoint origin = LevelOrigin();
     const int32_t x = origin.x;
-    const bool threeRows = HasThreeOperands(activeSettings.level);
+    const bool threeRows = HasThreeOperands(activeSettings.mode, activeSettings.level);
 
     DrawNumber(surface, operand1, x, origin.y);
     DrawNumber(surface, operand2, x, origin.y + RowPitch);
@@ -135,7 +145,7 @@ void CProblem::DrawArithmetic(PictureSurface& surface)
     if (operation == OpAdd)
         widest = operand1 + operand2 + (threeRows ? operand3 : 0);
     const int32_t n = DigitCount(widest);
-    DrawPicture(surface, operation == OpAdd ? Picture::PlusSign : Picture::MinusSign, x - DigitPitch * n, yLast);
+    DrawPicture(surface, FindOperation(operation)->signPicture, x - DigitPitch * n, yLast);
     for (int32_t k = 0; k <= n; ++k)
         DrawPicture(surface, Picture::RulePiece, x - RulePiecePitch * k, yLast + RowPitch);
     LayoutSlots(x, yLast + SlotOffset);

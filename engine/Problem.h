@@ -53,7 +53,11 @@ public:
     int32_t countPicture = 0;
     std::vector<SlotPoint> slots;
 
+    // Refusals of a repeated total in a row after which the repeat stands.
+    static constexpr int32_t RepeatRefusalLimit = 1000000;
+
 private:
+    bool RefuseRepeat(int32_t total);
     void ChooseOperation();
     void SplitTwoOperands(int32_t total);
     void SplitThreeOperands(int32_t total);
@@ -61,4 +65,5 @@ private:
 
     const AppSettings& appSettings;
     const QuizSettings& appQuizSettings;
+    int32_t repeatsRefused = 0;
 };

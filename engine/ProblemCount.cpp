@@ -42,7 +42,7 @@ bool CProblem::GenerateCount(int32_t& picture)
     SeedRandom(GetTickCount());
     groupCount = Random() % 9 + 1;
     answer = CountMultipliers[a] * groupCount;
-    if (answer == lastAnswer)
+    if (RefuseRepeat(answer))
         return false;
     lastAnswer = answer;
 

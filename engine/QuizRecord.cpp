@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/QuizRecord.h"
 
+#include "engine/PracticeModes.h"
 #include "engine/Problem.h"
 
 namespace {
@@ -40,7 +41,7 @@ QuizItem MakeQuizItem(const CProblem& problem, int32_t quizLevel, int32_t entere
     QuizItem item;
     item.op1 = problem.operand1;
     item.op2 = problem.operand2;
-    if (quizLevel >= ThreeOperandLevel)
+    if (HasThreeOperands(problem.activeSettings.mode, quizLevel))
         item.op3 = problem.operand3;
     item.entered = entered;
     item.answer = problem.answer;

@@ -45,9 +45,6 @@ struct QuizRecord {
     int32_t SecondsLeft() const { return quizMinutes * 60 - elapsedSeconds; }
 };
 
-// Levels from which problems have three operands (shown Level4 to Level6).
-constexpr int32_t ThreeOperandLevel = 3;
-
 // The log line of `problem` answered with `entered` in a quiz at `quizLevel`:
 // the third operand only where the level has one.
 QuizItem MakeQuizItem(const CProblem& problem, int32_t quizLevel, int32_t entered);

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 // Practice modes and arithmetic operations, as stored in the settings records.
+// Everything else about them is in their tables (engine/PracticeModes.h).
 enum : int32_t { ModeCount = 0, ModeAdd = 1, ModeSub = 2, ModeMix = 3 };
 enum : int32_t { OpAdd = 1, OpSub = 2 };
 

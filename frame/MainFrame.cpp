@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "engine/PracticeModes.h"
 #include "res/ResourceIds.h"
 #include "platform/shell/MenuBar.h"
 #include "platform/shell/MessageBox.h"
@@ -39,13 +40,9 @@ constexpr size_t ToolTipBufferSize = 255;
 // change the practice mode or open a settings dialog.
 bool NeedsGrownUp(int id)
 {
+    if (PracticeModeOfCommand(id) != nullptr)
+        return true;
     switch (id) {
-    case Command::Count:
-    case Command::CountButton:
-    case Command::Add:
-    case Command::AddButton:
-    case Command::Sub:
-    case Command::SubButton:
     case Command::Quiz:
     case Command::QuizButton:
     case Command::Setting:
@@ -59,13 +56,8 @@ bool NeedsGrownUp(int id)
 
 const char* ModeWord(int32_t mode)
 {
-    switch (mode) {
-    case ModeCount: return Tr("count");
-    case ModeAdd: return Tr("add");
-    case ModeSub: return Tr("sub");
-    case ModeMix: return Tr("mix");
-    default: return "";
-    }
+    const PracticeMode* row = FindPracticeMode(mode);
+    return row != nullptr ? Tr(row->infoWord) : "";
 }
 
 // Runs a practice settings dialog; when it is accepted its edited record
@@ -197,21 +189,9 @@ void CMainFrame::RecreateBoard()
     ShowMenuBar(ShowCommandShow);
 }
 
-void CMainFrame::OnCount()
+void CMainFrame::OnMode(int32_t mode)
 {
-    SetMode(ModeCount);
-    RecreateBoard();
-}
-
-void CMainFrame::OnAdd()
-{
-    SetMode(ModeAdd);
-    RecreateBoard();
-}
-
-void CMainFrame::OnSub()
-{
-    SetMode(ModeSub);
+    SetMode(mode);
     RecreateBoard();
 }
 
@@ -227,8 +207,8 @@ void CMainFrame::OnQuiz()
 void CMainFrame::OnSetting()
 {
     AppSettings settings = trainer.Settings();
-    bool accepted = settings.mode == ModeCount ? RunSettingDialog<CCountSettingDlg>(trainer)
-                                               : RunSettingDialog<CMathSettingDlg>(trainer);
+    bool accepted = IsCountMode(settings.mode) ? RunSettingDialog<CCountSettingDlg>(trainer)
+                                                 : RunSettingDialog<CMathSettingDlg>(trainer);
     if (accepted)
         RecreateBoard();
 }
@@ -236,7 +216,7 @@ void CMainFrame::OnSetting()
 void CMainFrame::OnInfo()
 {
     AppSettings settings = trainer.Settings();
-    int32_t level = settings.mode == ModeCount ? settings.countLevel : settings.level;
+    int32_t level = IsCountMode(settings.mode) ? settings.countLevel : settings.level;
     std::string text = FormatText(Tr("Mode: %s \nLevel: %d"), ModeWord(settings.mode), level + 1);
     MessageBox(this, text, Tr("Current Information"), MessageBoxType::Ok);
 }
@@ -246,15 +226,13 @@ bool CMainFrame::OnFrameCommand(int id)
     // A check not passed leaves the command handled, doing nothing.
     if (trainer.KioskMode() && NeedsGrownUp(id) && !PassParentGate())
         return true;
+    if (const PracticeMode* mode = PracticeModeOfCommand(id)) {
+        OnMode(mode->id);
+        return true;
+    }
     switch (id) {
-    case Command::Count:
-    case Command::CountButton: OnCount(); return true;
-    case Command::Sub:
-    case Command::SubButton: OnSub(); return true;
     case Command::Quiz:
     case Command::QuizButton: OnQuiz(); return true;
-    case Command::Add:
-    case Command::AddButton: OnAdd(); return true;
     case Command::Setting:
     case Command::SettingButton: OnSetting(); return true;
     case Command::Info: OnInfo(); return true;
@@ -262,14 +240,14 @@ bool CMainFrame::OnFrameCommand(int id)
     }
 }
 
-// Check marks of the Action menu follow the practice mode; Mix marks none.
+// Check marks of the Action menu follow the practice mode; a mode without an
+// item (Mix) marks none.
 bool CMainFrame::OnUpdateFrameCommand(CCmdUI& ui)
 {
     AppSettings settings = trainer.Settings();
-    switch (ui.Id()) {
-    case Command::Add: ui.SetCheck(settings.mode == ModeAdd); return true;
-    case Command::Count: ui.SetCheck(settings.mode == ModeCount); return true;
-    case Command::Sub: ui.SetCheck(settings.mode == ModeSub); return true;
-    default: return CFrameWnd::OnUpdateFrameCommand(ui);
-    }
+    const PracticeMode* mode = PracticeModeOfCommand(ui.Id());
+    if (mode == nullptr || mode->menuCommand != ui.Id())
+        return CFrameWnd::OnUpdateFrameCommand(ui);
+    ui.SetCheck(settings.mode == mode->id);
+    return true;
 }

@@ -37,9 +37,8 @@ public:
     // tooltip table.
     static char* LoadToolTipText(int id);
 
-    void OnCount();
-    void OnAdd();
-    void OnSub();
+    // The command of a practice mode: the mode `mode`, on a new board.
+    void OnMode(int32_t mode);
     void OnQuiz();
     void OnSetting();
     void OnInfo();

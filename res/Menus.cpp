@@ -1,34 +1,50 @@
 // SPDX-FileCopyrightText: 2026 The Sumbee developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "engine/PracticeModes.h"
 #include "platform/system/Translation.h"
 #include "platform/window/Messages.h"
 #include "platform/window/Resources.h"
 #include "res/ProgramResources.h"
+#include "res/ResourceIds.h"
 
 namespace {
 
+// The Action pop-up: Exit, Quiz, then the practice modes that have an item,
+// the table's last row first.
+PopupMenuTemplate ActionMenu()
+{
+    PopupMenuTemplate action{N_("Action"),
+                             {
+                                 {N_("Exit"), 57665},
+                                 {nullptr, 0},
+                                 {N_("Quiz"), Command::Quiz},
+                             }};
+    const auto modes = PracticeModes();
+    for (auto mode = modes.rbegin(); mode != modes.rend(); ++mode) {
+        if (mode->menuText != nullptr)
+            action.items.push_back({mode->menuText, mode->menuCommand});
+    }
+    return action;
+}
+
 // Menu 128: the Action and Option pop-ups, items top to bottom. The pop-up
 // menu translates the texts when it is made.
-const MenuTemplate menus[] = {
-    {128,
-     {
-         {N_("Action"),
-          {
-              {N_("Exit"), 57665},
-              {nullptr, 0},
-              {N_("Quiz"), 32779},
-              {N_("Sub"), 32778},
-              {N_("Add"), 32777},
-              {N_("Count"), 32781},
-          }},
-         {N_("Option"),
-          {
-              {N_("About Sumbee..."), 57664},
-              {N_("Info"), 32783},
-              {N_("Setting..."), 32782},
-          }},
-     }},
-};
+const std::vector<MenuTemplate>& Menus()
+{
+    static const std::vector<MenuTemplate> menus = {
+        {128,
+         {
+             ActionMenu(),
+             {N_("Option"),
+              {
+                  {N_("About Sumbee..."), 57664},
+                  {N_("Info"), Command::Info},
+                  {N_("Setting..."), Command::Setting},
+              }},
+         }},
+    };
+    return menus;
+}
 
 constexpr int NoImage = 0xFFFE;
 constexpr uint8_t Enabled = 0x04;
@@ -61,7 +77,7 @@ auto FindById(const Table& table, int id) -> decltype(&table[0])
 
 }  // namespace
 
-const MenuTemplate* ProgramResources::Menu(int id) { return FindById(menus, id); }
+const MenuTemplate* ProgramResources::Menu(int id) { return FindById(Menus(), id); }
 
 const MenuBarTemplate* ProgramResources::MenuBar(int id) { return FindById(menuBars, id); }
 

@@ -21,4 +21,7 @@ constexpr int AddButton = 32791;
 constexpr int SubButton = 32792;
 constexpr int QuizButton = 32794;
 constexpr int SettingButton = 32795;
+// The Action menu's item of the fifth practice mode that only the test build
+// of the mode table has.
+constexpr int FifthMode = 32800;
 }  // namespace Command

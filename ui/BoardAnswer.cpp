@@ -23,13 +23,6 @@ constexpr int SlotClearHeight = 42;
 constexpr CPoint FacePosition = {190, 60};
 constexpr uint32_t FacePauseMs = 500;
 
-int PowerOfTen(int exponent)
-{
-    int value = 1;
-    for (int i = 0; i < exponent; ++i)
-        value *= 10;
-    return value;
-}
 
 }  // namespace
 
@@ -45,8 +38,7 @@ void CBoardDlg::EnterDigit(int digit)
         return;
     }
     typedDigits[typedCount] = digit;
-    const int place = BackwardEntry() ? PowerOfTen(typedCount) : PowerOfTen(n - 1 - typedCount);
-    typedValue += digit * place;
+    typedValue += digit * PlaceValue(typedCount, n, BackwardEntry());
     const SlotPoint slot = problem.SlotPosition(typedCount);
     BlitPicture(AnswerDigitPictures[digit], slot.x, slot.y);
     ++typedCount;
@@ -57,10 +49,7 @@ void CBoardDlg::DeleteDigit()
     if (IsCountPractice() || typedCount <= 0)
         return;
     const int c = --typedCount;
-    if (BackwardEntry())
-        typedValue %= PowerOfTen(c);
-    else
-        typedValue -= typedDigits[c] * PowerOfTen(problem.AnswerDigitCount() - 1 - c);
+    typedValue -= typedDigits[c] * PlaceValue(c, problem.AnswerDigitCount(), BackwardEntry());
     const SlotPoint slot = problem.SlotPosition(c);
     FillWhite(CRect::FromSize(slot.x, slot.y, SlotClearWidth, SlotClearHeight));
 }
@@ -89,8 +78,7 @@ bool CBoardDlg::CountTap(int x, int y)
         for (int digit = 0; digit < 10; ++digit) {
             if (!CountKeypadRects[digit].Contains(x, y))
                 continue;
-            // No leading zero: a 0 counts only after another digit.
-            if (digit != 0 || typedCount > 0) {
+            if (CountKeypadTakes(digit, typedCount)) {
                 ++typedCount;
                 typedValue = typedValue * 10 + digit;
             }

@@ -3,11 +3,11 @@
 #include "ui/MathSettingDlg.h"
 
 #include "ui/TrainerServices.h"
+#include "ui/ModeButtons.h"
 
 namespace {
 
-constexpr int AddButton = 1012;  // ADD, SUB, MIX are 1012..1014 for modes 1..3
-constexpr int SubButton = 1013;
+constexpr int FirstModeButton = 1012;  // ADD, SUB, MIX
 constexpr int Level1Button = 1015;  // Level1..Level6 are 1015..1020
 constexpr int LevelCount = 6;
 constexpr int SoundCheckBox = 1021;
@@ -23,8 +23,7 @@ CMathSettingDlg::CMathSettingDlg(TrainerServices& trainer, CWnd* parent)
 bool CMathSettingDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    if (m_settings.mode >= ModeAdd && m_settings.mode <= ModeMix)
-        CheckDlgButton(AddButton + m_settings.mode - ModeAdd, 1);
+    CheckModeButton(*this, FirstModeButton, m_settings.mode);
     if (m_settings.level >= 0 && m_settings.level < LevelCount)
         CheckDlgButton(Level1Button + m_settings.level, 1);
     CheckDlgButton(SoundCheckBox, m_settings.soundOn != 0 ? 1 : 0);
@@ -32,16 +31,11 @@ bool CMathSettingDlg::OnInitDialog()
     return true;
 }
 
-// MIX and Level6 are never read: each is what is left when none of the
-// buttons before it in its group is checked.
+// The last mode button (MIX) and Level6 are never read: each is what is left
+// when none of the buttons before it in its group is checked.
 void CMathSettingDlg::OnOK()
 {
-    if (IsDlgButtonChecked(AddButton) == 1)
-        m_settings.mode = ModeAdd;
-    else if (IsDlgButtonChecked(SubButton) == 1)
-        m_settings.mode = ModeSub;
-    else
-        m_settings.mode = ModeMix;
+    m_settings.mode = CheckedMode(*this, FirstModeButton, DialogModes());
     int32_t level = 0;
     while (level < LevelCount - 1 && IsDlgButtonChecked(Level1Button + level) != 1)
         ++level;

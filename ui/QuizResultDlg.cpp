@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/QuizResultDlg.h"
 
+#include "engine/PracticeModes.h"
 #include "platform/system/Text.h"
 #include "platform/system/Translation.h"
 #include "platform/window/DataExchange.h"
@@ -18,7 +19,6 @@ constexpr int ActualTextId = 1205;
 constexpr int ItemsTextId = 1206;
 constexpr int ScoreTextId = 1207;
 
-constexpr const char* ModeTexts[] = {N_("Mode : Add"), N_("Mode : Sub"), N_("Mode : Mix")};
 constexpr const char* LevelTexts[] = {N_("Level : 1"), N_("Level : 2"), N_("Level : 3"),
                                       N_("Level : 4"), N_("Level : 5"), N_("Level : 6")};
 
@@ -38,8 +38,9 @@ bool CQuizResultDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
     CenterWindow();
-    if (m_record.quizMode >= 1 && m_record.quizMode <= 3)
-        SetItemText(ModeTextId, Tr(ModeTexts[m_record.quizMode - 1]));
+    const PracticeMode* mode = FindPracticeMode(m_record.quizMode);
+    if (mode != nullptr && mode->quizResultText != nullptr)
+        SetItemText(ModeTextId, Tr(mode->quizResultText));
     if (m_record.quizLevel >= 0 && m_record.quizLevel <= 5)
         SetItemText(LevelTextId, Tr(LevelTexts[m_record.quizLevel]));
     // The counts of minutes and seconds take the plural form their language
@@ -80,7 +81,7 @@ std::string CQuizResultDlg::FormatItemLine(const QuizItem& item) const
     // list: Y for a right answer, N for a wrong one.
     const char* verdict = item.entered == item.answer ? Tr("Y") : Tr("N");
     const char sign = item.isAdd != 0 ? '+' : '-';
-    if (m_record.quizLevel >= ThreeOperandLevel)
+    if (HasThreeOperands(m_record.quizMode, m_record.quizLevel))
         return FormatText("%d %c %d %c %d = %d %s%d", item.op1, sign, item.op2, sign, item.op3, item.answer,
                           verdict, item.entered);
     return FormatText("%d %c %d = %d %s%d", item.op1, sign, item.op2, item.answer, verdict, item.entered);

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/QuizSettingDlg.h"
 
+#include "ui/ModeButtons.h"
 #include "platform/shell/MessageBox.h"
 #include "platform/system/Text.h"
 #include "platform/system/Translation.h"
@@ -38,13 +39,13 @@ void CQuizSettingDlg::DoDataExchange(CDataExchange* exchange)
     DDX_Control(exchange, ItemsComboId, m_itemsCombo);
 }
 
-// Every opening starts from Add, Level1, 1 minute and 5 questions, whatever
-// the last quiz was.
+// Every opening starts from the first quiz mode (Add), Level1, 1 minute and
+// 5 questions, whatever the last quiz was.
 bool CQuizSettingDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
     CenterWindow();
-    CheckDlgButton(FirstModeId, 1);
+    CheckModeButton(*this, FirstModeId, QuizModes().front()->id);
     CheckDlgButton(FirstLevelId, 1);
     FillCombo(m_timeCombo, MinuteTexts, std::size(MinuteTexts));
     FillCombo(m_itemsCombo, QuestionTexts, std::size(QuestionTexts));
@@ -109,7 +110,7 @@ int32_t CQuizSettingDlg::FirstCheckedIndex(int firstId, int count) const
 
 void CQuizSettingDlg::OnDone()
 {
-    m_quiz.quizMode = FirstCheckedIndex(FirstModeId, 3) + 1;
+    m_quiz.quizMode = CheckedMode(*this, FirstModeId, QuizModes());
     m_quiz.quizLevel = FirstCheckedIndex(FirstLevelId, 6);
     const int32_t minutes = WideToLong(m_timeCombo.GetWindowText());
     const int32_t questions = WideToLong(m_itemsCombo.GetWindowText());

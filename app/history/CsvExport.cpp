@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/history/CsvExport.h"
 
+#include "engine/PracticeModes.h"
+
 namespace {
 
 constexpr const char* Columns[] = {
@@ -10,13 +12,27 @@ constexpr const char* Columns[] = {
     "answer_given",    "right",              "try",      "milliseconds",
 };
 
+// "CASE column WHEN code THEN 'name' ... ELSE otherwise END" over the rows of
+// a table. The names are the program's own and hold no quote.
+template <typename Row, typename Name>
+std::string CaseOf(const char* column, std::span<const Row> rows, Name name, const char* otherwise)
+{
+    std::string sql = std::string("CASE ") + column;
+    for (const Row& row : rows)
+        sql += " WHEN " + std::to_string(row.historyCode) + " THEN '" + name(row) + "'";
+    return sql + (otherwise != nullptr ? std::string(" ELSE ") + otherwise : std::string()) + " END";
+}
+
 // The time in ISO 8601 with milliseconds; mode and operator by name.
-constexpr const char* Query =
-    "SELECT strftime('%Y-%m-%dT%H:%M:%fZ', at_ms / 1000.0, 'unixepoch'), offset_min, session_id, "
-    "CASE WHEN quiz_id IS NULL THEN 'practice' ELSE 'quiz' END, quiz_id, "
-    "CASE mode WHEN 0 THEN 'Count' WHEN 1 THEN 'Add' WHEN 2 THEN 'Sub' WHEN 3 THEN 'Mix' ELSE mode END, level, "
-    "pictures, op1, CASE operator WHEN 1 THEN '+' WHEN 2 THEN '-' END, op2, op3, expected, given, is_right, try, ms "
-    "FROM answer ORDER BY id";
+std::string Query()
+{
+    return "SELECT strftime('%Y-%m-%dT%H:%M:%fZ', at_ms / 1000.0, 'unixepoch'), offset_min, session_id, "
+           "CASE WHEN quiz_id IS NULL THEN 'practice' ELSE 'quiz' END, quiz_id, " +
+           CaseOf("mode", PracticeModes(), [](const PracticeMode& mode) { return mode.name.text; }, "mode") +
+           ", level, pictures, op1, " +
+           CaseOf("operator", Operations(), [](const Operation& operation) { return operation.csvSign; }, nullptr) +
+           ", op2, op3, expected, given, is_right, try, ms FROM answer ORDER BY id";
+}
 
 }  // namespace
 
@@ -44,7 +60,8 @@ bool WriteAnswersCsv(CSqliteDb& db, FILE* out, std::string& error)
     }
     line += "\r\n";
     bool written = std::fputs(line.c_str(), out) >= 0;
-    CSqliteStatement rows(db.Handle(), Query);
+    const std::string query = Query();
+    CSqliteStatement rows(db.Handle(), query.c_str());
     int code = SQLITE_DONE;
     while (written && (code = rows.Step()) == SQLITE_ROW) {
         line.clear();

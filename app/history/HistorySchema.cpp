@@ -4,8 +4,9 @@
 
 namespace {
 
-// Levels are kept as the child sees them (1 to 6); mode is 0 Count, 1 Add,
-// 2 Sub, 3 Mix; operator 1 is +, 2 is -. Times are milliseconds since 1970
+// Levels are kept as the child sees them (1 to 6); mode and operator are the
+// history codes of the tables in engine/PracticeModes.cpp (mode 0 Count, 1 Add,
+// 2 Sub, 3 Mix; operator 1 is +, 2 is -). Times are milliseconds since 1970
 // in UTC with the local offset beside them in minutes. A practice answer has
 // no quiz. A Count answer has the number of pictures and no operands.
 constexpr const char* Version1 = R"sql(

@@ -4,13 +4,16 @@
 
 #include <map>
 
+#include "engine/PracticeModes.h"
 #include "platform/system/WallClock.h"
 
 namespace {
 
 constexpr int64_t DayMs = 24 * 60 * 60 * 1000;
 constexpr int64_t BandMs = 100;
-constexpr int ModeCount = 4;
+
+// Typical times by the history's mode code.
+using ModeMedians = std::map<int64_t, int64_t>;
 
 bool Failed(CSqliteDb& db, std::string& error)
 {
@@ -44,25 +47,27 @@ bool LoadDays(CSqliteDb& db, const HistoryTime& now, ReportData& data, std::stri
 }
 
 // Medians by mode and level, and by mode over all its levels.
-bool LoadTimes(CSqliteDb& db, std::map<std::pair<int32_t, int32_t>, int64_t>& byModeLevel,
-               std::array<int64_t, ModeCount>& byMode, std::string& error)
+bool LoadTimes(CSqliteDb& db, std::map<std::pair<int32_t, int32_t>, int64_t>& byModeLevel, ModeMedians& byMode,
+               std::string& error)
 {
     CSqliteStatement query(db.Handle(), "SELECT mode, level, band, answers FROM answer_time ORDER BY mode, level, band");
     std::map<std::pair<int32_t, int32_t>, std::vector<std::pair<int64_t, int64_t>>> bands;
-    std::array<std::map<int64_t, int64_t>, ModeCount> modeBands;
+    std::map<int64_t, std::map<int64_t, int64_t>> modeBands;
+    for (const PracticeMode& mode : PracticeModes())
+        modeBands[mode.historyCode];
     int code;
     while ((code = query.Step()) == SQLITE_ROW) {
         const int32_t mode = int32_t(query.Int(0));
         bands[{mode, int32_t(query.Int(1))}].emplace_back(query.Int(2), query.Int(3));
-        if (mode >= 0 && mode < ModeCount)
-            modeBands[size_t(mode)][query.Int(2)] += query.Int(3);
+        if (PracticeModeOfHistoryCode(mode) != nullptr)
+            modeBands[mode][query.Int(2)] += query.Int(3);
     }
     if (code != SQLITE_DONE)
         return Failed(db, error);
     for (const auto& [key, counts] : bands)
         byModeLevel[key] = MedianFromBands(counts);
-    for (size_t mode = 0; mode < byMode.size(); ++mode)
-        byMode[mode] = MedianFromBands({modeBands[mode].begin(), modeBands[mode].end()});
+    for (const auto& [mode, counts] : modeBands)
+        byMode[mode] = MedianFromBands({counts.begin(), counts.end()});
     return true;
 }
 
@@ -99,33 +104,34 @@ bool LoadRaises(CSqliteDb& db, ReportData& data, std::string& error)
     return code == SQLITE_DONE || Failed(db, error);
 }
 
-bool LoadFacts(CSqliteDb& db, const std::array<int64_t, ModeCount>& modeMedians, ReportData& data,
-               std::string& error)
+bool LoadFacts(CSqliteDb& db, const ModeMedians& modeMedians, ReportData& data, std::string& error)
 {
     struct Sum {
         int64_t answers = 0, right = 0, rightMs = 0, expectedMs = 0;
     };
-    std::array<std::array<std::array<Sum, 10>, 10>, 2> sums{};
+    std::map<int32_t, std::array<std::array<Sum, 10>, 10>> sums;  // by operation
     CSqliteStatement query(db.Handle(),
                            "SELECT mode, operator, a, b, answers, right_count, right_ms_total FROM fact_total");
     int code;
     while ((code = query.Step()) == SQLITE_ROW) {
-        const int64_t mode = query.Int(0), op = query.Int(1), a = query.Int(2), b = query.Int(3);
-        if (mode < 0 || mode >= ModeCount || op < 1 || op > 2 || a < 0 || a > 9 || b < 0 || b > 9)
+        const int64_t mode = query.Int(0), a = query.Int(2), b = query.Int(3);
+        const Operation* operation = OperationOfHistoryCode(query.Int(1));
+        if (PracticeModeOfHistoryCode(mode) == nullptr || operation == nullptr || a < 0 || a > 9 || b < 0 || b > 9)
             continue;
-        Sum& sum = sums[size_t(op - 1)][size_t(a)][size_t(b)];
+        Sum& sum = sums[operation->id][size_t(a)][size_t(b)];
         sum.answers += query.Int(4);
         sum.right += query.Int(5);
         sum.rightMs += query.Int(6);
-        sum.expectedMs += query.Int(5) * modeMedians[size_t(mode)];
+        sum.expectedMs += query.Int(5) * modeMedians.at(mode);
     }
     if (code != SQLITE_DONE)
         return Failed(db, error);
+    // The report's two grids: the sums and the differences.
     for (size_t a = 0; a < 10; ++a) {
         for (size_t b = 0; b < 10; ++b) {
-            for (size_t op = 0; op < 2; ++op) {
+            for (const int32_t op : {OpAdd, OpSub}) {
                 const Sum& sum = sums[op][a][b];
-                ReportFact& fact = op == 0 ? data.plus[a][b] : data.minus[a][b];
+                ReportFact& fact = op == OpAdd ? data.plus[a][b] : data.minus[a][b];
                 fact.answers = sum.answers;
                 fact.right = sum.right;
                 fact.standing = StandingOf(sum.answers, sum.right, sum.rightMs, sum.expectedMs);
@@ -237,7 +243,7 @@ bool LoadReportData(CSqliteDb& db, const HistoryTime& now, ReportData& data, std
     data = ReportData{};
     data.madeAt = now;
     std::map<std::pair<int32_t, int32_t>, int64_t> medians;
-    std::array<int64_t, ModeCount> modeMedians{};
+    ModeMedians modeMedians;
     // One read transaction: every total from the same moment.
     if (db.Exec("BEGIN") != SQLITE_OK)
         return Failed(db, error);

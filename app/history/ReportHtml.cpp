@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "app/history/ReportTexts.h"
+#include "engine/PracticeModes.h"
 #include "platform/system/Translation.h"
 #include "platform/system/WallClock.h"
 
@@ -20,7 +21,6 @@ constexpr const char* CountColour = "#1f5fa8";
 constexpr const char* SumsColour = "#b3401a";
 constexpr const char* StandingColours[] = {"#e6e6e6", "#a50026", "#fdd44f", "#4575b4"};
 constexpr T StandingTexts[] = {T::NotSeen, T::OftenWrong, T::RightButSlow, T::RightAndQuick};
-constexpr T ModeTexts[] = {T::ModeCount, T::ModeAdd, T::ModeSub, T::ModeMix};
 constexpr T MonthTexts[] = {T::Month1, T::Month2, T::Month3,  T::Month4,  T::Month5,  T::Month6,
                             T::Month7, T::Month8, T::Month9, T::Month10, T::Month11, T::Month12};
 
@@ -92,9 +92,11 @@ std::string Decimal(double value, int places)
     return text;
 }
 
+// A mode by its history code; a code no mode has shows as the number.
 std::string ModeName(int32_t mode)
 {
-    return mode >= 0 && mode < 4 ? Text(ModeTexts[mode]) : Number(mode);
+    const PracticeMode* row = PracticeModeOfHistoryCode(mode);
+    return row != nullptr ? TrIn(row->name.context, row->name.text) : Number(mode);
 }
 
 int Field(const std::string& date, size_t at, size_t length) { return std::stoi(date.substr(at, length)); }
@@ -122,7 +124,8 @@ std::string ProblemText(const HistoryProblem& p)
 {
     if (p.pictures >= 0)
         return Text(T::CountProblem, {Number(p.pictures), Number(p.expected)});
-    const std::string sign = p.operatorSign == HistoryOperatorMinus ? " − " : " + ";
+    const Operation* operation = OperationOfHistoryCode(p.operatorSign);
+    const std::string sign = std::string(" ") + (operation != nullptr ? operation->reportSign : "?") + " ";
     std::string text = Number(p.op1) + sign + Number(p.op2);
     if (p.op3 >= 0)
         text += sign + Number(p.op3);
@@ -249,7 +252,8 @@ void StepLine(std::string& out, const ReportData& data, bool counting, int64_t s
     auto yOf = [&](int32_t value) { return top + height - (value - 1) * height / 5; };
     std::string dots;
     for (const ReportRaise& raise : data.raises) {
-        if ((raise.mode == 0) != counting)
+        const PracticeMode* mode = PracticeModeOfHistoryCode(raise.mode);
+        if ((mode != nullptr && mode->kind == ProblemKind::Count) != counting)
             continue;
         const int x = xOf(raise.at.utcMs);
         if (level == 0)

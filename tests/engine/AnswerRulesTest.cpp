@@ -219,3 +219,40 @@ TEST(AnswerRulesTest, AQuizAnswerLeavesTheRunAndTheLevelAlone)
 }
 
 }  // namespace
+
+// Typing digits into the answer slots: forward entry fills from the highest
+// place, backward entry from the units; deleting takes the same place away.
+TEST(AnswerEntryTest, DigitsFillTheAnswerByPlaceValue)
+{
+    struct Case {
+        bool backward;
+        int32_t answerDigits;
+        std::vector<int32_t> typed;
+        int32_t value;
+    };
+    const Case cases[] = {
+        {false, 3, {4, 5, 6}, 456}, {true, 3, {6, 5, 4}, 456}, {false, 2, {4}, 40},
+        {true, 2, {4}, 4},          {false, 1, {7}, 7},        {true, 1, {7}, 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.backward ? "backward " : "forward ") << c.answerDigits << " digits");
+        int32_t value = 0;
+        for (size_t slot = 0; slot < c.typed.size(); ++slot)
+            value += c.typed[slot] * PlaceValue(int32_t(slot), c.answerDigits, c.backward);
+        EXPECT_EQ(value, c.value);
+        const int32_t last = int32_t(c.typed.size()) - 1;
+        value -= c.typed.back() * PlaceValue(last, c.answerDigits, c.backward);
+        int32_t withoutLast = 0;
+        for (int32_t slot = 0; slot < last; ++slot)
+            withoutLast += c.typed[size_t(slot)] * PlaceValue(slot, c.answerDigits, c.backward);
+        EXPECT_EQ(value, withoutLast);
+    }
+}
+
+TEST(AnswerEntryTest, CountKeypadTakesNoLeadingZero)
+{
+    EXPECT_FALSE(CountKeypadTakes(0, 0));
+    EXPECT_TRUE(CountKeypadTakes(0, 1));
+    EXPECT_TRUE(CountKeypadTakes(7, 0));
+    EXPECT_TRUE(CountKeypadTakes(9, 1));
+}

@@ -242,6 +242,29 @@ TEST_F(ProblemGenerateTest, MixChoosesTheOperationByTheParityOfTheClock)
     EXPECT_GT(subs, 0);
 }
 
+// A clock that never moves seeds every attempt alike, so a refused repeat
+// would come back for ever: after enough refusals the repeat stands, for sums
+// and for Count problems alike.
+TEST(ProblemFrozenClockTest, ARepeatStandsWhenTheClockDoesNotMove)
+{
+    FakeClock frozen(500, 0);
+    for (const int32_t mode : {ModeAdd, ModeMix, ModeCount}) {
+        SCOPED_TRACE(testing::Message() << "mode " << mode);
+        AppSettings app;
+        app.mode = mode;
+        const QuizSettings quiz;
+        CProblem problem(app, quiz);
+        RecordingSurface surface;
+        problem.Draw(surface);
+        const int32_t first = problem.answer;
+        problem.needsNew = 1;
+        problem.Draw(surface);
+        EXPECT_EQ(problem.needsNew, 0);
+        EXPECT_EQ(problem.answer, first);
+        frozen.reads.clear();
+    }
+}
+
 TEST_F(ProblemGenerateTest, QuizUsesItsOwnModeAndLevel)
 {
     app.mode = ModeCount;
