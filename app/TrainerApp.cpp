@@ -6,6 +6,7 @@
 
 #include "app/SettingsFile.h"
 #include "app/history/HistoryCommands.h"
+#include "app/history/HistoryMerge.h"
 #include "engine/AnswerRules.h"
 #include "engine/Problem.h"
 #include "engine/QuizRecord.h"
@@ -199,6 +200,15 @@ int CTrainerApp::RunTask(const std::string& task, const std::string& value, bool
             return ExitAlreadyRunning;
         }
         return ForgetHistory(HistoryPath(), assumeYes, stdin, stdout, stderr);
+    }
+    if (task == "merge-history") {
+        // Another copy of the running history (a browser tab's) is brought into it.
+        CHistoryStore* store = history.Store();
+        std::string problem = "no history is recorded this run";
+        if (store && MergeHistory(*store, value, problem))
+            return 0;
+        std::fprintf(stderr, "sumbee: %s cannot be merged into the history: %s\n", value.c_str(), problem.c_str());
+        return ExitFailure;
     }
     return CWinApp::RunTask(task, value, assumeYes);
 }
