@@ -93,9 +93,13 @@
     if (typeof pageOnAbort === 'function') pageOnAbort(what);
   };
   // The font data's download reports its failure by an exception thrown in
-  // its request's handler.
+  // its request's handler, and the code's download, when the request itself
+  // fails, by a promise rejected with nobody to hear it.
   window.addEventListener('error', function (event) {
     if (/NetworkError for: |sumbee[^ ]*\.data/.test(String(event.message))) downloadFailed();
+  });
+  window.addEventListener('unhandledrejection', function (event) {
+    if (!web.frames && event.reason instanceof TypeError && /fetch/i.test(String(event.reason))) downloadFailed();
   });
   Module.print = function (line) { Module.sumbeeTranscript(line); };
   Module.printErr = function (line) { Module.sumbeeError(line); };
