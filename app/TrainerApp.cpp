@@ -6,6 +6,7 @@
 
 #include "app/SettingsFile.h"
 #include "app/history/HistoryCommands.h"
+#include "app/history/HistoryMerge.h"
 #include "engine/AnswerRules.h"
 #include "engine/PracticeModes.h"
 #include "engine/Problem.h"
@@ -53,6 +54,7 @@ CTrainerApp::CTrainerApp()
     RegisterTask(AppTask::ExportCsv, [this](const std::string& file, bool) { return ExportCsvTask(file); });
     RegisterTask(AppTask::ForgetHistory,
                  [this](const std::string&, bool assumeYes) { return ForgetHistoryTask(assumeYes); });
+    RegisterTask(AppTask::MergeHistory, [this](const std::string& copy, bool) { return MergeHistoryTask(copy); });
 }
 
 // The board reads the settings while it initialises, so the settings are
@@ -220,6 +222,18 @@ int CTrainerApp::ForgetHistoryTask(bool assumeYes)
         return ExitAlreadyRunning;
     }
     return ForgetHistory(HistoryPath(), assumeYes, stdin, stdout, stderr);
+}
+
+int CTrainerApp::MergeHistoryTask(const std::string& copy)
+{
+    constexpr int ExitFailure = 1;
+    // Another copy of the running history (a browser tab's) is brought into it.
+    CHistoryStore* store = history.Store();
+    std::string problem = "no history is recorded this run";
+    if (store && MergeHistory(*store, copy, problem))
+        return 0;
+    std::fprintf(stderr, "sumbee: %s cannot be merged into the history: %s\n", copy.c_str(), problem.c_str());
+    return ExitFailure;
 }
 
 std::string CTrainerApp::HistoryPath() const

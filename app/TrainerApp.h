@@ -95,6 +95,7 @@ private:
     int ReportTask(const std::string& file);
     int ExportCsvTask(const std::string& file);
     int ForgetHistoryTask(bool assumeYes);
+    int MergeHistoryTask(const std::string& copy);
     void SaveWhenChanged();
 
     // A run that never claimed (a test in its own folder) writes as one that

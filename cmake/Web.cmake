@@ -72,8 +72,8 @@ set(web_link_options
   -sEXIT_RUNTIME=0
   -sENVIRONMENT=web
   -sFORCE_FILESYSTEM=1
-  -lidbfs.js
   -lhtml5
+  "SHELL:--pre-js ${web_host_dir}/stored-folders.js"
   "SHELL:--pre-js ${web_host_dir}/pre.js")
 # The site carries the fonts cut down to the characters the program can show
 # (scripts/subset-fonts.py); the program finds them at the packaged paths.
@@ -124,7 +124,7 @@ if(SUMBEE_SQLITE_FUNCTIONS)
 endif()
 target_link_options(sumbee PRIVATE ${web_link_options})
 set_target_properties(sumbee PROPERTIES SUFFIX ".js"
-  LINK_DEPENDS "${web_host_dir}/pre.js;${web_subset_fonts}")
+  LINK_DEPENDS "${web_host_dir}/stored-folders.js;${web_host_dir}/pre.js;${web_subset_fonts}")
 
 # The site: the page's files, the program and the licences.
 set(SUMBEE_WEB_SITE ${CMAKE_BINARY_DIR}/site)

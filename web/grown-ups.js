@@ -117,7 +117,9 @@
         var program = web();
         var html = program ? program.report() : null;
         if (html === null) {
-            wrong.textContent = tr('The report is not ready yet. Try again in a moment.');
+            wrong.textContent = program && program.historyState === 'unavailable'
+                ? tr('The part of Sumbee that saves the answers could not be downloaded, so the answers given since this page was opened are not saved.')
+                : tr('The report is not ready yet. Try again in a moment.');
             wrong.hidden = false;
             return;
         }

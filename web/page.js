@@ -102,8 +102,29 @@
     var note = document.getElementById('note');
     var notices = {
         'storage-unavailable': tr('This browser keeps no data for this page, so Sumbee starts with its first settings every time.'),
-        'audio-unavailable': tr('This browser plays no sound here, so Sumbee shows faces instead of sounds.')
+        'audio-unavailable': tr('This browser plays no sound here, so Sumbee shows faces instead of sounds.'),
+        'storage-set-aside': tr('Some saved data could not be read. Sumbee has put it aside and goes on saving.'),
+        'storage-blocked': tr('Sumbee is open in another tab with an older version. Close that tab so that this one can start.'),
+        'history-download-failed': tr('The part of Sumbee that saves the answers could not be downloaded yet. It tries again by itself and keeps the answers until then.'),
+        'history-unavailable': tr('The part of Sumbee that saves the answers could not be downloaded, so the answers given since this page was opened are not saved.')
     };
+    // Sentences after which the program cannot go on: shown instead of the screen.
+    var stops = {
+        'download-failed': tr('Part of Sumbee could not be downloaded. Check the connection and try again.'),
+        'storage-closed': tr('Sumbee has been opened in a newer version in another tab, so this tab has stopped.')
+    };
+    function offerRetry(element, what, retry) {
+        var button = document.createElement('button');
+        button.type = 'button';
+        button.className = 'retry';
+        button.textContent = what === 'storage-closed' ? tr('Load it again') : tr('Try again');
+        button.addEventListener('click', function () {
+            button.disabled = true;
+            retry();
+        });
+        element.appendChild(document.createTextNode(' '));
+        element.appendChild(button);
+    }
     // The program's other files are named after their content in the built
     // site (see stamp-site.py), which writes their names in here.
     var programFiles = {wasm: 'sumbee.wasm', data: 'sumbee.data', history: 'sumbee-history.wasm'};
@@ -113,11 +134,27 @@
             var kind = /^sumbee-history\./.test(name) ? 'history' : name.slice(name.lastIndexOf('.') + 1);
             return (prefix || '') + (/^sumbee(-history)?\.[a-z]+$/.test(name) && programFiles[kind] ? programFiles[kind] : name);
         },
-        sumbeeNotice: function (what) {
+        sumbeeNotice: function (what, retry) {
             console.warn('sumbee: ' + what);
-            if (!scripted && notices[what]) {
+            if (scripted)
+                return;
+            var shown = stops[what] ? notice : note;
+            if (stops[what])
+                say(stops[what]);
+            else if (notices[what])
                 note.textContent = notices[what];
-                note.hidden = false;
+            else
+                return;
+            shown.dataset.what = what;
+            if (retry)
+                offerRetry(shown, what, retry);
+            shown.hidden = false;
+        },
+        sumbeeNoticeEnded: function (what) {
+            if (note.dataset.what === what) {
+                note.hidden = true;
+                note.textContent = '';
+                delete note.dataset.what;
             }
         },
         sumbeeExit: function (code) {
@@ -135,6 +172,9 @@
     program.src = 'sumbee.js';
     program.onerror = function () {
         say(tr('Sumbee could not be loaded. Check the connection and open the page again.'));
+        offerRetry(notice, 'download-failed', function () {
+            window.location.reload();
+        });
     };
     document.body.appendChild(program);
 })();

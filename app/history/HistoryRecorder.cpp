@@ -31,6 +31,16 @@ CHistoryRecorder::~CHistoryRecorder()
         opener.join();
 }
 
+bool CHistoryRecorder::Accepting() { return IsRecording() || state == State::Waiting; }
+
+void CHistoryRecorder::Write(std::function<bool(CHistoryStore&)> write)
+{
+    if (state == State::Recording)
+        Check(write(store));
+    else if (state == State::Waiting)
+        waiting.push_back(std::move(write));
+}
+
 void CHistoryRecorder::SetClocks(WallClockFunction wall, ElapsedFunction steady)
 {
     wallClock = std::move(wall);
@@ -84,10 +94,15 @@ void CHistoryRecorder::Opened(CHistoryStore::OpenResult result)
         std::fprintf(stderr, "sumbee: no history is recorded this run: %s: %s\n", path.c_str(),
                      store.Problem().c_str());
         state = State::Off;
+        waiting.clear();
         return;
     }
     state = State::Recording;
     Check(store.BeginSession(sessionStart));
+    std::vector<std::function<bool(CHistoryStore&)>> early;
+    early.swap(waiting);
+    for (const auto& write : early)
+        Write(write);
 }
 
 bool CHistoryRecorder::IsRecording()
@@ -122,6 +137,7 @@ void CHistoryRecorder::Stop()
         Check(store.EndSession(wallClock()));
     store.Close();
     state = State::Idle;
+    waiting.clear();
 }
 
 void CHistoryRecorder::ProblemShown() { shownAt = elapsed(); }
@@ -137,30 +153,32 @@ void CHistoryRecorder::Answer(const HistoryProblem& problem, int32_t given, bool
     answer.milliseconds = now - shownAt;
     answer.attempt = attempt;
     shownAt = now;
-    if (!IsRecording())
+    if (!Accepting())
         return;
     answer.at = wallClock();
-    Check(store.AddAnswer(answer));
+    Write([answer](CHistoryStore& to) { return to.AddAnswer(answer); });
 }
 
 void CHistoryRecorder::LevelRaised(int32_t mode, int32_t fromLevel, int32_t toLevel)
 {
-    if (!IsRecording())
+    if (!Accepting())
         return;
-    Check(store.AddLevelRaise({wallClock(), mode, fromLevel, toLevel}));
+    const HistoryLevelRaise raise{wallClock(), mode, fromLevel, toLevel};
+    Write([raise](CHistoryStore& to) { return to.AddLevelRaise(raise); });
 }
 
 void CHistoryRecorder::QuizStarted(int32_t mode, int32_t level, int32_t items, int32_t minutes)
 {
     shownAt = elapsed();
-    if (!IsRecording())
+    if (!Accepting())
         return;
-    Check(store.StartQuiz({wallClock(), mode, level, items, minutes}));
+    const HistoryQuizStart quiz{wallClock(), mode, level, items, minutes};
+    Write([quiz](CHistoryStore& to) { return to.StartQuiz(quiz); });
 }
 
 void CHistoryRecorder::QuizEnded(const HistoryQuizEnd& result)
 {
-    if (!IsRecording())
+    if (!Accepting())
         return;
-    Check(store.EndQuiz(result));
+    Write([result](CHistoryStore& to) { return to.EndQuiz(result); });
 }

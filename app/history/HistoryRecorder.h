@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "app/history/HistoryRecords.h"
 #include "app/history/HistoryStore.h"
@@ -33,7 +34,7 @@ public:
     void Start(const std::string& path, bool inBackground);
     // Begins the session now, with the history at `path` opened once `ready`
     // says its folder has arrived (checked at each event); the events before
-    // that are not kept.
+    // that are kept in memory and written, in order, once it is open.
     void StartWhenReady(const std::string& path, std::function<bool()> ready);
     // Begins the session with a history kept in memory only.
     void StartInMemory();
@@ -51,6 +52,8 @@ public:
 
     // Whether events are being written (waits for the open to finish).
     bool IsRecording();
+    // The events kept until the history's folder arrives.
+    size_t EventsWaiting() const { return waiting.size(); }
     // The store, for a test to look into; null when nothing is recorded.
     CHistoryStore* Store();
 
@@ -62,6 +65,9 @@ public:
 private:
     void Opened(CHistoryStore::OpenResult result);
     bool Check(bool written);
+    // Whether an event now is written or kept to be written.
+    bool Accepting();
+    void Write(std::function<bool(CHistoryStore&)> write);
 
     enum class State { Idle, Waiting, Opening, Recording, Off };
     State state = State::Idle;
@@ -74,4 +80,5 @@ private:
     WallClockFunction wallClock;
     ElapsedFunction elapsed;
     int64_t shownAt = 0;
+    std::vector<std::function<bool(CHistoryStore&)>> waiting;
 };

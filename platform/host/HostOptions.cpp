@@ -276,6 +276,7 @@ const char* TaskOptionName(AppTask task)
     case AppTask::Report: return "report";
     case AppTask::ExportCsv: return "export-csv";
     case AppTask::ForgetHistory: return "forget-history";
+    case AppTask::MergeHistory: break;  // the web host's own, no option
     }
     return "";
 }

@@ -9,7 +9,9 @@
 // parents' report, every answer as CSV, forgetting the answers. The host
 // offers each only as an option; the application registers what runs it
 // (CWinApp::RegisterTask).
-enum class AppTask { Report, ExportCsv, ForgetHistory };
+// The web host also hands over another copy of the history (a browser tab's)
+// to merge into the running one.
+enum class AppTask { Report, ExportCsv, ForgetHistory, MergeHistory };
 
 // Runs a task with its option's value; `assumeYes` answers its question.
 // Returns the process's exit code.

@@ -127,8 +127,7 @@ test('an interactive session\'s history survives a reload, and the CSV has a row
     });
     await page.goto(`${origin}/`);
     await h.waitForFrames(page, 1);
-    // The history, and the code that keeps it, come in after the first frame;
-    // answers before it are not kept.
+    // The history, and the code that keeps it, come in after the first frame.
     await page.waitForFunction(() => Module.sumbeeWeb.historyState === 'loaded', {timeout: 10000});
     const fetched = await page.evaluate(() => performance.getEntriesByType('resource')
         .filter((entry) => /\/sumbee(-history)?\.[0-9a-f]{16}\.wasm$/.test(entry.name))

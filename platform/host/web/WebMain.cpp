@@ -32,6 +32,10 @@ constexpr const char* StoredFolder = "/sumbee-settings";
 constexpr const char* StoredHistoryFolder = "/sumbee-history";
 constexpr const char* ReportFile = "/tmp/sumbee-report.html";
 constexpr const char* AnswersFile = "/tmp/sumbee-answers.csv";
+// The stored copy of the history, which another tab may have written since
+// this one read it, put here by the page to be merged before this tab's
+// copy is written back.
+constexpr const char* StoredHistoryCopy = "/tmp/sumbee-stored-history.sqlite";
 // A scripted run's own folders, in memory only; the application puts the
 // stored state the page hands over (the settings parameter) into the first.
 constexpr const char* ScriptSettingsFolder = "/script-settings";
@@ -200,6 +204,11 @@ EMSCRIPTEN_KEEPALIVE int sumbee_web_report()
 EMSCRIPTEN_KEEPALIVE int sumbee_web_export_csv()
 {
     return CWinApp::Current()->RunTask(AppTask::ExportCsv, AnswersFile, false);
+}
+// Merges StoredHistoryCopy into the running history; the task's exit code.
+EMSCRIPTEN_KEEPALIVE int sumbee_web_merge_history()
+{
+    return CWinApp::Current()->RunTask(AppTask::MergeHistory, StoredHistoryCopy, false);
 }
 }
 

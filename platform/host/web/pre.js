@@ -18,6 +18,13 @@
   // file, fetched after the first frame, with the PNG writer that only a
   // scripted run's screenshots use (see scripts/split-wasm.py).
   var HistoryCode = 'sumbee-history.wasm';
+  var HistoryFile = HistoryFolder + '/Shistory.sqlite';
+  // The stored history, put here to be merged into this tab's before this
+  // tab's is written back (another tab may have added answers to it).
+  var StoredHistoryCopy = '/tmp/sumbee-stored-history.sqlite';
+  // After a failed download of the history's code, it is tried again after
+  // each of these waits; then the page says what the visit does not keep.
+  var HistoryCodeWaitsMs = [2000, 5000, 10000, 20000, 30000];
   var ReportFile = '/tmp/sumbee-report.html';
   var AnswersFile = '/tmp/sumbee-answers.csv';
   var Width = 240;
@@ -61,12 +68,38 @@
     sumbeeFrame: function (count) {
       document.body.dataset.sumbeeFrames = String(count);
     },
-    sumbeeNotice: function (what) {
+    // `retry`, when given, tries again what failed.
+    sumbeeNotice: function (what, retry) {
       console.warn('sumbee: ' + what);
+    },
+    // What a notice said is no longer so.
+    sumbeeNoticeEnded: function (what) {
+      console.info('sumbee: ' + what + ' is over');
     },
   };
   Object.keys(defaults).forEach(function (name) {
     if (typeof Module[name] !== 'function') Module[name] = defaults[name];
+  });
+  // The program's code or fonts that could not be downloaded: the program
+  // cannot start, and the page offers to try again (loading it anew).
+  var downloadFailed = function () {
+    if (scripted || downloadFailed.told) return;
+    downloadFailed.told = true;
+    Module.sumbeeNotice('download-failed', function () { location.reload(); });
+  };
+  var pageOnAbort = Module.onAbort;
+  Module.onAbort = function (what) {
+    if (/wasm|fetch/i.test(String(what))) downloadFailed();
+    if (typeof pageOnAbort === 'function') pageOnAbort(what);
+  };
+  // The font data's download reports its failure by an exception thrown in
+  // its request's handler, and the code's download, when the request itself
+  // fails, by a promise rejected with nobody to hear it.
+  window.addEventListener('error', function (event) {
+    if (/NetworkError for: |sumbee[^ ]*\.data/.test(String(event.message))) downloadFailed();
+  });
+  window.addEventListener('unhandledrejection', function (event) {
+    if (!web.frames && event.reason instanceof TypeError && /fetch/i.test(String(event.reason))) downloadFailed();
   });
   Module.print = function (line) { Module.sumbeeTranscript(line); };
   Module.printErr = function (line) { Module.sumbeeError(line); };
@@ -110,10 +143,15 @@
     storageWarned: false,
     syncing: false,
     syncAgain: false,
+    // The stored folders (stored-folders.js): settings, and once loaded, history.
+    settings: null,
+    history: null,
+    // Another tab took the storage over: this one takes no more input.
+    paused: false,
     historyState: 'waiting',  // then 'loading' and 'loaded' (or 'unavailable')
     historyCode: null,  // a promise: the history's code is in place (true) or not (false)
     historyCodeReady: false,
-    persistAfterLoad: false,
+    historyFolderReady: false,
 
     // The text of a URL parameter for the program: 0 the script, 1 the
     // settings bytes, 2 the language; 3 is the browser's preferred languages,
@@ -163,6 +201,7 @@
 
     // Queues an event; its kind is one of the names in `kinds`.
     push: function (event) {
+      if (this.paused) return;
       var last = this.queue[this.queue.length - 1];
       // Only the latest of several moves waiting matters.
       if (event.kind === 'stylusMove' && last && last.kind === 'stylusMove')
@@ -272,10 +311,11 @@
       }
     },
 
-    // Fetches and compiles the history's code file, once; `placeHistoryCode`
-    // then puts it beside the running program.
+    // Fetches and compiles the history's code file; a failed attempt is
+    // forgotten, so that the next one fetches again.
     fetchHistoryCode: function () {
       if (this.historyCodeCompiled) return this.historyCodeCompiled;
+      var self = this;
       var url = locateFile(HistoryCode);
       var plain = function () {
         return fetch(url).then(function (response) {
@@ -284,55 +324,139 @@
         }).then(function (bytes) { return WebAssembly.compile(bytes); });
       };
       // Compiled while it downloads when the server names it application/wasm.
-      this.historyCodeCompiled = WebAssembly.compileStreaming
-        ? WebAssembly.compileStreaming(fetch(url)).catch(plain)
-        : plain();
+      var compiled = WebAssembly.compileStreaming ? WebAssembly.compileStreaming(fetch(url)).catch(plain) : plain();
+      this.historyCodeCompiled = compiled.catch(function (error) {
+        self.historyCodeCompiled = null;
+        throw error;
+      });
       return this.historyCodeCompiled;
     },
-    placeHistoryCode: function () {
+    // Puts the history's code beside the running program: a promise, true
+    // once it is in place. The interactive run tries again after each of
+    // `waits` (a failure shows a sentence with a way to try at once) and
+    // resolves false only when the last try failed; a scripted run tries once.
+    placeHistoryCode: function (waits) {
       if (this.historyCode) return this.historyCode;
       var self = this;
-      this.historyCode = this.fetchHistoryCode().then(function (code) {
-        // Its functions take their places in the program's function table.
-        new WebAssembly.Instance(code, { primary: Module['asm'] });
-        self.historyCodeReady = true;
-        return true;
-      }).catch(function (error) {
-        Module.sumbeeError('sumbee: the history cannot be kept this visit: ' + error);
-        return false;
+      waits = waits || [];
+      var attempt = function (tried) {
+        return self.fetchHistoryCode().then(function (code) {
+          // Its functions take their places in the program's function table.
+          new WebAssembly.Instance(code, { primary: Module['asm'] });
+          self.historyCodeReady = true;
+          return true;
+        }).catch(function (error) {
+          Module.sumbeeError('sumbee: the history\'s code could not be downloaded: ' + error);
+          if (tried >= waits.length) return false;
+          Module.sumbeeNotice('history-download-failed', function () { self.retryHistoryCode(); });
+          return new Promise(function (resolve) {
+            self.historyRetry = function () {
+              self.historyRetry = null;
+              clearTimeout(timer);
+              resolve(attempt(tried + 1));
+            };
+            var timer = setTimeout(self.historyRetry, waits[tried]);
+          });
+        });
+      };
+      this.historyCode = attempt(0).then(function (placed) {
+        if (!placed) self.historyCode = null;
+        return placed;
       });
       return this.historyCode;
+    },
+    // "Try again": at once rather than after the wait, or after the last
+    // wait has passed.
+    retryHistoryCode: function () {
+      if (this.historyRetry) this.historyRetry();
+      else if (!this.historyCode && !this.historyCodeReady) this.placeHistoryCodeForVisit();
+    },
+    placeHistoryCodeForVisit: function () {
+      var self = this;
+      this.placeHistoryCode(HistoryCodeWaitsMs).then(function (placed) {
+        if (placed) {
+          self.historyArrived();
+          return;
+        }
+        self.historyState = 'unavailable';
+        // Only now are the answers kept meanwhile lost for good (unless a
+        // later try brings the code).
+        Module.sumbeeNotice('history-unavailable', function () { self.retryHistoryCode(); });
+      });
     },
 
     // Brings the stored history into its folder and the history's code into
     // place, then tells the program, which opens the history at the next
-    // answer. Without storage the history lives in memory for this visit;
-    // without its code nothing is recorded.
+    // answer and writes the answers given meanwhile. Without storage the
+    // history lives in memory for this visit; without its code nothing is
+    // recorded.
     loadHistory: function () {
       if (this.historyState !== 'waiting') return;
       this.historyState = 'loading';
       var self = this;
-      var folderLoaded = new Promise(function (resolve) {
-        try {
-          FS.mkdir(HistoryFolder);
-          if (typeof indexedDB === 'undefined' || !indexedDB) {
-            resolve();
-            return;
-          }
-          FS.mount(IDBFS, {}, HistoryFolder);
-          IDBFS.syncfs(FS.lookupPath(HistoryFolder).node.mount, true, function () { resolve(); });
-        } catch (e) {
-          resolve();
-        }
-      });
-      Promise.all([folderLoaded, this.placeHistoryCode()]).then(function (results) {
-        self.historyState = results[1] ? 'loaded' : 'unavailable';
-        if (results[1]) Module._sumbee_web_history_loaded();
-        if (self.persistAfterLoad) {
-          self.persistAfterLoad = false;
-          self.persist();
-        }
-      });
+      var loaded = function () {
+        self.historyFolderReady = true;
+        self.historyArrived();
+      };
+      FS.mkdir(HistoryFolder);
+      if (!this.storageReady) {
+        loaded();
+      } else {
+        var folder = new SumbeeStoredFolder(HistoryFolder, this.folderHooks({
+          merges: function (path) { return path === HistoryFile; },
+          merge: function (path, bytes) { return self.mergeStoredHistory(bytes); },
+        }));
+        folder.load().then(function () {
+          self.history = folder;
+          loaded();
+        }, function (error) {
+          Module.sumbeeError('sumbee: the stored history cannot be read: ' + error);
+          loaded();
+        });
+      }
+      this.placeHistoryCodeForVisit();
+    },
+    historyArrived: function () {
+      if (!this.historyFolderReady || !this.historyCodeReady || this.historyState === 'loaded') return;
+      if (this.historyState === 'unavailable') Module.sumbeeNoticeEnded('history-unavailable');
+      this.historyState = 'loaded';
+      Module.sumbeeNoticeEnded('history-download-failed');
+      Module._sumbee_web_history_loaded();
+      this.persist();
+    },
+    // Brings the stored copy of the history (another tab wrote it since this
+    // one read it) into this tab's history; false when it could not.
+    mergeStoredHistory: function (bytes) {
+      if (!this.historyCodeReady) return false;
+      FS.writeFile(StoredHistoryCopy, bytes);
+      var merged = Module._sumbee_web_merge_history() === 0;
+      FS.unlink(StoredHistoryCopy);
+      return merged;
+    },
+
+    // What a stored folder reports, turned into the page's sentences.
+    folderHooks: function (extra) {
+      var self = this;
+      var hooks = {
+        closed: function () { self.pause(); },
+        blocked: function () { Module.sumbeeNotice('storage-blocked'); },
+        unblocked: function () { Module.sumbeeNoticeEnded('storage-blocked'); },
+        setAside: function (count) {
+          Module.sumbeeError('sumbee: ' + count + ' stored record(s) could not be read and were set aside');
+          Module.sumbeeNotice('storage-set-aside');
+        },
+      };
+      Object.keys(extra || {}).forEach(function (name) { hooks[name] = extra[name]; });
+      return hooks;
+    },
+
+    // A newer page in another tab took the storage over: this tab writes
+    // what it can no longer, and takes no more answers.
+    pause: function () {
+      if (this.paused) return;
+      this.paused = true;
+      this.queue.length = 0;
+      Module.sumbeeNotice('storage-closed', function () { location.reload(); });
     },
 
     // The parents' report as HTML, and every answer as CSV, made by the
@@ -466,27 +590,32 @@
       this.playing = null;
     },
 
-    // Writes the settings folder, and the history's, back to the browser's storage.
+    // Writes this tab's changes to the settings folder, and the history's,
+    // back to the browser's storage (stored-folders.js).
     persist: function () {
-      if (!this.storageReady) return;
-      // Writing back while the history is still being read in would make the
-      // stored history match the empty folder: wait for it.
-      if (this.historyState === 'loading') {
-        this.persistAfterLoad = true;
-        return;
-      }
+      if (!this.storageReady || this.paused) return;
       if (this.syncing) {
         this.syncAgain = true;
         return;
       }
       var self = this;
       this.syncing = true;
-      FS.syncfs(false, function (error) {
-        self.syncing = false;
-        if (error && !self.storageWarned) {
+      var folders = [this.settings, this.history].filter(function (folder) { return folder; });
+      folders.reduce(function (done, folder) {
+        return done.then(function () { return folder.store(); });
+      }, Promise.resolve()).then(function () {
+        if (self.storageWarned) {
+          self.storageWarned = false;
+          Module.sumbeeNoticeEnded('storage-unavailable');
+        }
+      }, function (error) {
+        Module.sumbeeError('sumbee: the settings or the history could not be stored: ' + error);
+        if (!self.storageWarned) {
           self.storageWarned = true;
           Module.sumbeeNotice('storage-unavailable');
         }
+      }).then(function () {
+        self.syncing = false;
         if (self.syncAgain) {
           self.syncAgain = false;
           self.persist();
@@ -519,27 +648,29 @@
       web.storageWarned = true;
       Module.sumbeeNotice('storage-unavailable');
     };
+    var folder;
     try {
       if (typeof indexedDB === 'undefined' || !indexedDB) {
         unavailable();
         return;
       }
-      FS.mount(IDBFS, {}, SettingsFolder);
+      folder = new SumbeeStoredFolder(SettingsFolder, web.folderHooks());
     } catch (e) {
       unavailable();
       return;
     }
     addRunDependency('sumbee-settings');
-    var finished = false;
     var finish = function (ok) {
-      if (finished) return;
-      finished = true;
       web.storageReady = ok;
-      if (!ok) unavailable();
+      if (ok) web.settings = folder;
+      else unavailable();
       removeRunDependency('sumbee-settings');
     };
     try {
-      FS.syncfs(true, function (error) { finish(!error); });
+      folder.load().then(function () { finish(true); }, function (error) {
+        Module.sumbeeError('sumbee: the stored settings cannot be read: ' + error);
+        finish(false);
+      });
     } catch (e) {
       finish(false);
     }

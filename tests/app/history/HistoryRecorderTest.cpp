@@ -103,6 +103,50 @@ TEST(HistoryRecorderTest, AnUnusableHistoryIsReportedOnceAndLeftAlone)
     EXPECT_TRUE(fs::is_empty(path));
 }
 
+// A history whose folder arrives late (the browser's, read in after the first
+// frame) still gets the events from before, in order and in the same session
+// and quiz; one that never arrives is left untouched.
+TEST(HistoryRecorderTest, EventsBeforeTheFolderArrivesAreWrittenOnceItDoes)
+{
+    TempFolder folder;
+    const std::string path = folder.File(CHistoryStore::FileName);
+    bool arrived = false;
+    CHistoryRecorder recorder;
+    recorder.SetClocks([] { return At(0); }, [] { return int64_t(0); });
+    recorder.StartWhenReady(path, [&arrived] { return arrived; });
+    recorder.Answer(Sum(1, HistoryOperatorPlus, 1), 2, true, false, 1);
+    recorder.LevelRaised(1, 1, 2);
+    recorder.QuizStarted(1, 2, 5, 2);
+    recorder.Answer(Sum(2, HistoryOperatorPlus, 1), 4, false, true, 1);
+    EXPECT_FALSE(fs::exists(path));
+    EXPECT_EQ(recorder.EventsWaiting(), 4u);
+    arrived = true;
+    recorder.QuizEnded({0, 1, 30, true});
+    EXPECT_EQ(recorder.EventsWaiting(), 0u);
+    CHistoryStore* store = recorder.Store();
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(Rows(*store), (std::vector<Row>{{1, 0, 1, false}, {1, 0, 0, true}}));
+    const char* counts = "SELECT (SELECT count(*) FROM session) * 1000 + (SELECT count(*) FROM level_raise) * 100"
+                         " + (SELECT count(*) FROM quiz WHERE finished = 1 AND wrong_count = 1) * 10"
+                         " + (SELECT count(*) FROM answer WHERE session_id = (SELECT id FROM session))";
+    CSqliteStatement query(store->Handle(), counts);
+    ASSERT_EQ(query.Step(), SQLITE_ROW);
+    EXPECT_EQ(query.Int(0), 1112);
+}
+
+TEST(HistoryRecorderTest, EventsWaitingForAFolderThatNeverArrivesAreDropped)
+{
+    TempFolder folder;
+    const std::string path = folder.File(CHistoryStore::FileName);
+    CHistoryRecorder recorder;
+    recorder.StartWhenReady(path, [] { return false; });
+    recorder.Answer(Sum(1, HistoryOperatorPlus, 1), 2, true, false, 1);
+    EXPECT_EQ(recorder.EventsWaiting(), 1u);
+    recorder.Stop();
+    EXPECT_EQ(recorder.EventsWaiting(), 0u);
+    EXPECT_FALSE(fs::exists(path));
+}
+
 // The program killed at random moments, many times over one file: every
 // answer whose recording had returned is there, at most the one being
 // written is lost, and the file and its totals are sound every time.
