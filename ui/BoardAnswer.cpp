@@ -48,7 +48,7 @@ void CBoardDlg::EnterDigit(int digit)
     const int place = BackwardEntry() ? PowerOfTen(typedCount) : PowerOfTen(n - 1 - typedCount);
     typedValue += digit * place;
     const SlotPoint slot = problem.SlotPosition(typedCount);
-    BlitPicture(AnswerDigitPictures[digit], slot.x, slot.y);
+    BlitPicture(Picture::AnswerDigits[digit], slot.x, slot.y);
     ++typedCount;
 }
 

@@ -89,7 +89,7 @@ void CBoardDlg::PaintBoard()
     } else {
         for (int i = typedCount - 1; i >= 0; --i) {
             const SlotPoint slot = problem.SlotPosition(i);
-            BlitPicture(AnswerDigitPictures[typedDigits[i]], slot.x, slot.y);
+            BlitPicture(Picture::AnswerDigits[typedDigits[i]], slot.x, slot.y);
         }
     }
     // The menu bar is looked up afresh, so a bar the frame has re-created is

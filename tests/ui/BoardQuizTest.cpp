@@ -249,7 +249,7 @@ TEST(BoardQuizTest, OkThenNoKeepsTheQuestionAndTheTypedDigits)
         EXPECT_EQ(board.quizRecord.elapsedSeconds, elapsed + 3);
         EXPECT_TRUE(AppSession::HasTimer(&board, CBoardDlg::QuizTimerId));
         const SlotPoint slot = board.problem.SlotPosition(0);
-        EXPECT_TRUE(ShowsPicture(AnswerDigitPictures[board.typedDigits[0]], slot.x, slot.y));
+        EXPECT_TRUE(ShowsPicture(Picture::AnswerDigits[board.typedDigits[0]], slot.x, slot.y));
     });
     session.Run();
     EXPECT_EQ(ResultDialogsOpened(session.Backend()), 0);

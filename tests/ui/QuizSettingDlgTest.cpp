@@ -15,7 +15,7 @@ using namespace board_session;
 
 constexpr int QuizCommand = 32794;
 
-CQuizSettingDlg* Dialog()
+CQuizSettingDlg* QuizDialog()
 {
     auto* dialog = dynamic_cast<CQuizSettingDlg*>(AppSession::ModalDialog());
     EXPECT_NE(dialog, nullptr);
@@ -41,7 +41,7 @@ int PlaceFromTop(const CWnd& control)
 
 void ExpectDefaults()
 {
-    CQuizSettingDlg* dialog = Dialog();
+    CQuizSettingDlg* dialog = QuizDialog();
     ASSERT_NE(dialog, nullptr);
     for (int id = 1012; id <= 1020; ++id)
         EXPECT_EQ(dialog->IsDlgButtonChecked(id), id == 1012 || id == 1015 ? 1 : 0) << id;
@@ -57,7 +57,7 @@ TEST(QuizSettingDlgTest, OpensWithDefaultsAndUnsortedListsInTheirOwnPlaces)
     session.Command(QuizCommand);
     session.Then([] {
         ExpectDefaults();
-        CQuizSettingDlg* dialog = Dialog();
+        CQuizSettingDlg* dialog = QuizDialog();
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(Items(dialog->m_timeCombo), (std::vector<std::string>{"1", "2", "3", "5", "10", "20"}));
         EXPECT_EQ(Items(dialog->m_itemsCombo), (std::vector<std::string>{"5", "10", "15", "20", "25", "30"}));
@@ -102,13 +102,13 @@ TEST(QuizSettingDlgTest, DoneRejectsOutOfRangeValuesWithTheirMessages)
     session.Command(QuizCommand);
     for (const Rejection& r : rejections) {
         session.Then([r] {
-            Dialog()->m_timeCombo.SetWindowText(r.minutes);
-            Dialog()->m_itemsCombo.SetWindowText(r.questions);
+            QuizDialog()->m_timeCombo.SetWindowText(r.minutes);
+            QuizDialog()->m_itemsCombo.SetWindowText(r.questions);
         });
         session.Click("Done");
         session.Key(Key::Enter);
     }
-    session.Then([] { EXPECT_NE(Dialog(), nullptr); });
+    session.Then([] { EXPECT_NE(QuizDialog(), nullptr); });
     session.Click("Cancel");
     session.Then([&] {
         EXPECT_EQ(Board().streak, 5);
@@ -158,8 +158,8 @@ TEST(QuizSettingDlgTest, DoneAcceptsValuesInRangeAndStartsAQuizBoard)
         for (const char* text : a.clicks)
             session.Click(text);
         session.Then([a] {
-            Dialog()->m_timeCombo.SetWindowText(a.minutes);
-            Dialog()->m_itemsCombo.SetWindowText(a.questions);
+            QuizDialog()->m_timeCombo.SetWindowText(a.minutes);
+            QuizDialog()->m_itemsCombo.SetWindowText(a.questions);
         });
         session.Click("Done");
         session.Then([a] {
@@ -187,7 +187,7 @@ TEST(QuizSettingDlgTest, ALetterTypedAtTheEndIsRemovedWithAWarning)
     for (int id : {1110, 1111}) {
         session.Then([&session, id] {
             std::vector<InputEvent> events;
-            AddTap(events, Dialog()->GetDlgItem(id)->GetWindowRect().TopLeft());
+            AddTap(events, QuizDialog()->GetDlgItem(id)->GetWindowRect().TopLeft());
             session.Backend().PushInputFront(events);
         });
         session.Script("type \"2\"");
@@ -195,7 +195,7 @@ TEST(QuizSettingDlgTest, ALetterTypedAtTheEndIsRemovedWithAWarning)
         session.Key(Key::Enter);
         session.Then([id] {
             const std::string expected = id == 1110 ? "12" : "52";
-            EXPECT_EQ(Dialog()->GetDlgItem(id)->GetWindowText(), expected);
+            EXPECT_EQ(QuizDialog()->GetDlgItem(id)->GetWindowText(), expected);
         });
     }
     session.Key(Key::Escape);
@@ -218,14 +218,14 @@ TEST(QuizSettingDlgTest, TheFieldHasTheFocusAgainAfterTheWarning)
     session.Command(QuizCommand);
     session.Then([&session] {
         std::vector<InputEvent> events;
-        AddTap(events, Dialog()->GetDlgItem(1110)->GetWindowRect().TopLeft());
+        AddTap(events, QuizDialog()->GetDlgItem(1110)->GetWindowRect().TopLeft());
         session.Backend().PushInputFront(events);
     });
     session.Script("type \"2a\"");
     session.Key(Key::Enter);
-    session.Then([] { EXPECT_EQ(CWnd::GetFocus(), Dialog()->GetDlgItem(1110)); });
+    session.Then([] { EXPECT_EQ(CWnd::GetFocus(), QuizDialog()->GetDlgItem(1110)); });
     session.Script("type \"3\"");
-    session.Then([] { EXPECT_EQ(Dialog()->GetDlgItem(1110)->GetWindowText(), "123"); });
+    session.Then([] { EXPECT_EQ(QuizDialog()->GetDlgItem(1110)->GetWindowText(), "123"); });
     session.Key(Key::Escape);
     session.Run();
     EXPECT_EQ(session.Backend().MessageBoxes().size(), 1u);
