@@ -12,10 +12,10 @@
 
 namespace {
 
-constexpr int KeyDigitFirst = 1000;
-constexpr int KeyDelete = 1010;
-constexpr int KeyDone = 1011;
-constexpr int KeyView = 1029;
+constexpr int KeyDigitFirst = Control::FirstDigitKey;
+constexpr int KeyDelete = Control::DeleteKey;
+constexpr int KeyDone = Control::Done;
+constexpr int KeyView = Control::ViewKey;
 
 constexpr int KeyWidth = 47;
 constexpr int KeyHeight = 29;

@@ -10,13 +10,14 @@
 #include "engine/QuizRecord.h"
 #include "platform/gfx/Font.h"
 #include "platform/window/Dialog.h"
+#include "res/ResourceIds.h"
 
 // The exercise board: a full-screen modeless dialog that shows the problem,
 // takes the typed answer, judges it and runs the timed quiz. One board lives
 // at a time; the frame replaces it whenever the mode or the settings change.
 class CBoardDlg : public CDialog {
 public:
-    static constexpr int TemplateId = 130;
+    static constexpr int TemplateId = Dialog::Board;
     static constexpr int QuizTimerId = 1;
 
     explicit CBoardDlg(CWnd* parent = nullptr);

@@ -4,12 +4,13 @@
 
 #include "engine/Settings.h"
 #include "platform/window/Dialog.h"
+#include "res/ResourceIds.h"
 
 // "Count Setting": the Count level and the sound switch. Works on its own copy
 // of the application's settings; the caller stores it when the dialog is accepted.
 class CCountSettingDlg : public CDialog {
 public:
-    static constexpr int TemplateId = 178;
+    static constexpr int TemplateId = Dialog::CountSetting;
 
     explicit CCountSettingDlg(CWnd* parent = nullptr);
 

@@ -6,12 +6,12 @@
 
 namespace {
 
-constexpr int AddButton = 1012;  // ADD, SUB, MIX are 1012..1014 for modes 1..3
-constexpr int SubButton = 1013;
-constexpr int Level1Button = 1015;  // Level1..Level6 are 1015..1020
+constexpr int AddButton = Control::AddMode;  // ADD, SUB, MIX follow one another for modes 1..3
+constexpr int SubButton = Control::SubMode;
+constexpr int Level1Button = Control::Level1;  // Level1..Level6 follow one another
 constexpr int LevelCount = 6;
-constexpr int SoundCheckBox = 1021;
-constexpr int BackwardCheckBox = 1022;
+constexpr int SoundCheckBox = Control::SoundOn;
+constexpr int BackwardCheckBox = Control::Backward;
 
 }  // namespace
 

@@ -4,13 +4,14 @@
 
 #include "engine/Settings.h"
 #include "platform/window/Dialog.h"
+#include "res/ResourceIds.h"
 
 // "Math Setting": the arithmetic mode (Add, Sub or Mix), its level, the sound
 // switch and backward answer entry. Works on its own copy of the application's
 // settings and stores it into the application itself when accepted.
 class CMathSettingDlg : public CDialog {
 public:
-    static constexpr int TemplateId = 159;
+    static constexpr int TemplateId = Dialog::MathSetting;
 
     explicit CMathSettingDlg(CWnd* parent = nullptr);
 

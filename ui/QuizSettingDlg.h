@@ -5,13 +5,14 @@
 #include "engine/Settings.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/window/Dialog.h"
+#include "res/ResourceIds.h"
 
 // Chooses the mode, level, time and number of questions of a timed quiz and
 // starts it: accepted values go to the application's quiz settings and set
 // the quiz flag, and the caller then replaces the board.
 class CQuizSettingDlg : public CDialog {
 public:
-    static constexpr int TemplateId = 1100;
+    static constexpr int TemplateId = Dialog::QuizSetting;
 
     explicit CQuizSettingDlg(CWnd* parent = nullptr);
     ~CQuizSettingDlg() override;
