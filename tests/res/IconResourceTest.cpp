@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ResourceTestSupport.h"
-#include "res/Catalogue.h"
+#include "res/ResourceIds.h"
 
 namespace {
 

@@ -115,8 +115,8 @@ TEST(BoardEntryTest, RepaintKeepsTheProblemAndTheTypedDigitsInTheirSlots)
         Board().UpdateWindow();
         EXPECT_EQ(Board().problem.operand1, operand1);
         EXPECT_EQ(Board().problem.SlotPosition(0).x, LevelOrigins[2].x);
-        EXPECT_TRUE(ShowsPicture(144, LevelOrigins[2].x, SlotRect(0).top));
-        EXPECT_TRUE(ShowsPicture(145, LevelOrigins[2].x - 31, SlotRect(1).top));
+        EXPECT_TRUE(ShowsPicture(Picture::AnswerDigits[9], LevelOrigins[2].x, SlotRect(0).top));
+        EXPECT_TRUE(ShowsPicture(Picture::AnswerDigits[0], LevelOrigins[2].x - 31, SlotRect(1).top));
         EXPECT_TRUE(AllWhite(SlotRect(2)));
     });
     session.Run();
@@ -284,7 +284,7 @@ TEST(BoardEntryTest, CountOkWithNothingTypedCountsWrongAndARightCountMakesANewPr
         EXPECT_TRUE(AllWhite(AnswerBox()));
     });
     session.Run();
-    EXPECT_EQ(session.Backend().SoundsPlayed(), (std::vector<int>{156, 157}));
+    EXPECT_EQ(session.Backend().SoundsPlayed(), (std::vector<int>{Sound::Wrong, Sound::Right}));
 }
 
 // The physical keyboard stands in for the keys: digits, Backspace and Enter.
@@ -300,7 +300,7 @@ TEST(BoardEntryTest, KeyboardDigitsBackspaceAndEnterWorkLikeTheKeys)
     session.Key(Key::Enter);
     session.Then([] { EXPECT_EQ(Board().typedCount, 0); });
     session.Run();
-    EXPECT_EQ(session.Backend().SoundsPlayed(), std::vector<int>{156});
+    EXPECT_EQ(session.Backend().SoundsPlayed(), std::vector<int>{Sound::Wrong});
 }
 
 TEST(BoardEntryTest, KeyboardInCountPracticePressesTheKeypad)

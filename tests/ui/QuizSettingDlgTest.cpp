@@ -13,7 +13,7 @@ namespace {
 
 using namespace board_session;
 
-constexpr int QuizCommand = 32794;
+constexpr int QuizCommand = Command::QuizButton;
 
 CQuizSettingDlg* QuizDialog()
 {
@@ -43,8 +43,8 @@ void ExpectDefaults()
 {
     CQuizSettingDlg* dialog = QuizDialog();
     ASSERT_NE(dialog, nullptr);
-    for (int id = 1012; id <= 1020; ++id)
-        EXPECT_EQ(dialog->IsDlgButtonChecked(id), id == 1012 || id == 1015 ? 1 : 0) << id;
+    for (int id = Control::AddMode; id <= Control::Level6; ++id)
+        EXPECT_EQ(dialog->IsDlgButtonChecked(id), id == Control::AddMode || id == Control::Level1 ? 1 : 0) << id;
     EXPECT_EQ(dialog->m_timeCombo.GetWindowText(), "1");
     EXPECT_EQ(dialog->m_itemsCombo.GetWindowText(), "5");
 }
@@ -66,8 +66,8 @@ TEST(QuizSettingDlgTest, OpensWithDefaultsAndUnsortedListsInTheirOwnPlaces)
             int id;
             int templateIndex;
             CRect rect;
-        } combos[] = {{&dialog->m_timeCombo, 1110, 10, CDialog::UnitsToPixels(65, 80, 29, 79)},
-                      {&dialog->m_itemsCombo, 1111, 11, CDialog::UnitsToPixels(65, 95, 29, 63)}};
+        } combos[] = {{&dialog->m_timeCombo, Control::QuizMinutes, 10, CDialog::UnitsToPixels(65, 80, 29, 79)},
+                      {&dialog->m_itemsCombo, Control::QuizQuestions, 11, CDialog::UnitsToPixels(65, 95, 29, 63)}};
         for (const auto& c : combos) {
             EXPECT_FALSE(c.combo->IsSorted());
             EXPECT_EQ(dialog->GetDlgItem(c.id), c.combo);
@@ -184,7 +184,7 @@ TEST(QuizSettingDlgTest, ALetterTypedAtTheEndIsRemovedWithAWarning)
 {
     AppSession session;
     session.Command(QuizCommand);
-    for (int id : {1110, 1111}) {
+    for (int id : {Control::QuizMinutes, Control::QuizQuestions}) {
         session.Then([&session, id] {
             std::vector<InputEvent> events;
             AddTap(events, QuizDialog()->GetDlgItem(id)->GetWindowRect().TopLeft());
@@ -194,7 +194,7 @@ TEST(QuizSettingDlgTest, ALetterTypedAtTheEndIsRemovedWithAWarning)
         session.Script("type \"a\"");
         session.Key(Key::Enter);
         session.Then([id] {
-            const std::string expected = id == 1110 ? "12" : "52";
+            const std::string expected = id == Control::QuizMinutes ? "12" : "52";
             EXPECT_EQ(QuizDialog()->GetDlgItem(id)->GetWindowText(), expected);
         });
     }
@@ -218,14 +218,14 @@ TEST(QuizSettingDlgTest, TheFieldHasTheFocusAgainAfterTheWarning)
     session.Command(QuizCommand);
     session.Then([&session] {
         std::vector<InputEvent> events;
-        AddTap(events, QuizDialog()->GetDlgItem(1110)->GetWindowRect().TopLeft());
+        AddTap(events, QuizDialog()->GetDlgItem(Control::QuizMinutes)->GetWindowRect().TopLeft());
         session.Backend().PushInputFront(events);
     });
     session.Script("type \"2a\"");
     session.Key(Key::Enter);
-    session.Then([] { EXPECT_EQ(CWnd::GetFocus(), QuizDialog()->GetDlgItem(1110)); });
+    session.Then([] { EXPECT_EQ(CWnd::GetFocus(), QuizDialog()->GetDlgItem(Control::QuizMinutes)); });
     session.Script("type \"3\"");
-    session.Then([] { EXPECT_EQ(QuizDialog()->GetDlgItem(1110)->GetWindowText(), "123"); });
+    session.Then([] { EXPECT_EQ(QuizDialog()->GetDlgItem(Control::QuizMinutes)->GetWindowText(), "123"); });
     session.Key(Key::Escape);
     session.Run();
     EXPECT_EQ(session.Backend().MessageBoxes().size(), 1u);
