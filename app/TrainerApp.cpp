@@ -19,12 +19,13 @@
 #include "platform/system/WallClock.h"
 #include "platform/window/Messages.h"
 #include "res/ProgramResources.h"
+#include "res/ResourceIds.h"
 #include "ui/AboutDlg.h"
 #include "ui/BoardDlg.h"
 
 namespace {
 
-constexpr int FrameResourceId = 128;
+constexpr int FrameResourceId = ResourceSet::Frame;
 constexpr uint32_t FrameStyle = Style::FrameAddToTitle;
 constexpr int ShowCommandShow = 5;
 
@@ -337,7 +338,7 @@ std::string CTrainerApp::SettingsDirectoryFor(const std::string& moduleDirectory
 
 bool CTrainerApp::OnCommand(int id)
 {
-    if (id == CommandId::AppAbout) {
+    if (id == Command::About) {
         OnAppAbout();
         return true;
     }

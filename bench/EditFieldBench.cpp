@@ -19,11 +19,12 @@
 #include "platform/window/Dialog.h"
 #include "platform/window/Messages.h"
 #include "res/ProgramResources.h"
+#include "res/ResourceIds.h"
 
 namespace {
 
-constexpr int QuizSettingTemplate = 1100;
-constexpr int MinutesCombo = 1110;
+constexpr int QuizSettingTemplate = Dialog::QuizSetting;
+constexpr int MinutesCombo = Control::QuizMinutes;
 
 class CTypingDialog : public CDialog {
 public:

@@ -24,6 +24,7 @@
 #include "platform/shell/NavigationBar.h"
 #include "platform/window/MessageLoop.h"
 #include "res/Catalogue.h"
+#include "res/ResourceIds.h"
 #include "ui/BoardDlg.h"
 
 namespace fs = std::filesystem;
@@ -36,7 +37,7 @@ constexpr int StartRuns = 30;
 constexpr int PaintSamples = 2000;
 constexpr int QuizRuns = 7;
 constexpr int QuizQuestions = 100;
-constexpr int QuizResultTemplate = 176;
+constexpr int QuizResultTemplate = Dialog::QuizResult;
 
 double Milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
@@ -215,8 +216,8 @@ void Answer(CHeadlessBackend& backend)
     } while (value != 0);
     std::vector<InputEvent> events;
     for (int digit : digits)
-        TapKey(backend, board, 1000 + digit, events);
-    TapKey(backend, board, 1011, events);
+        TapKey(backend, board, Control::DigitKey(digit), events);
+    TapKey(backend, board, Control::Done, events);
     backend.PushInputFront(events);
 }
 

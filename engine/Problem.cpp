@@ -154,7 +154,7 @@ void CProblem::DrawArithmetic(PictureSurface& surface)
 void CProblem::DrawNumber(PictureSurface& surface, int32_t value, int32_t x, int32_t y)
 {
     do {
-        DrawPicture(surface, OperandDigitPictures[value % 10], x, y);
+        DrawPicture(surface, Picture::OperandDigits[value % 10], x, y);
         value /= 10;
         x -= DigitPitch;
     } while (value != 0);

@@ -47,9 +47,9 @@ bool CProblem::GenerateCount(int32_t& picture)
     lastAnswer = answer;
 
     if (CountMultipliers[a] == 1)
-        picture = CountPictures[GetTickCount() & (SingleObjectPictures - 1)];
+        picture = Picture::CountObjects[GetTickCount() & (SingleObjectPictures - 1)];
     else
-        picture = CountPictures[a + 3];
+        picture = Picture::CountObjects[a + 3];
     countPicture = picture;
     needsNew = 0;
     return true;

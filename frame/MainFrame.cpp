@@ -21,18 +21,18 @@
 
 namespace {
 
-constexpr int MenuId = 128;
-constexpr int ToolBarId = 128;
+constexpr int MenuId = Menu::FrameBar;
+constexpr int ToolBarId = Menu::FrameToolBar;
 constexpr int ShowCommandShow = 5;
 
 constexpr uint32_t CommandBarStyle = 0x50002800;  // visible child, top edge, bottom border
-constexpr int CommandBarId = 59392;
+constexpr int CommandBarId = Control::CommandBar;
 constexpr int InsertAtEnd = 0xFFFF;
 constexpr uint32_t BarStyleToolTips = 0x10;
 constexpr uint32_t BarStyleFlyBy = 0x20;
 constexpr uint32_t BarStyleFixedSize = 0x02;
 
-constexpr int FirstToolTipString = 65000;  // "Count", "Add", "Sub", "Quiz", "Setting"
+constexpr int FirstToolTipString = String::CountToolTip;  // then "Add", "Sub", "Quiz", "Setting"
 constexpr int FirstButtonToolTip = 2;      // entries 0 and 1 are the two menu buttons
 constexpr size_t ToolTipBufferSize = 255;
 
@@ -47,7 +47,7 @@ bool NeedsGrownUp(int id)
     case Command::QuizButton:
     case Command::Setting:
     case Command::SettingButton:
-    case CommandId::AppExit:
+    case Command::Exit:
         return true;
     default:
         return false;

@@ -4,8 +4,10 @@
 
 #include <cstdint>
 
-// Picture and sound numbers, and the constant tables that turn a digit, a
-// level or a Count problem into a picture or a screen position.
+#include "res/ResourceIds.h"
+
+// The constant tables that place the pictures of res/ResourceIds.h on the
+// screen and say how many objects Count's pictures hold.
 
 struct CatalogueRect {
     int32_t left, top, right, bottom;
@@ -17,35 +19,8 @@ struct CataloguePoint {
     int32_t x, y;
 };
 
-namespace Picture {
-constexpr int32_t ToolbarStrip = 128;
-constexpr int32_t MinusSign = 131;
-constexpr int32_t PlusSign = 142;
-constexpr int32_t RulePiece = 143;
-constexpr int32_t FrowningFace = 154;
-constexpr int32_t SmilingFace = 155;
-constexpr int32_t CountKeypad = 162;
-constexpr int32_t Banner = 177;
-constexpr int32_t CheckMark = 185;
-constexpr int32_t Cross = 186;
-}  // namespace Picture
-
-namespace Sound {
-constexpr int32_t Wrong = 156;
-constexpr int32_t Right = 157;
-constexpr int32_t LevelRaised = 158;
-}  // namespace Sound
-
-constexpr int32_t IconGroup = 128;
-
-inline constexpr int32_t OperandDigitPictures[10] = {132, 133, 134, 135, 136, 137, 138, 139, 140, 141};
-
-// Note the wrap: 9 maps to 144 and 0 to 145.
-inline constexpr int32_t AnswerDigitPictures[10] = {145, 146, 147, 148, 149, 150, 151, 152, 153, 144};
-
-// Entries 0..3 hold one object each; entry a + 3 holds CountMultipliers[a] objects.
-inline constexpr int32_t CountPictures[13] = {160, 164, 165, 163, 166, 170, 167, 168, 169, 171, 172, 173, 174};
-
+// Count's groups of objects: Picture::CountObjects[a + 3] shows
+// CountMultipliers[a] objects.
 inline constexpr int32_t CountMultipliers[10] = {1, 10, 5, 2, 3, 4, 6, 7, 8, 9};
 
 // Top-left corner of the units digit of the first operand, by arithmetic level.

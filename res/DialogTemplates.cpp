@@ -4,6 +4,10 @@
 #include "platform/window/Messages.h"
 #include "platform/window/Resources.h"
 #include "res/ProgramResources.h"
+#include "res/ResourceIds.h"
+
+static_assert(Control::Ok == CommandId::Ok && Control::Cancel == CommandId::Cancel,
+              "a dialog ends with the platform's own Ok and Cancel");
 
 namespace {
 
@@ -56,7 +60,7 @@ DialogControlTemplate Text(int id, const char* text, int x, int y, int w, int h,
     return {"STATIC", id, text, x, y, w, h, ChildVisible | StaticStyle::Left | flags};
 }
 
-DialogControlTemplate Picture(int id, int imageId, int x, int y, int w, int h)
+DialogControlTemplate PictureControl(int id, int imageId, int x, int y, int w, int h)
 {
     return {"STATIC", id, "", x, y, w, h, ChildVisible | StaticStyle::Bitmap, imageId};
 }
@@ -79,11 +83,11 @@ std::vector<DialogControlTemplate> BoardKeys()
     static const char* const digitText[10] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
     std::vector<DialogControlTemplate> keys;
     for (int digit = 0; digit < 10; ++digit)
-        keys.push_back(PushButton(1000 + digit, digitText[digit], 7, digitY[digit], 50, 14, flags));
+        keys.push_back(PushButton(Control::DigitKey(digit), digitText[digit], 7, digitY[digit], 50, 14, flags));
     // TRANSLATORS: the board's keys are narrow: at most about six letters.
-    keys.push_back(PushButton(1010, NC_("board key", "Delete"), 90, 129, 50, 14, flags));
-    keys.push_back(PushButton(1011, NC_("board key", "Done"), 90, 115, 50, 14, flags));
-    keys.push_back(PushButton(1029, NC_("board key", "View"), 90, 101, 50, 14, flags));
+    keys.push_back(PushButton(Control::DeleteKey, NC_("board key", "Delete"), 90, 129, 50, 14, flags));
+    keys.push_back(PushButton(Control::Done, NC_("board key", "Done"), 90, 115, 50, 14, flags));
+    keys.push_back(PushButton(Control::ViewKey, NC_("board key", "View"), 90, 101, 50, 14, flags));
     return keys;
 }
 
@@ -92,98 +96,98 @@ const std::vector<DialogTemplate>& Templates()
     constexpr uint32_t tab = Style::TabStop;
     constexpr uint32_t group = Style::Group;
     static const std::vector<DialogTemplate> templates = {
-        {100, N_("About Tallix"), 0, 0, 138, 138, CaptionedDialog, "System", 10,
+        {Dialog::About, N_("About Tallix"), 0, 0, 138, 138, CaptionedDialog, "System", 10,
          {
-             DefaultButton(1, N_("OK"), 42, 117, 50, 14, tab),
-             Picture(NoId, 177, 0, 8, 137, 54),
+             DefaultButton(Control::Ok, N_("OK"), 42, 117, 50, 14, tab),
+             PictureControl(NoId, Picture::Banner, 0, 8, 137, 54),
              Text(NoId, N_("(C) 2026 Sumbee developers\nFree software under the\nGNU GPL version 3 or later."), 19, 89, 95, 25, group),
          }},
-        {130, "", 0, 0, 147, 150, BorderlessPopup, "System", 10, BoardKeys()},
-        {159, N_("Math Setting"), 0, 0, 142, 150, CaptionedDialog, "System", 10,
+        {Dialog::Board, "", 0, 0, 147, 150, BorderlessPopup, "System", 10, BoardKeys()},
+        {Dialog::MathSetting, N_("Math Setting"), 0, 0, 142, 150, CaptionedDialog, "System", 10,
          {
-             DefaultButton(1, N_("OK"), 7, 129, 50, 14, tab),
-             PushButton(2, N_("Cancel"), 85, 129, 50, 14, tab),
-             Radio(1012, N_("ADD"), 18, 26, 30, 10),
-             Radio(1013, N_("SUB"), 51, 26, 29, 10),
-             Radio(1014, N_("MIX"), 82, 26, 25, 10),
+             DefaultButton(Control::Ok, N_("OK"), 7, 129, 50, 14, tab),
+             PushButton(Control::Cancel, N_("Cancel"), 85, 129, 50, 14, tab),
+             Radio(Control::AddMode, N_("ADD"), 18, 26, 30, 10),
+             Radio(Control::SubMode, N_("SUB"), 51, 26, 29, 10),
+             Radio(Control::MixMode, N_("MIX"), 82, 26, 25, 10),
              GroupBox(N_("Mode"), 13, 14, 99, 24),
-             Radio(1015, N_("Level1"), 18, 55, 32, 12),
-             Radio(1016, N_("Level2"), 54, 55, 35, 12),
-             Radio(1017, N_("Level3"), 93, 55, 33, 12),
-             Radio(1018, N_("Level4"), 19, 69, 32, 10),
-             Radio(1019, N_("Level5"), 55, 69, 34, 10),
-             Radio(1020, N_("Level6"), 93, 69, 32, 10),
+             Radio(Control::Level1, N_("Level1"), 18, 55, 32, 12),
+             Radio(Control::Level2, N_("Level2"), 54, 55, 35, 12),
+             Radio(Control::Level3, N_("Level3"), 93, 55, 33, 12),
+             Radio(Control::Level4, N_("Level4"), 19, 69, 32, 10),
+             Radio(Control::Level5, N_("Level5"), 55, 69, 34, 10),
+             Radio(Control::Level6, N_("Level6"), 93, 69, 32, 10),
              GroupBox(N_("Level"), 13, 44, 116, 40),
-             CheckBox(1021, N_("Sound Enable"), 13, 95, 114, 10, tab),
-             CheckBox(1022, N_("Input answers backward"), 13, 108, 115, 10, tab),
+             CheckBox(Control::SoundOn, N_("Sound Enable"), 13, 95, 114, 10, tab),
+             CheckBox(Control::Backward, N_("Input answers backward"), 13, 108, 115, 10, tab),
          }},
-        {176, N_("Quiz Result"), 0, 0, 150, 156, CaptionedDialog, "System", 10,
+        {Dialog::QuizResult, N_("Quiz Result"), 0, 0, 150, 156, CaptionedDialog, "System", 10,
          {
-             DefaultButton(1, N_("OK"), 48, 135, 50, 14, tab),
-             Text(1200, N_("Mode:"), 15, 15, 60, 8, 0),
-             Text(1201, N_("Right:"), 80, 15, 60, 8, 0),
-             Text(1202, N_("Level:"), 15, 25, 60, 8, 0),
-             Text(1203, N_("Error:"), 80, 25, 60, 8, 0),
-             Text(1204, N_("Time:"), 15, 35, 60, 8, 0),
-             Text(1205, N_("Actual:"), 80, 35, 60, 8, 0),
-             Text(1206, N_("Items:"), 15, 45, 60, 8, 0),
-             Text(1207, N_("Score:"), 80, 45, 60, 8, 0),
-             {"LISTBOX", 1208, "", 14, 63, 111, 67,
+             DefaultButton(Control::Ok, N_("OK"), 48, 135, 50, 14, tab),
+             Text(Control::ResultMode, N_("Mode:"), 15, 15, 60, 8, 0),
+             Text(Control::ResultRight, N_("Right:"), 80, 15, 60, 8, 0),
+             Text(Control::ResultLevel, N_("Level:"), 15, 25, 60, 8, 0),
+             Text(Control::ResultError, N_("Error:"), 80, 25, 60, 8, 0),
+             Text(Control::ResultTime, N_("Time:"), 15, 35, 60, 8, 0),
+             Text(Control::ResultActual, N_("Actual:"), 80, 35, 60, 8, 0),
+             Text(Control::ResultItems, N_("Items:"), 15, 45, 60, 8, 0),
+             Text(Control::ResultScore, N_("Score:"), 80, 45, 60, 8, 0),
+             {"LISTBOX", Control::ResultItemList, "", 14, 63, 111, 67,
               ChildVisible | Style::Border | Style::VScroll | Style::TabStop | ListStyle::Notify | ListStyle::Sort |
                   ListStyle::NoIntegralHeight},
          }},
-        {178, N_("Count Setting"), 0, 0, 134, 146, CaptionedDialog, "System", 10,
+        {Dialog::CountSetting, N_("Count Setting"), 0, 0, 134, 146, CaptionedDialog, "System", 10,
          {
-             DefaultButton(1, N_("OK"), 5, 130, 50, 14, tab),
-             PushButton(2, N_("Cancel"), 80, 130, 50, 14, tab),
-             Radio(1015, N_("Level1"), 10, 25, 35, 10),
-             Radio(1016, N_("Level2"), 50, 25, 35, 10),
-             Radio(1017, N_("Level3"), 90, 25, 35, 10),
-             Radio(1018, N_("Level4"), 10, 40, 35, 10),
-             Radio(1019, N_("Level5"), 50, 40, 35, 10),
-             Radio(1020, N_("Level6"), 90, 40, 35, 10),
+             DefaultButton(Control::Ok, N_("OK"), 5, 130, 50, 14, tab),
+             PushButton(Control::Cancel, N_("Cancel"), 80, 130, 50, 14, tab),
+             Radio(Control::Level1, N_("Level1"), 10, 25, 35, 10),
+             Radio(Control::Level2, N_("Level2"), 50, 25, 35, 10),
+             Radio(Control::Level3, N_("Level3"), 90, 25, 35, 10),
+             Radio(Control::Level4, N_("Level4"), 10, 40, 35, 10),
+             Radio(Control::Level5, N_("Level5"), 50, 40, 35, 10),
+             Radio(Control::Level6, N_("Level6"), 90, 40, 35, 10),
              GroupBox(N_("Level"), 5, 10, 125, 45),
-             CheckBox(1021, N_("Sound Enable"), 10, 65, 61, 10, tab),
+             CheckBox(Control::SoundOn, N_("Sound Enable"), 10, 65, 61, 10, tab),
          }},
         // The feedback pop-up: the dialog moves and sizes itself when it starts.
-        {183, "", 0, 0, 149, 28, BorderlessPopup, "System", 10,
+        {Dialog::Feedback, "", 0, 0, 149, 28, BorderlessPopup, "System", 10,
          {
-             Picture(1037, 185, 60, 2, 28, 23),
+             PictureControl(Control::FeedbackPicture, Picture::CheckMark, 60, 2, 28, 23),
          }},
         // The grown-ups' check in front of what a child should not reach: the
-        // dialog writes its question (digits as words) into 1301 and a wrong
-        // answer's note into 1303.
-        {1300, N_("For Grown-ups"), 0, 0, 140, 150, CaptionedDialog, "System", 10,
+        // dialog writes its question (digits as words) and a wrong answer's
+        // note into its two empty texts.
+        {Dialog::ParentGate, N_("For Grown-ups"), 0, 0, 140, 150, CaptionedDialog, "System", 10,
          {
              Text(NoId, N_("A grown-up is needed for\nthis: Sumbee is in kiosk\nmode. Type these numbers\nas digits and press OK."), 10, 6, 125, 34, 0),
-             Text(1301, "", 10, 44, 125, 10, 0),
-             NumberField(1302, 10, 58, 50, 14),
-             Text(1303, "", 10, 80, 125, 20, 0),
-             DefaultButton(1, N_("OK"), 7, 129, 50, 14, tab),
-             PushButton(2, N_("Cancel"), 85, 129, 50, 14, tab),
+             Text(Control::GateQuestion, "", 10, 44, 125, 10, 0),
+             NumberField(Control::GateAnswer, 10, 58, 50, 14),
+             Text(Control::GateNote, "", 10, 80, 125, 20, 0),
+             DefaultButton(Control::Ok, N_("OK"), 7, 129, 50, 14, tab),
+             PushButton(Control::Cancel, N_("Cancel"), 85, 129, 50, 14, tab),
          }},
-        {1100, N_("Quiz Setting"), 0, 0, 138, 158, CaptionedDialog, "System", 10,
+        {Dialog::QuizSetting, N_("Quiz Setting"), 0, 0, 138, 158, CaptionedDialog, "System", 10,
          {
              // TRANSLATORS: radio buttons with room for about five letters;
              // the Action menu's Add and Sub have room for more.
-             Radio(1012, NC_("quiz mode", "Add"), 10, 15, 29, 10),
-             Radio(1013, NC_("quiz mode", "Sub"), 50, 15, 29, 10),
-             Radio(1014, NC_("quiz mode", "Mix"), 85, 15, 27, 10),
+             Radio(Control::AddMode, NC_("quiz mode", "Add"), 10, 15, 29, 10),
+             Radio(Control::SubMode, NC_("quiz mode", "Sub"), 50, 15, 29, 10),
+             Radio(Control::MixMode, NC_("quiz mode", "Mix"), 85, 15, 27, 10),
              GroupBox(N_("Mode"), 5, 5, 120, 25),
-             PushButton(2, N_("Cancel"), 81, 137, 50, 14, tab),
-             PushButton(1011, N_("Done"), 7, 137, 50, 14, tab),
+             PushButton(Control::Cancel, N_("Cancel"), 81, 137, 50, 14, tab),
+             PushButton(Control::Done, N_("Done"), 7, 137, 50, 14, tab),
              Text(NoId, N_("Quiz time:"), 10, 80, 35, 8, group),
              Text(NoId, N_("Quiz number:"), 10, 95, 46, 8, group),
              Text(NoId, N_("Minute(s)"), 95, 80, 32, 8, group),
              Text(NoId, N_("Questions"), 95, 95, 33, 8, group),
-             DropDownCombo(1110, 65, 80, 29, 79),
-             DropDownCombo(1111, 65, 95, 29, 63),
-             Radio(1015, N_("Level1"), 10, 45, 35, 10),
-             Radio(1016, N_("Level2"), 50, 45, 35, 10),
-             Radio(1017, N_("Level3"), 85, 45, 35, 10),
-             Radio(1018, N_("Level4"), 10, 60, 37, 10),
-             Radio(1019, N_("Level5"), 50, 60, 35, 10),
-             Radio(1020, N_("Level6"), 85, 60, 35, 10),
+             DropDownCombo(Control::QuizMinutes, 65, 80, 29, 79),
+             DropDownCombo(Control::QuizQuestions, 65, 95, 29, 63),
+             Radio(Control::Level1, N_("Level1"), 10, 45, 35, 10),
+             Radio(Control::Level2, N_("Level2"), 50, 45, 35, 10),
+             Radio(Control::Level3, N_("Level3"), 85, 45, 35, 10),
+             Radio(Control::Level4, N_("Level4"), 10, 60, 37, 10),
+             Radio(Control::Level5, N_("Level5"), 50, 60, 35, 10),
+             Radio(Control::Level6, N_("Level6"), 85, 60, 35, 10),
              GroupBox(N_("Level"), 5, 35, 120, 40),
          }},
     };

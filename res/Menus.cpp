@@ -7,6 +7,9 @@
 #include "res/ProgramResources.h"
 #include "res/ResourceIds.h"
 
+static_assert(Command::Exit == CommandId::AppExit && Command::About == CommandId::AppAbout,
+              "Exit and About are the platform's own commands");
+
 namespace {
 
 // The Action pop-up: Exit, Quiz, then the practice modes that have an item,
@@ -15,7 +18,7 @@ PopupMenuTemplate ActionMenu()
 {
     PopupMenuTemplate action{N_("Action"),
                              {
-                                 {N_("Exit"), 57665},
+                                 {N_("Exit"), Command::Exit},
                                  {nullptr, 0},
                                  {N_("Quiz"), Command::Quiz},
                              }};
@@ -27,17 +30,17 @@ PopupMenuTemplate ActionMenu()
     return action;
 }
 
-// Menu 128: the Action and Option pop-ups, items top to bottom. The pop-up
+// The frame's menu: the Action and Option pop-ups, items top to bottom. The pop-up
 // menu translates the texts when it is made.
 const std::vector<MenuTemplate>& Menus()
 {
     static const std::vector<MenuTemplate> menus = {
-        {128,
+        {Menu::Frame,
          {
              ActionMenu(),
              {N_("Option"),
               {
-                  {N_("About Sumbee..."), 57664},
+                  {N_("About Sumbee..."), Command::About},
                   {N_("Info"), Command::Info},
                   {N_("Setting..."), Command::Setting},
               }},
@@ -50,19 +53,23 @@ constexpr int NoImage = 0xFFFE;
 constexpr uint8_t Enabled = 0x04;
 constexpr uint8_t DropDownAutoSize = 0x18;
 
-// Menu bar 128: two text buttons that open the pop-ups of menu 128.
+// The frame's menu bar: two text buttons that open the pop-ups of its menu.
 const MenuBarTemplate menuBars[] = {
-    {128,
-     128,
+    {Menu::FrameBar,
+     Menu::Frame,
      {
-         {NoImage, 32774, Enabled, DropDownAutoSize, 32776, 0},
-         {NoImage, 32771, Enabled, DropDownAutoSize, 32773, 1},
+         {NoImage, Command::ActionMenu, Enabled, DropDownAutoSize, String::ActionMenu, 0},
+         {NoImage, Command::OptionMenu, Enabled, DropDownAutoSize, String::OptionMenu, 1},
      }},
 };
 
-// Toolbar 128: five 16 x 15 images of bitmap 128, left to right.
+// The frame's toolbar: five 16 x 15 images of the toolbar strip, left to right.
 const ToolBarTemplate toolBars[] = {
-    {128, 128, 16, 15, {32790, 32791, 32792, 32794, 32795}},
+    {Menu::FrameToolBar,
+     Picture::ToolbarStrip,
+     16,
+     15,
+     {Command::CountButton, Command::AddButton, Command::SubButton, Command::QuizButton, Command::SettingButton}},
 };
 
 template <typename Table>

@@ -5,6 +5,7 @@
 #include "platform/system/Translation.h"
 #include "platform/window/Resources.h"
 #include "res/ProgramResources.h"
+#include "res/ResourceIds.h"
 
 namespace {
 
@@ -13,40 +14,39 @@ struct StringEntry {
     const char* text;
 };
 
-// The string table. String 128 is the frame's resource set: its first field is
-// the title. Strings 65000-65004 are the toolbar tooltips; 32790-32795 name the
-// same toolbar commands. Strings 1310-1312 and 1320-1329 are the grown-ups'
-// check: its question (four digits as words), the notes after a wrong answer
-// (the wait, then the new question) and the words for the digits 0 to 9.
+// The string table. The frame's resource set's first field is the title. The
+// toolbar's commands have both a name and a tooltip. The grown-ups' check has
+// its question (four digits as words), the notes after a wrong answer (the
+// wait, then the new question) and the words for the digits 0 to 9.
 // Texts are given in the user's language; the frame's resource set and the
 // question's list format are not translated.
 const StringEntry stringTable[] = {
-    {128, "Sumbee\n\nSumbee\n\n\nSumbee.Document\nSumbee Document"},
-    {32773, N_("Option")},
-    {32776, N_("Action")},
-    {32790, N_("Count")},
-    {32791, N_("Add")},
-    {32792, N_("Sub")},
-    {32794, N_("Quiz")},
-    {32795, N_("Setting")},
-    {1310, "%s, %s, %s, %s"},
-    {1311, N_("That is not it.\nHere is a new one.")},
-    {1312, N_("That is not it. The next\none comes in %d s.")},
-    {1320, N_("zero")},
-    {1321, N_("one")},
-    {1322, N_("two")},
-    {1323, N_("three")},
-    {1324, N_("four")},
-    {1325, N_("five")},
-    {1326, N_("six")},
-    {1327, N_("seven")},
-    {1328, N_("eight")},
-    {1329, N_("nine")},
-    {65000, N_("Count")},
-    {65001, N_("Add")},
-    {65002, N_("Sub")},
-    {65003, N_("Quiz")},
-    {65004, N_("Setting")},
+    {ResourceSet::Frame, "Sumbee\n\nSumbee\n\n\nSumbee.Document\nSumbee Document"},
+    {String::OptionMenu, N_("Option")},
+    {String::ActionMenu, N_("Action")},
+    {String::CountButton, N_("Count")},
+    {String::AddButton, N_("Add")},
+    {String::SubButton, N_("Sub")},
+    {String::QuizButton, N_("Quiz")},
+    {String::SettingButton, N_("Setting")},
+    {String::GateQuestionFormat, "%s, %s, %s, %s"},
+    {String::GateNewQuestion, N_("That is not it.\nHere is a new one.")},
+    {String::GateWait, N_("That is not it. The next\none comes in %d s.")},
+    {String::FirstDigitWord + 0, N_("zero")},
+    {String::FirstDigitWord + 1, N_("one")},
+    {String::FirstDigitWord + 2, N_("two")},
+    {String::FirstDigitWord + 3, N_("three")},
+    {String::FirstDigitWord + 4, N_("four")},
+    {String::FirstDigitWord + 5, N_("five")},
+    {String::FirstDigitWord + 6, N_("six")},
+    {String::FirstDigitWord + 7, N_("seven")},
+    {String::FirstDigitWord + 8, N_("eight")},
+    {String::FirstDigitWord + 9, N_("nine")},
+    {String::CountToolTip, N_("Count")},
+    {String::AddToolTip, N_("Add")},
+    {String::SubToolTip, N_("Sub")},
+    {String::QuizToolTip, N_("Quiz")},
+    {String::SettingToolTip, N_("Setting")},
 };
 
 }  // namespace

@@ -6,7 +6,8 @@
 Every source file belongs to the layer folder it sits in (the deepest one
 listed below); each layer may include its own folder and the layers listed
 for it, and nothing else of the program. The leaf headers (ids and constant
-tables that include nothing of the program) may be included from anywhere.
+tables that include nothing of the program but each other) may be included
+from anywhere.
 
 Two link-time ties are checked as well, since an include line does not show
 them: a file may not define a member of a class whose header lies in another
@@ -152,7 +153,7 @@ def include_errors(root, source, layer):
             continue
         included = match.group(1)
         if included.split('/')[0] not in TOP_FOLDERS or included in LEAVES:
-            if name in LEAVES and included.split('/')[0] in TOP_FOLDERS:
+            if name in LEAVES and included.split('/')[0] in TOP_FOLDERS and included not in LEAVES:
                 errors.append(f'{name}:{number}: a leaf header includes "{included}"')
             continue
         if name in LEAVES:

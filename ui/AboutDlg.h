@@ -3,12 +3,13 @@
 #pragma once
 
 #include "platform/window/Dialog.h"
+#include "res/ResourceIds.h"
 
 // The About box: the banner, a rights notice and the product name with its
 // version, painted straight onto the dialog between the two.
 class CAboutDlg : public CDialog {
 public:
-    static constexpr int TemplateId = 100;
+    static constexpr int TemplateId = Dialog::About;
 
     CAboutDlg();
 

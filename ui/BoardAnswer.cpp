@@ -40,7 +40,7 @@ void CBoardDlg::EnterDigit(int digit)
     typedDigits[typedCount] = digit;
     typedValue += digit * PlaceValue(typedCount, n, BackwardEntry());
     const SlotPoint slot = problem.SlotPosition(typedCount);
-    BlitPicture(AnswerDigitPictures[digit], slot.x, slot.y);
+    BlitPicture(Picture::AnswerDigits[digit], slot.x, slot.y);
     ++typedCount;
 }
 

@@ -12,10 +12,10 @@
 
 namespace {
 
-constexpr int KeyDigitFirst = 1000;
-constexpr int KeyDelete = 1010;
-constexpr int KeyDone = 1011;
-constexpr int KeyView = 1029;
+constexpr int KeyDigitFirst = Control::FirstDigitKey;
+constexpr int KeyDelete = Control::DeleteKey;
+constexpr int KeyDone = Control::Done;
+constexpr int KeyView = Control::ViewKey;
 
 constexpr int KeyWidth = 47;
 constexpr int KeyHeight = 29;
@@ -89,7 +89,7 @@ void CBoardDlg::PaintBoard()
     } else {
         for (int i = typedCount - 1; i >= 0; --i) {
             const SlotPoint slot = problem.SlotPosition(i);
-            BlitPicture(AnswerDigitPictures[typedDigits[i]], slot.x, slot.y);
+            BlitPicture(Picture::AnswerDigits[typedDigits[i]], slot.x, slot.y);
         }
     }
     // The menu bar is looked up afresh, so a bar the frame has re-created is

@@ -10,6 +10,7 @@
 #include "engine/QuizRecord.h"
 #include "platform/gfx/Font.h"
 #include "platform/window/Dialog.h"
+#include "res/ResourceIds.h"
 
 class TrainerServices;
 
@@ -18,7 +19,7 @@ class TrainerServices;
 // at a time; the frame replaces it whenever the mode or the settings change.
 class CBoardDlg : public CDialog {
 public:
-    static constexpr int TemplateId = 130;
+    static constexpr int TemplateId = Dialog::Board;
     static constexpr int QuizTimerId = 1;
 
     explicit CBoardDlg(TrainerServices& trainer, CWnd* parent = nullptr);

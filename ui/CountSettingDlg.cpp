@@ -6,9 +6,9 @@
 
 namespace {
 
-constexpr int Level1Button = 1015;  // Level1..Level6 are 1015..1020
+constexpr int Level1Button = Control::Level1;  // Level1..Level6 follow one another
 constexpr int LevelCount = 6;
-constexpr int SoundCheckBox = 1021;
+constexpr int SoundCheckBox = Control::SoundOn;
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 
 #include "engine/Settings.h"
 #include "platform/window/Dialog.h"
+#include "res/ResourceIds.h"
 
 class TrainerServices;
 
@@ -11,7 +12,7 @@ class TrainerServices;
 // of the application's settings; the caller stores it when the dialog is accepted.
 class CCountSettingDlg : public CDialog {
 public:
-    static constexpr int TemplateId = 178;
+    static constexpr int TemplateId = Dialog::CountSetting;
 
     explicit CCountSettingDlg(TrainerServices& trainer, CWnd* parent = nullptr);
 

@@ -6,13 +6,14 @@
 
 #include "platform/controls/Static.h"
 #include "platform/window/Dialog.h"
+#include "res/ResourceIds.h"
 
 // The small pop-up of Count practice that shows a check mark or a cross for
 // about 400 ms and closes itself.
 class CFeedbackDlg : public CDialog {
 public:
-    static constexpr int TemplateId = 183;
-    static constexpr int PictureId = 1037;
+    static constexpr int TemplateId = Dialog::Feedback;
+    static constexpr int PictureId = Control::FeedbackPicture;
     static constexpr int CloseTimerId = 2;
 
     explicit CFeedbackDlg(CWnd* parent = nullptr);

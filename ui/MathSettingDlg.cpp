@@ -7,11 +7,11 @@
 
 namespace {
 
-constexpr int FirstModeButton = 1012;  // ADD, SUB, MIX
-constexpr int Level1Button = 1015;  // Level1..Level6 are 1015..1020
+constexpr int FirstModeButton = Control::AddMode;  // ADD, SUB, MIX follow one another
+constexpr int Level1Button = Control::Level1;  // Level1..Level6 follow one another
 constexpr int LevelCount = 6;
-constexpr int SoundCheckBox = 1021;
-constexpr int BackwardCheckBox = 1022;
+constexpr int SoundCheckBox = Control::SoundOn;
+constexpr int BackwardCheckBox = Control::Backward;
 
 }  // namespace
 

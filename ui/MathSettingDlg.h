@@ -4,6 +4,7 @@
 
 #include "engine/Settings.h"
 #include "platform/window/Dialog.h"
+#include "res/ResourceIds.h"
 
 class TrainerServices;
 
@@ -12,7 +13,7 @@ class TrainerServices;
 // settings and stores it into the application itself when accepted.
 class CMathSettingDlg : public CDialog {
 public:
-    static constexpr int TemplateId = 159;
+    static constexpr int TemplateId = Dialog::MathSetting;
 
     explicit CMathSettingDlg(TrainerServices& trainer, CWnd* parent = nullptr);
 

@@ -12,10 +12,10 @@
 namespace {
 
 // All the check's texts are in the string table.
-constexpr int QuestionFormat = 1310;  // the four words
-constexpr int NewQuestionNote = 1311;
-constexpr int WaitNote = 1312;        // with the seconds left
-constexpr int FirstDigitWord = 1320;  // "zero"; 1321 "one" ... 1329 "nine"
+constexpr int QuestionFormat = String::GateQuestionFormat;  // the four words
+constexpr int NewQuestionNote = String::GateNewQuestion;
+constexpr int WaitNote = String::GateWait;              // with the seconds left
+constexpr int FirstDigitWord = String::FirstDigitWord;  // "zero", then "one" ... "nine"
 
 constexpr uint32_t FirstWaitMs = 2000;
 constexpr uint32_t LongestWaitMs = 5 * 60 * 1000;

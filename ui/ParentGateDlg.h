@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/window/Dialog.h"
+#include "res/ResourceIds.h"
 
 // The grown-ups' check that kiosk mode puts in front of leaving the program
 // and of changing its set-up: four digits written as words ("seven, four,
@@ -19,10 +20,10 @@
 // right digits ends the dialog with 1, Cancel (or Escape) with 2.
 class CParentGateDlg : public CDialog {
 public:
-    static constexpr int TemplateId = 1300;
-    static constexpr int QuestionId = 1301;
-    static constexpr int AnswerId = 1302;
-    static constexpr int NoteId = 1303;
+    static constexpr int TemplateId = Dialog::ParentGate;
+    static constexpr int QuestionId = Control::GateQuestion;
+    static constexpr int AnswerId = Control::GateAnswer;
+    static constexpr int NoteId = Control::GateNote;
     static constexpr int WaitTimerId = 1;
     static constexpr int DigitCount = 4;
 

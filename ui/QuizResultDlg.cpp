@@ -9,15 +9,15 @@
 
 namespace {
 
-constexpr int ItemListId = 1208;
-constexpr int ModeTextId = 1200;
-constexpr int RightTextId = 1201;
-constexpr int LevelTextId = 1202;
-constexpr int ErrorTextId = 1203;
-constexpr int TimeTextId = 1204;
-constexpr int ActualTextId = 1205;
-constexpr int ItemsTextId = 1206;
-constexpr int ScoreTextId = 1207;
+constexpr int ItemListId = Control::ResultItemList;
+constexpr int ModeTextId = Control::ResultMode;
+constexpr int RightTextId = Control::ResultRight;
+constexpr int LevelTextId = Control::ResultLevel;
+constexpr int ErrorTextId = Control::ResultError;
+constexpr int TimeTextId = Control::ResultTime;
+constexpr int ActualTextId = Control::ResultActual;
+constexpr int ItemsTextId = Control::ResultItems;
+constexpr int ScoreTextId = Control::ResultScore;
 
 constexpr const char* LevelTexts[] = {N_("Level : 1"), N_("Level : 2"), N_("Level : 3"),
                                       N_("Level : 4"), N_("Level : 5"), N_("Level : 6")};

@@ -8,13 +8,14 @@
 #include "engine/QuizRecord.h"
 #include "platform/controls/ListBox.h"
 #include "platform/window/Dialog.h"
+#include "res/ResourceIds.h"
 
 // Shows how a quiz went: its settings, the tallies, the time used, a score
 // and one line per answered question in answering order, from its own copy
 // of the record and its log.
 class CQuizResultDlg : public CDialog {
 public:
-    static constexpr int TemplateId = 176;
+    static constexpr int TemplateId = Dialog::QuizResult;
 
     explicit CQuizResultDlg(CWnd* parent = nullptr);
     ~CQuizResultDlg() override;

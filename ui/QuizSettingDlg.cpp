@@ -12,11 +12,11 @@
 
 namespace {
 
-constexpr int TimeComboId = 1110;
-constexpr int ItemsComboId = 1111;
-constexpr int DoneId = 1011;
-constexpr int FirstModeId = 1012;
-constexpr int FirstLevelId = 1015;
+constexpr int TimeComboId = Control::QuizMinutes;
+constexpr int ItemsComboId = Control::QuizQuestions;
+constexpr int DoneId = Control::Done;
+constexpr int FirstModeId = Control::AddMode;
+constexpr int FirstLevelId = Control::Level1;
 
 constexpr const char* MinuteTexts[] = {"1", "2", "3", "5", "10", "20"};
 constexpr const char* QuestionTexts[] = {"5", "10", "15", "20", "25", "30"};

@@ -5,6 +5,7 @@
 #include "engine/Settings.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/window/Dialog.h"
+#include "res/ResourceIds.h"
 
 class TrainerServices;
 
@@ -13,7 +14,7 @@ class TrainerServices;
 // the quiz flag, and the caller then replaces the board.
 class CQuizSettingDlg : public CDialog {
 public:
-    static constexpr int TemplateId = 1100;
+    static constexpr int TemplateId = Dialog::QuizSetting;
 
     explicit CQuizSettingDlg(TrainerServices& trainer, CWnd* parent = nullptr);
     ~CQuizSettingDlg() override;

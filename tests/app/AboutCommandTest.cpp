@@ -9,12 +9,13 @@
 #include "app/TrainerApp.h"
 #include "platform/shell/MessageBox.h"
 #include "platform/window/Dialog.h"
+#include "res/ResourceIds.h"
 #include "tests/support/AppSession.h"
 #include "ui/BoardDlg.h"
 
 namespace {
 
-constexpr int AboutTemplate = 100;
+constexpr int AboutTemplate = Dialog::About;
 
 // The band of the About box between the banner and the rights notice, where
 // the product name is painted.

@@ -10,14 +10,15 @@
 #include "platform/shell/MenuBar.h"
 #include "platform/system/File.h"
 #include "platform/system/UserFolders.h"
+#include "res/ResourceIds.h"
 #include "tests/support/AppSession.h"
 #include "tests/support/Unprivileged.h"
 #include "ui/BoardDlg.h"
 
 namespace {
 
-constexpr int DigitKey3 = 1003;
-constexpr int ViewKey = 1029;
+constexpr int DigitKey3 = Control::DigitKey(3);
+constexpr int ViewKey = Control::ViewKey;
 
 // The board reads the settings while it initialises and paints, so what it
 // shows tells whether the settings were in place before it was made.

@@ -108,9 +108,9 @@ TEST_F(ProblemCountTest, RepeatGuardIsSharedWithTheArithmeticTotal)
 // The objects per group a picture shows.
 int32_t ObjectsIn(int32_t picture)
 {
-    const auto at = std::find(std::begin(CountPictures), std::end(CountPictures), picture);
-    EXPECT_NE(at, std::end(CountPictures)) << "picture " << picture;
-    const auto index = at - std::begin(CountPictures);
+    const auto at = std::find(std::begin(Picture::CountObjects), std::end(Picture::CountObjects), picture);
+    EXPECT_NE(at, std::end(Picture::CountObjects)) << "picture " << picture;
+    const auto index = at - std::begin(Picture::CountObjects);
     return index < 4 ? 1 : CountMultipliers[index - 3];
 }
 

@@ -124,7 +124,7 @@ TEST_F(ProblemLayoutTest, ThirdRowOnlyAtThreeOperandLevels)
         const CataloguePoint origin = LevelOrigins[level];
         const Drawn drawn = Draw();
         const bool thirdRow = std::any_of(drawn.begin(), drawn.end(), [&](const DrawnPicture& p) {
-            return p.id == OperandDigitPictures[3] && p.y == origin.y + 84;
+            return p.id == Picture::OperandDigits[3] && p.y == origin.y + 84;
         });
         EXPECT_EQ(thirdRow, level > 2);
         // The sign sits on the last operand row and the rule 42 px below it.

@@ -10,12 +10,13 @@
 #include "frame/MainFrame.h"
 #include "platform/shell/MenuBar.h"
 #include "platform/window/Dialog.h"
+#include "res/ResourceIds.h"
 #include "tests/support/AppSession.h"
 #include "ui/BoardDlg.h"
 
 namespace {
 
-constexpr int ViewKey = 1029;
+constexpr int ViewKey = Control::ViewKey;
 
 // What a step left behind: the settings and the one board on show.
 struct After {
@@ -111,7 +112,7 @@ TEST_P(QuizCommandTest, AcceptedQuizStartsOnANewBoard)
     session.Then([&] { after = Look(); });
     session.Run();
 
-    EXPECT_EQ(templateShown, 1100);
+    EXPECT_EQ(templateShown, Dialog::QuizSetting);
     EXPECT_EQ(after.settings.quizActive, 1);
     EXPECT_EQ(after.settings.mode, ModeAdd);
     EXPECT_EQ(after.boards, 1);
@@ -199,7 +200,7 @@ TEST(BoardCountTest, ExactlyOneBoardAfterAnySequenceOfCommands)
         {{"Setting", "Level3", "OK"}},
         {{"Sub"}},
         {{"Quiz", "Done"}},
-        {{}, 32792},
+        {{}, Command::SubButton},
         {{"Setting", "MIX", "OK"}},
         {{"Action", "Add"}},
         {{"Quiz", "Cancel"}},
@@ -246,7 +247,7 @@ TEST(QuizBoardTest, AModeCommandBeforeTheQuizBoardPaintsEndsTheQuiz)
         app.settings.quizActive = 1;
         AppSession::Frame()->RecreateBoard();
         barShownAfterRecreate = AppSession::MenuBar()->IsWindowVisible();
-        AppSession::Frame()->SendMessage(Msg::Command, 32777);  // Add
+        AppSession::Frame()->SendMessage(Msg::Command, Command::Add);
     });
     session.Then([&] { after = Look(); });
     session.Run();

@@ -9,6 +9,7 @@
 #include "frame/MainFrame.h"
 #include "platform/gfx/Screen.h"
 #include "platform/shell/MenuBar.h"
+#include "res/ResourceIds.h"
 #include "tests/support/AppSession.h"
 #include "ui/BoardDlg.h"
 
@@ -25,7 +26,7 @@ TEST(MainFrameTest, CreationBuildsTheViewTheBarAndTheToolTips)
         CChildView& view = frame->View();
         ASSERT_TRUE(view.HasWindow());
         EXPECT_EQ(view.GetParent(), frame);
-        EXPECT_EQ(view.GetDlgCtrlID(), 59648);
+        EXPECT_EQ(view.GetDlgCtrlID(), Control::FrameView);
         EXPECT_EQ(view.GetStyle() & (Style::Child | Style::Visible | Style::Border), Style::Child | Style::Visible);
         EXPECT_EQ(view.GetWindowRect(), frame->ClientRectOnScreen());
 
@@ -39,7 +40,7 @@ TEST(MainFrameTest, CreationBuildsTheViewTheBarAndTheToolTips)
         }
 
         CCommandBar& bar = frame->CommandBar();
-        EXPECT_EQ(bar.GetDlgCtrlID(), 59392);
+        EXPECT_EQ(bar.GetDlgCtrlID(), Control::CommandBar);
         EXPECT_EQ(bar.GetBarStyle() & 0x32u, 0x32u);
 
         CMenuBar* menuBar = AppSession::MenuBar();
@@ -47,8 +48,16 @@ TEST(MainFrameTest, CreationBuildsTheViewTheBarAndTheToolTips)
         std::vector<std::string> buttons;
         for (const MenuBarButton& button : menuBar->Buttons())
             buttons.push_back((button.isMenu ? button.text : std::to_string(button.command)) + "/" + button.toolTip);
-        const std::vector<std::string> expected = {"Action/", "Option/", "32790/Count", "32791/Add",
-                                                   "32792/Sub",  "32794/Quiz", "32795/Setting"};
+        const auto toolbarEntry = [](int command, const char* toolTip) {
+            return std::to_string(command) + "/" + toolTip;
+        };
+        const std::vector<std::string> expected = {"Action/",
+                                                   "Option/",
+                                                   toolbarEntry(Command::CountButton, "Count"),
+                                                   toolbarEntry(Command::AddButton, "Add"),
+                                                   toolbarEntry(Command::SubButton, "Sub"),
+                                                   toolbarEntry(Command::QuizButton, "Quiz"),
+                                                   toolbarEntry(Command::SettingButton, "Setting")};
         EXPECT_EQ(buttons, expected);
     });
     session.Run();
@@ -56,7 +65,7 @@ TEST(MainFrameTest, CreationBuildsTheViewTheBarAndTheToolTips)
 
 TEST(MainFrameTest, ToolTipTextIsAFreshCopyCutAt254Characters)
 {
-    char* text = CMainFrame::LoadToolTipText(65004);
+    char* text = CMainFrame::LoadToolTipText(String::SettingToolTip);
     ASSERT_NE(text, nullptr);
     EXPECT_STREQ(text, "Setting");
     delete[] text;

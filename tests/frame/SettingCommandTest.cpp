@@ -8,6 +8,7 @@
 #include "app/TrainerApp.h"
 #include "frame/MainFrame.h"
 #include "platform/window/Dialog.h"
+#include "res/ResourceIds.h"
 #include "tests/support/AppSession.h"
 #include "ui/BoardDlg.h"
 #include "ui/CountSettingDlg.h"
@@ -15,7 +16,7 @@
 
 namespace {
 
-constexpr int SettingCommand = 32782;
+constexpr int SettingCommand = Command::Setting;
 
 std::string Describe(const AppSettings& s)
 {
@@ -59,7 +60,7 @@ std::vector<int> CheckedButtons()
     CDialog* dialog = AppSession::ModalDialog();
     if (dialog == nullptr)
         return {-1};
-    for (int id = 1012; id <= 1022; ++id) {
+    for (int id = Control::AddMode; id <= Control::Backward; ++id) {
         if (dialog->GetDlgItem(id) != nullptr && dialog->IsDlgButtonChecked(id) == 1)
             checked.push_back(id);
     }
@@ -102,11 +103,13 @@ TEST_P(SettingChoiceTest, TheDialogFollowsThePracticeMode)
 INSTANTIATE_TEST_SUITE_P(
     Modes, SettingChoiceTest,
     ::testing::Values(
-        ChoiceCase{"CountFromMenu", "00 31 31 31 31 31 00 00", {"Option", "Setting..."}, 178, "Count Setting"},
-        ChoiceCase{"CountFromToolbar", "00 31 31 31 31 31 00 00", {"Setting"}, 178, "Count Setting"},
-        ChoiceCase{"AddFromMenu", "00 32 31 31 31 31 00 00", {"Option", "Setting..."}, 159, "Math Setting"},
-        ChoiceCase{"SubFromToolbar", "00 33 31 31 31 31 00 00", {"Setting"}, 159, "Math Setting"},
-        ChoiceCase{"MixFromToolbar", "00 34 31 31 31 31 00 00", {"Setting"}, 159, "Math Setting"}),
+        ChoiceCase{"CountFromMenu", "00 31 31 31 31 31 00 00", {"Option", "Setting..."}, Dialog::CountSetting,
+                   "Count Setting"},
+        ChoiceCase{"CountFromToolbar", "00 31 31 31 31 31 00 00", {"Setting"}, Dialog::CountSetting, "Count Setting"},
+        ChoiceCase{"AddFromMenu", "00 32 31 31 31 31 00 00", {"Option", "Setting..."}, Dialog::MathSetting,
+                   "Math Setting"},
+        ChoiceCase{"SubFromToolbar", "00 33 31 31 31 31 00 00", {"Setting"}, Dialog::MathSetting, "Math Setting"},
+        ChoiceCase{"MixFromToolbar", "00 34 31 31 31 31 00 00", {"Setting"}, Dialog::MathSetting, "Math Setting"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct InitCase {
@@ -135,13 +138,16 @@ TEST_P(SettingInitTest, ControlsShowTheSettings)
 
 INSTANTIATE_TEST_SUITE_P(
     Records, SettingInitTest,
-    ::testing::Values(InitCase{"CountLevel3SoundOff", {ModeCount, 5, 2, 0, 1, 0}, {1017}},
-                      InitCase{"CountLevel6SoundOn", {ModeCount, 0, 5, 1, 0, 0}, {1020, 1021}},
-                      InitCase{"CountLevelOutOfRange", {ModeCount, 0, 9, 1, 1, 0}, {1021}},
-                      InitCase{"SubLevel5SoundOn", {ModeSub, 4, 0, 1, 0, 0}, {1013, 1019, 1021}},
-                      InitCase{"MixLevel1Backward", {ModeMix, 0, 3, 0, 1, 0}, {1014, 1015, 1022}},
-                      InitCase{"AddLevel6AllOn", {ModeAdd, 5, 0, 1, 1, 0}, {1012, 1020, 1021, 1022}},
-                      InitCase{"ModeAndLevelOutOfRange", {7, 6, 0, 0, 0, 0}, {}}),
+    ::testing::Values(
+        InitCase{"CountLevel3SoundOff", {ModeCount, 5, 2, 0, 1, 0}, {Control::Level3}},
+        InitCase{"CountLevel6SoundOn", {ModeCount, 0, 5, 1, 0, 0}, {Control::Level6, Control::SoundOn}},
+        InitCase{"CountLevelOutOfRange", {ModeCount, 0, 9, 1, 1, 0}, {Control::SoundOn}},
+        InitCase{"SubLevel5SoundOn", {ModeSub, 4, 0, 1, 0, 0}, {Control::SubMode, Control::Level5, Control::SoundOn}},
+        InitCase{"MixLevel1Backward", {ModeMix, 0, 3, 0, 1, 0}, {Control::MixMode, Control::Level1, Control::Backward}},
+        InitCase{"AddLevel6AllOn",
+                 {ModeAdd, 5, 0, 1, 1, 0},
+                 {Control::AddMode, Control::Level6, Control::SoundOn, Control::Backward}},
+        InitCase{"ModeAndLevelOutOfRange", {7, 6, 0, 0, 0, 0}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct AcceptCase {
@@ -263,7 +269,7 @@ TEST(SettingKeyboardTest, TabToCancelAndEnterStoresNothing)
         CWnd* focus = CWnd::GetFocus();
         ASSERT_NE(focus, nullptr);
         EXPECT_EQ(focus->GetDlgCtrlID(), 2);
-        EXPECT_EQ(AppSession::ModalDialog()->IsDlgButtonChecked(1021), 0);
+        EXPECT_EQ(AppSession::ModalDialog()->IsDlgButtonChecked(Control::SoundOn), 0);
     });
     session.Key(Key::Enter);
     AppSettings after{};

@@ -24,11 +24,11 @@ std::vector<ListedBitmap> ListedBitmaps()
         {Picture::CountKeypad, 237, 80, 8}, {Picture::Banner, 240, 108, 8},   {Picture::CheckMark, 45, 42, 8},
         {Picture::Cross, 42, 42, 8},
     };
-    for (int32_t id : OperandDigitPictures)
+    for (int32_t id : Picture::OperandDigits)
         list.push_back({id, 29, 40, 24});
-    for (int32_t id : AnswerDigitPictures)
+    for (int32_t id : Picture::AnswerDigits)
         list.push_back({id, 28, 40, 8});
-    for (int32_t id : CountPictures)
+    for (int32_t id : Picture::CountObjects)
         list.push_back({id, 60, 60, 8});
     return list;
 }
@@ -130,9 +130,9 @@ TEST(BitmapCatalogueTest, PicturesAreDrawnInTheirColours)
         {Picture::PlusSign, Ink::Black},     {Picture::MinusSign, Ink::Black}, {Picture::FrowningFace, Ink::Yellow},
         {Picture::SmilingFace, Ink::Yellow}, {Picture::CheckMark, Ink::Red},   {Picture::Cross, Ink::Red},
     };
-    for (int32_t id : OperandDigitPictures)
+    for (int32_t id : Picture::OperandDigits)
         cases.push_back({id, Ink::Black});
-    for (int32_t id : AnswerDigitPictures)
+    for (int32_t id : Picture::AnswerDigits)
         cases.push_back({id, Ink::Blue});
     for (auto [id, ink] : cases) {
         const CDecodedBitmap bitmap = LoadBitmap(id);
@@ -198,16 +198,16 @@ double Similarity(const InkMask& a, const InkMask& b)
 TEST(BitmapCatalogueTest, EachAnswerDigitShowsTheFigureOfItsValue)
 {
     std::vector<InkMask> operands;
-    for (int32_t id : OperandDigitPictures)
+    for (int32_t id : Picture::OperandDigits)
         operands.push_back(CroppedInk(LoadBitmap(id)));
     for (int digit = 0; digit < 10; ++digit) {
-        const InkMask answer = CroppedInk(LoadBitmap(AnswerDigitPictures[digit]));
+        const InkMask answer = CroppedInk(LoadBitmap(Picture::AnswerDigits[digit]));
         std::vector<double> scores;
         for (const InkMask& operand : operands)
             scores.push_back(Similarity(answer, operand));
         const auto best = std::max_element(scores.begin(), scores.end());
-        EXPECT_EQ(best - scores.begin(), digit) << "answer picture " << AnswerDigitPictures[digit];
-        EXPECT_GT(*best, 0.75) << "answer picture " << AnswerDigitPictures[digit];
+        EXPECT_EQ(best - scores.begin(), digit) << "answer picture " << Picture::AnswerDigits[digit];
+        EXPECT_GT(*best, 0.75) << "answer picture " << Picture::AnswerDigits[digit];
     }
 }
 
@@ -216,7 +216,7 @@ TEST(BitmapCatalogueTest, EachAnswerDigitShowsTheFigureOfItsValue)
 TEST(BitmapCatalogueTest, DigitsFillTheirCells)
 {
     for (int digit = 0; digit < 10; ++digit) {
-        for (int32_t id : {OperandDigitPictures[digit], AnswerDigitPictures[digit]}) {
+        for (int32_t id : {Picture::OperandDigits[digit], Picture::AnswerDigits[digit]}) {
             const InkMask ink = CroppedInk(LoadBitmap(id));
             EXPECT_GE(ink.height, 30) << "bitmap " << id;
             EXPECT_GE(ink.width, digit == 1 ? 10 : 17) << "bitmap " << id;

@@ -64,7 +64,7 @@ bool FrameIsBlack(const CDecodedBitmap& bitmap, Box frame)
 TEST(CountPictureTest, EachPictureShowsAsManyObjectsAsItsMultiplier)
 {
     for (int index = 0; index < 13; ++index) {
-        const int32_t id = CountPictures[index];
+        const int32_t id = Picture::CountObjects[index];
         const int expected = index < 4 ? 1 : CountMultipliers[index - 3];
         SCOPED_TRACE(testing::Message() << "picture " << id << " at index " << index);
         const CDecodedBitmap bitmap = LoadBitmap(id);

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ResourceTestSupport.h"
-#include "res/Catalogue.h"
+#include "res/ResourceIds.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ uint32_t Read32(const unsigned char* p)
 
 TEST(IconResourceTest, EmbedsOnlyTheProgramIcon)
 {
-    EXPECT_EQ(EmbeddedIds("ICON"), (std::set<int32_t>{IconGroup}));
+    EXPECT_EQ(EmbeddedIds("ICON"), (std::set<int32_t>{Icon::Application}));
 }
 
 // An icon group of two 16-colour images, 32 and 16 pixels square, each a
@@ -25,7 +25,7 @@ TEST(IconResourceTest, EmbedsOnlyTheProgramIcon)
 // and a 1-bit transparency mask.
 TEST(IconResourceTest, HoldsA32AndA16PixelSixteenColourImage)
 {
-    const EmbeddedResource* icon = FindEmbeddedResource("ICON", IconGroup);
+    const EmbeddedResource* icon = FindEmbeddedResource("ICON", Icon::Application);
     ASSERT_NE(icon, nullptr);
     const unsigned char* d = icon->data;
     ASSERT_GE(icon->size, 6u + 2 * 16);

@@ -12,17 +12,19 @@
 #include "platform/window/MessageLoop.h"
 #include "platform/window/Wnd.h"
 #include "res/Catalogue.h"
+#include "res/ResourceIds.h"
 #include "ui/BoardDlg.h"
 
 namespace {
 
 constexpr int RecentEventsKept = 25;
-constexpr int DigitKey = 1000;
-constexpr int DoneKey = 1011;
+constexpr int DigitKey = Control::FirstDigitKey;
+constexpr int DoneKey = Control::Done;
 
 // Commands of the Action and Option menus and of the toolbar.
-constexpr int FrameCommands[] = {32781, 32778, 32779, 32777, 32782, 32783, 32790,
-                                 32791, 32792, 32794, 32795, CommandId::AppAbout};
+constexpr int FrameCommands[] = {Command::Count,       Command::Sub,        Command::Quiz,          Command::Add,
+                                 Command::Setting,     Command::Info,       Command::CountButton,   Command::AddButton,
+                                 Command::SubButton,   Command::QuizButton, Command::SettingButton, Command::About};
 constexpr uint32_t WaitTimes[] = {1, 10, 100, 199, 200, 450, 999, 1000, 3000, 10000, 60000, 200000};
 constexpr int NamedKeys[] = {Key::Backspace, Key::Tab,  Key::Enter, Key::Escape, Key::Space,
                              Key::Left,      Key::Up,   Key::Right, Key::Down,   Key::Delete};

@@ -21,6 +21,7 @@
 #include "platform/window/MessageLoop.h"
 #include "platform/window/WindowManager.h"
 #include "res/Catalogue.h"
+#include "res/ResourceIds.h"
 #include "ui/BoardDlg.h"
 
 namespace fs = std::filesystem;
@@ -121,7 +122,7 @@ void AppSession::TypeDigit(int digit)
     Then([this, digit] {
         CBoardDlg* board = Board();
         ASSERT_NE(board, nullptr);
-        CWnd* key = board->GetDlgItem(1000 + digit);
+        CWnd* key = board->GetDlgItem(Control::DigitKey(digit));
         CPoint at;
         if (key != nullptr && key->IsWindowVisible()) {
             at = key->GetWindowRect().Center();

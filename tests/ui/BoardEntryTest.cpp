@@ -78,7 +78,7 @@ TEST_P(TypingTest, EachKeyGivesItsPlaceValueAndDeleteWhitensTheLastSlot)
         const bool remove = key < 0;
         if (remove) {
             session.Then([] {
-                EXPECT_TRUE(ShowsPicture(AnswerDigitPictures[Board().typedDigits[1]], SlotRect(1).left,
+                EXPECT_TRUE(ShowsPicture(Picture::AnswerDigits[Board().typedDigits[1]], SlotRect(1).left,
                                          SlotRect(1).top));
             });
         }
@@ -88,7 +88,7 @@ TEST_P(TypingTest, EachKeyGivesItsPlaceValueAndDeleteWhitensTheLastSlot)
     session.Then([&] {
         EXPECT_EQ(Board().typedCount, 1);
         EXPECT_TRUE(AllWhite(SlotRect(1)));
-        EXPECT_TRUE(ShowsPicture(AnswerDigitPictures[c.keys[0]], SlotRect(0).left, SlotRect(0).top));
+        EXPECT_TRUE(ShowsPicture(Picture::AnswerDigits[c.keys[0]], SlotRect(0).left, SlotRect(0).top));
     });
     session.Run();
     EXPECT_EQ(values, c.values);
@@ -115,8 +115,8 @@ TEST(BoardEntryTest, RepaintKeepsTheProblemAndTheTypedDigitsInTheirSlots)
         Board().UpdateWindow();
         EXPECT_EQ(Board().problem.operand1, operand1);
         EXPECT_EQ(Board().problem.SlotPosition(0).x, LevelOrigins[2].x);
-        EXPECT_TRUE(ShowsPicture(144, LevelOrigins[2].x, SlotRect(0).top));
-        EXPECT_TRUE(ShowsPicture(145, LevelOrigins[2].x - 31, SlotRect(1).top));
+        EXPECT_TRUE(ShowsPicture(Picture::AnswerDigits[9], LevelOrigins[2].x, SlotRect(0).top));
+        EXPECT_TRUE(ShowsPicture(Picture::AnswerDigits[0], LevelOrigins[2].x - 31, SlotRect(1).top));
         EXPECT_TRUE(AllWhite(SlotRect(2)));
     });
     session.Run();
@@ -158,12 +158,12 @@ TEST(BoardEntryTest, TwoTypedDigitsStandInTheirSlotsInBothOrders)
         session.Then([c] {
             CBoardDlg& board = Board();
             const CataloguePoint origin = LevelOrigins[c.settings.level];
-            EXPECT_TRUE(ShowsPicture(OperandDigitPictures[board.problem.operand1 % 10], origin.x, origin.y));
+            EXPECT_TRUE(ShowsPicture(Picture::OperandDigits[board.problem.operand1 % 10], origin.x, origin.y));
             const int n = board.problem.AnswerDigitCount();
             for (int i = 0; i < 2; ++i) {
                 const int x = c.settings.backward != 0 ? origin.x - 31 * i : origin.x - 31 * (n - 1 - i);
                 EXPECT_EQ(board.problem.SlotPosition(i).x, x);
-                EXPECT_TRUE(ShowsPicture(AnswerDigitPictures[c.keys[i]], x, SlotRect(i).top)) << i;
+                EXPECT_TRUE(ShowsPicture(Picture::AnswerDigits[c.keys[i]], x, SlotRect(i).top)) << i;
             }
             EXPECT_EQ(board.typedValue, c.value);
         });
@@ -284,7 +284,7 @@ TEST(BoardEntryTest, CountOkWithNothingTypedCountsWrongAndARightCountMakesANewPr
         EXPECT_TRUE(AllWhite(AnswerBox()));
     });
     session.Run();
-    EXPECT_EQ(session.Backend().SoundsPlayed(), (std::vector<int>{156, 157}));
+    EXPECT_EQ(session.Backend().SoundsPlayed(), (std::vector<int>{Sound::Wrong, Sound::Right}));
 }
 
 // The physical keyboard stands in for the keys: digits, Backspace and Enter.
@@ -300,7 +300,7 @@ TEST(BoardEntryTest, KeyboardDigitsBackspaceAndEnterWorkLikeTheKeys)
     session.Key(Key::Enter);
     session.Then([] { EXPECT_EQ(Board().typedCount, 0); });
     session.Run();
-    EXPECT_EQ(session.Backend().SoundsPlayed(), std::vector<int>{156});
+    EXPECT_EQ(session.Backend().SoundsPlayed(), std::vector<int>{Sound::Wrong});
 }
 
 TEST(BoardEntryTest, KeyboardInCountPracticePressesTheKeypad)

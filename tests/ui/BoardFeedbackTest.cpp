@@ -43,7 +43,8 @@ TEST_P(LevelRaiseTest, EightRightAnswersPlay157SevenTimesThen158AndRaiseTheLevel
     });
     session.Run();
 
-    const std::vector<int> sounds = {157, 157, 157, 157, 157, 157, 157, 158, 157};
+    const std::vector<int> sounds = {Sound::Right, Sound::Right, Sound::Right,       Sound::Right, Sound::Right,
+                                     Sound::Right, Sound::Right, Sound::LevelRaised, Sound::Right};
     EXPECT_EQ(session.Backend().SoundsPlayed(), sounds);
     EXPECT_TRUE(session.Backend().MessageBoxes().empty());
 }
@@ -65,7 +66,8 @@ TEST(BoardFeedbackTest, RightAndWrongAnswersPlayTheirSounds)
     for (int wrong : {0, 0, 1, 0})
         Answer(session, wrong);
     session.Run();
-    EXPECT_EQ(session.Backend().SoundsPlayed(), (std::vector<int>{157, 157, 156, 157}));
+    EXPECT_EQ(session.Backend().SoundsPlayed(),
+              (std::vector<int>{Sound::Right, Sound::Right, Sound::Wrong, Sound::Right}));
 }
 
 // The third wrong answer in a row tells the answer instead of a sound, erases
@@ -92,7 +94,7 @@ TEST(BoardFeedbackTest, ThreeWrongAnswersShowTheAnswerUnderAnswerInfo)
     Answer(session, 4);
     session.Run();
 
-    EXPECT_EQ(session.Backend().SoundsPlayed(), (std::vector<int>{156, 156, 156}));
+    EXPECT_EQ(session.Backend().SoundsPlayed(), (std::vector<int>{Sound::Wrong, Sound::Wrong, Sound::Wrong}));
     ASSERT_EQ(session.Backend().MessageBoxes().size(), 1u);
     const auto& box = session.Backend().MessageBoxes()[0];
     EXPECT_EQ(box.caption, "Answer Info");
@@ -143,7 +145,7 @@ TEST(BoardFeedbackTest, ARightValueWithTooFewDigitsIsWrongInPractice)
     TapKeys(session, {DigitKey + 4, DoneKey});
     session.Then([] { EXPECT_EQ(Board().problem.answer, 40); });
     session.Run();
-    EXPECT_EQ(session.Backend().SoundsPlayed(), std::vector<int>{156});
+    EXPECT_EQ(session.Backend().SoundsPlayed(), std::vector<int>{Sound::Wrong});
 }
 
 constexpr CPoint FaceAt = {190, 60};
@@ -239,9 +241,10 @@ TEST(BoardFeedbackTest, WithSoundOnButNoDeviceTheFaceShowsInstead)
     session.Run();
 
     EXPECT_GE(pause, 500u);
-    EXPECT_EQ(session.Backend().SoundsPlayed(), std::vector<int>{156});
+    EXPECT_EQ(session.Backend().SoundsPlayed(), std::vector<int>{Sound::Wrong});
     const auto& lines = session.Backend().TranscriptLines();
-    EXPECT_NE(std::find(lines.begin(), lines.end(), "sound 156 not played: no sound device"), lines.end());
+    const std::string note = "sound " + std::to_string(Sound::Wrong) + " not played: no sound device";
+    EXPECT_NE(std::find(lines.begin(), lines.end(), note), lines.end());
 }
 
 // In Count practice the pop-up stands in for a sound that cannot be heard.

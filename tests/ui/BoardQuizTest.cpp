@@ -103,14 +103,14 @@ TEST(BoardQuizTest, AFiveQuestionQuizEndsAtTheFifthDoneAndReturnsToPractice)
         ASSERT_NE(Result(), nullptr);
         EXPECT_EQ(ResultLines(), expected);
         elapsedAtEnd = Result()->m_record.elapsedSeconds;
-        EXPECT_EQ(ResultText(1205), FormatText("Actual: %d(s)", elapsedAtEnd));
-        EXPECT_EQ(ResultText(1200), "Mode : Add");
-        EXPECT_EQ(ResultText(1202), "Level : 1");
-        EXPECT_EQ(ResultText(1204), "Time : 1 (M)");
-        EXPECT_EQ(ResultText(1206), "Items: 5");
-        EXPECT_EQ(ResultText(1201), "Right  : 3");
-        EXPECT_EQ(ResultText(1203), "Error  : 2");
-        EXPECT_EQ(ResultText(1207), "Score : 60");
+        EXPECT_EQ(ResultText(Control::ResultActual), FormatText("Actual: %d(s)", elapsedAtEnd));
+        EXPECT_EQ(ResultText(Control::ResultMode), "Mode : Add");
+        EXPECT_EQ(ResultText(Control::ResultLevel), "Level : 1");
+        EXPECT_EQ(ResultText(Control::ResultTime), "Time : 1 (M)");
+        EXPECT_EQ(ResultText(Control::ResultItems), "Items: 5");
+        EXPECT_EQ(ResultText(Control::ResultRight), "Right  : 3");
+        EXPECT_EQ(ResultText(Control::ResultError), "Error  : 2");
+        EXPECT_EQ(ResultText(Control::ResultScore), "Score : 60");
     });
     // The clock stands still while the result is read.
     session.Wait(5000);
@@ -151,7 +151,7 @@ TEST(BoardQuizTest, AOneMinuteQuizEndsAtTheSixtiethTickWithoutTheQuestionOnShow)
         ASSERT_NE(Result(), nullptr);
         EXPECT_EQ(Result()->m_record.elapsedSeconds, 60);
         EXPECT_EQ(ResultLines(), expected);
-        EXPECT_EQ(ResultText(1207), "Score : 10");
+        EXPECT_EQ(ResultText(Control::ResultScore), "Score : 10");
     });
     session.Key(Key::Enter);
     session.Then(ExpectIdleBoard);
@@ -249,7 +249,7 @@ TEST(BoardQuizTest, OkThenNoKeepsTheQuestionAndTheTypedDigits)
         EXPECT_EQ(board.quizRecord.elapsedSeconds, elapsed + 3);
         EXPECT_TRUE(AppSession::HasTimer(&board, CBoardDlg::QuizTimerId));
         const SlotPoint slot = board.problem.SlotPosition(0);
-        EXPECT_TRUE(ShowsPicture(AnswerDigitPictures[board.typedDigits[0]], slot.x, slot.y));
+        EXPECT_TRUE(ShowsPicture(Picture::AnswerDigits[board.typedDigits[0]], slot.x, slot.y));
     });
     session.Run();
     EXPECT_EQ(ResultDialogsOpened(session.Backend()), 0);
@@ -306,10 +306,10 @@ TEST_P(QuizScoreTest, TheResultShowsTalliesScoreAndOneLinePerAnswer)
     session.Then([&] {
         ASSERT_NE(Result(), nullptr);
         EXPECT_EQ(ResultLines().size(), expected.size());
-        EXPECT_EQ(ResultText(1201), FormatText("Right  : %d", c.right));
-        EXPECT_EQ(ResultText(1203), FormatText("Error  : %d", c.wrong));
-        EXPECT_EQ(ResultText(1206), FormatText("Items: %d", c.quiz.quizItems));
-        EXPECT_EQ(ResultText(1207), FormatText("Score : %d", c.score));
+        EXPECT_EQ(ResultText(Control::ResultRight), FormatText("Right  : %d", c.right));
+        EXPECT_EQ(ResultText(Control::ResultError), FormatText("Error  : %d", c.wrong));
+        EXPECT_EQ(ResultText(Control::ResultItems), FormatText("Items: %d", c.quiz.quizItems));
+        EXPECT_EQ(ResultText(Control::ResultScore), FormatText("Score : %d", c.score));
     });
     session.Key(Key::Enter);
     session.Run();
@@ -409,7 +409,7 @@ TEST(BoardQuizTest, TheLogIsReleasedWhenTheResultIsCancelledOrTheBoardReplaced)
     for (int i = 0; i < 3; ++i)
         Answer(session);
     session.Then([] { EXPECT_EQ(Board().quizRecord.AnsweredCount(), 3); });
-    session.Command(32791);  // the Add button: a new practice board
+    session.Command(Command::AddButton);  // a new practice board
     session.Then([] {
         EXPECT_EQ(AppSession::BoardWindowCount(), 1);
         ExpectIdleBoard();

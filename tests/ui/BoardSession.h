@@ -13,6 +13,7 @@
 #include "frame/MainFrame.h"
 #include "platform/gfx/Bitmap.h"
 #include "res/Catalogue.h"
+#include "res/ResourceIds.h"
 #include "tests/support/AppSession.h"
 #include "ui/BoardDlg.h"
 
@@ -22,10 +23,10 @@
 
 namespace board_session {
 
-constexpr int DigitKey = 1000;
-constexpr int DeleteKey = 1010;
-constexpr int DoneKey = 1011;
-constexpr int ViewKey = 1029;
+constexpr int DigitKey = Control::FirstDigitKey;
+constexpr int DeleteKey = Control::DeleteKey;
+constexpr int DoneKey = Control::Done;
+constexpr int ViewKey = Control::ViewKey;
 
 inline AppSettings Practice(int32_t mode, int32_t level, int32_t soundOn = 1, int32_t backward = 0,
                             int32_t countLevel = 0)
@@ -97,7 +98,7 @@ inline std::vector<int> TypingOrder(int32_t value, bool backward)
     return digits;
 }
 
-// Taps the on-screen keys 1000-1029 (or the Count keypad's entries) now, in
+// Taps the board's on-screen keys (or the Count keypad's entries) now, in
 // whatever loop runs.
 inline void TapKeys(AppSession& session, std::vector<int> ids)
 {

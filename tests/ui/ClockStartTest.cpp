@@ -57,7 +57,8 @@ TEST_P(ClockStartTest, ReachesEveryLevel1CountPicture)
     std::set<int32_t> pictures;
     for (uint32_t i = 0; i < 4; ++i)
         pictures.insert(FirstBoardAt("00 31 31 31 31 31 00 00", GetParam().start + i).picture);
-    EXPECT_EQ(pictures, (std::set<int32_t>{CountPictures[0], CountPictures[1], CountPictures[2], CountPictures[3]}));
+    EXPECT_EQ(pictures, (std::set<int32_t>{Picture::CountObjects[0], Picture::CountObjects[1], Picture::CountObjects[2],
+                                           Picture::CountObjects[3]}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Starts, ClockStartTest,

@@ -13,9 +13,9 @@ namespace {
 
 using namespace board_session;
 
-constexpr int QuizCommand = 32794;
+constexpr int QuizCommand = Command::QuizButton;
 
-CQuizSettingDlg* Dialog()
+CQuizSettingDlg* QuizDialog()
 {
     auto* dialog = dynamic_cast<CQuizSettingDlg*>(AppSession::ModalDialog());
     EXPECT_NE(dialog, nullptr);
@@ -41,10 +41,10 @@ int PlaceFromTop(const CWnd& control)
 
 void ExpectDefaults()
 {
-    CQuizSettingDlg* dialog = Dialog();
+    CQuizSettingDlg* dialog = QuizDialog();
     ASSERT_NE(dialog, nullptr);
-    for (int id = 1012; id <= 1020; ++id)
-        EXPECT_EQ(dialog->IsDlgButtonChecked(id), id == 1012 || id == 1015 ? 1 : 0) << id;
+    for (int id = Control::AddMode; id <= Control::Level6; ++id)
+        EXPECT_EQ(dialog->IsDlgButtonChecked(id), id == Control::AddMode || id == Control::Level1 ? 1 : 0) << id;
     EXPECT_EQ(dialog->m_timeCombo.GetWindowText(), "1");
     EXPECT_EQ(dialog->m_itemsCombo.GetWindowText(), "5");
 }
@@ -57,7 +57,7 @@ TEST(QuizSettingDlgTest, OpensWithDefaultsAndUnsortedListsInTheirOwnPlaces)
     session.Command(QuizCommand);
     session.Then([] {
         ExpectDefaults();
-        CQuizSettingDlg* dialog = Dialog();
+        CQuizSettingDlg* dialog = QuizDialog();
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(Items(dialog->m_timeCombo), (std::vector<std::string>{"1", "2", "3", "5", "10", "20"}));
         EXPECT_EQ(Items(dialog->m_itemsCombo), (std::vector<std::string>{"5", "10", "15", "20", "25", "30"}));
@@ -66,8 +66,8 @@ TEST(QuizSettingDlgTest, OpensWithDefaultsAndUnsortedListsInTheirOwnPlaces)
             int id;
             int templateIndex;
             CRect rect;
-        } combos[] = {{&dialog->m_timeCombo, 1110, 10, CDialog::UnitsToPixels(65, 80, 29, 79)},
-                      {&dialog->m_itemsCombo, 1111, 11, CDialog::UnitsToPixels(65, 95, 29, 63)}};
+        } combos[] = {{&dialog->m_timeCombo, Control::QuizMinutes, 10, CDialog::UnitsToPixels(65, 80, 29, 79)},
+                      {&dialog->m_itemsCombo, Control::QuizQuestions, 11, CDialog::UnitsToPixels(65, 95, 29, 63)}};
         for (const auto& c : combos) {
             EXPECT_FALSE(c.combo->IsSorted());
             EXPECT_EQ(dialog->GetDlgItem(c.id), c.combo);
@@ -102,13 +102,13 @@ TEST(QuizSettingDlgTest, DoneRejectsOutOfRangeValuesWithTheirMessages)
     session.Command(QuizCommand);
     for (const Rejection& r : rejections) {
         session.Then([r] {
-            Dialog()->m_timeCombo.SetWindowText(r.minutes);
-            Dialog()->m_itemsCombo.SetWindowText(r.questions);
+            QuizDialog()->m_timeCombo.SetWindowText(r.minutes);
+            QuizDialog()->m_itemsCombo.SetWindowText(r.questions);
         });
         session.Click("Done");
         session.Key(Key::Enter);
     }
-    session.Then([] { EXPECT_NE(Dialog(), nullptr); });
+    session.Then([] { EXPECT_NE(QuizDialog(), nullptr); });
     session.Click("Cancel");
     session.Then([&] {
         EXPECT_EQ(Board().streak, 5);
@@ -158,8 +158,8 @@ TEST(QuizSettingDlgTest, DoneAcceptsValuesInRangeAndStartsAQuizBoard)
         for (const char* text : a.clicks)
             session.Click(text);
         session.Then([a] {
-            Dialog()->m_timeCombo.SetWindowText(a.minutes);
-            Dialog()->m_itemsCombo.SetWindowText(a.questions);
+            QuizDialog()->m_timeCombo.SetWindowText(a.minutes);
+            QuizDialog()->m_itemsCombo.SetWindowText(a.questions);
         });
         session.Click("Done");
         session.Then([a] {
@@ -184,18 +184,18 @@ TEST(QuizSettingDlgTest, ALetterTypedAtTheEndIsRemovedWithAWarning)
 {
     AppSession session;
     session.Command(QuizCommand);
-    for (int id : {1110, 1111}) {
+    for (int id : {Control::QuizMinutes, Control::QuizQuestions}) {
         session.Then([&session, id] {
             std::vector<InputEvent> events;
-            AddTap(events, Dialog()->GetDlgItem(id)->GetWindowRect().TopLeft());
+            AddTap(events, QuizDialog()->GetDlgItem(id)->GetWindowRect().TopLeft());
             session.Backend().PushInputFront(events);
         });
         session.Script("type \"2\"");
         session.Script("type \"a\"");
         session.Key(Key::Enter);
         session.Then([id] {
-            const std::string expected = id == 1110 ? "12" : "52";
-            EXPECT_EQ(Dialog()->GetDlgItem(id)->GetWindowText(), expected);
+            const std::string expected = id == Control::QuizMinutes ? "12" : "52";
+            EXPECT_EQ(QuizDialog()->GetDlgItem(id)->GetWindowText(), expected);
         });
     }
     session.Key(Key::Escape);
@@ -218,14 +218,14 @@ TEST(QuizSettingDlgTest, TheFieldHasTheFocusAgainAfterTheWarning)
     session.Command(QuizCommand);
     session.Then([&session] {
         std::vector<InputEvent> events;
-        AddTap(events, Dialog()->GetDlgItem(1110)->GetWindowRect().TopLeft());
+        AddTap(events, QuizDialog()->GetDlgItem(Control::QuizMinutes)->GetWindowRect().TopLeft());
         session.Backend().PushInputFront(events);
     });
     session.Script("type \"2a\"");
     session.Key(Key::Enter);
-    session.Then([] { EXPECT_EQ(CWnd::GetFocus(), Dialog()->GetDlgItem(1110)); });
+    session.Then([] { EXPECT_EQ(CWnd::GetFocus(), QuizDialog()->GetDlgItem(Control::QuizMinutes)); });
     session.Script("type \"3\"");
-    session.Then([] { EXPECT_EQ(Dialog()->GetDlgItem(1110)->GetWindowText(), "123"); });
+    session.Then([] { EXPECT_EQ(QuizDialog()->GetDlgItem(Control::QuizMinutes)->GetWindowText(), "123"); });
     session.Key(Key::Escape);
     session.Run();
     EXPECT_EQ(session.Backend().MessageBoxes().size(), 1u);

@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "res/ResourceIds.h"
 #include "platform/gfx/DC.h"
 #include "platform/shell/MenuBar.h"
 #include "platform/system/Translation.h"
 #include "platform/window/Dialog.h"
 #include "platform/window/Messages.h"
+#include "res/ResourceIds.h"
 #include "tests/ui/BoardSession.h"
 #include "ui/QuizResultDlg.h"
 
@@ -95,7 +95,7 @@ void VisitPractice(AppSession& session)
     session.Click("Option");
     Settle(session);
     session.Key(Key::Escape);
-    session.Command(CommandId::AppAbout);
+    session.Command(Command::About);
     Settle(session);
     session.Key(Key::Enter);
 }
@@ -128,22 +128,22 @@ void VisitQuiz(AppSession& session)
     session.Command(Command::Quiz);
     Settle(session);
     session.Then([] {
-        if (CWnd* item = DialogItem(1110))
+        if (CWnd* item = DialogItem(Control::QuizMinutes))
             item->SetFocus();
     });
     session.Script("type \"x\"");
     Settle(session);
     session.Key(Key::Enter);
-    SetItemText(session, 1110, "0");
+    SetItemText(session, Control::QuizMinutes, "0");
     session.Click("Done");
     Settle(session);
     session.Key(Key::Enter);
-    SetItemText(session, 1110, "1");
-    SetItemText(session, 1111, "3");
+    SetItemText(session, Control::QuizMinutes, "1");
+    SetItemText(session, Control::QuizQuestions, "3");
     session.Click("Done");
     Settle(session);
     session.Key(Key::Enter);
-    SetItemText(session, 1111, "5");
+    SetItemText(session, Control::QuizQuestions, "5");
     session.Click("Done");
     Settle(session);
     for (int seconds : {1000, 20000}) {

@@ -126,7 +126,7 @@ TEST(HistoryRecorderTest, EventsBeforeTheFolderArrivesAreWrittenOnceItDoes)
     CHistoryStore* store = recorder.Store();
     ASSERT_NE(store, nullptr);
     EXPECT_EQ(Rows(*store), (std::vector<Row>{{1, 0, 1, false}, {1, 0, 0, true}}));
-    const char* counts = "SELECT (SELECT count(*) FROM session) * 1000 + (SELECT count(*) FROM level_raise) * 100"
+    const char* counts = "SELECT 1000 * (SELECT count(*) FROM session) + (SELECT count(*) FROM level_raise) * 100"
                          " + (SELECT count(*) FROM quiz WHERE finished = 1 AND wrong_count = 1) * 10"
                          " + (SELECT count(*) FROM answer WHERE session_id = (SELECT id FROM session))";
     CSqliteStatement query(store->Handle(), counts);
