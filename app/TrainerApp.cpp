@@ -13,6 +13,8 @@
 #include "platform/shell/Shell.h"
 #include "platform/system/DesktopOpen.h"
 #include "platform/system/File.h"
+#include "platform/system/Text.h"
+#include "platform/system/Translation.h"
 #include "platform/system/UserFolders.h"
 #include "platform/system/WallClock.h"
 #include "platform/window/Messages.h"
@@ -186,9 +188,15 @@ int CTrainerApp::RunTask(const std::string& task, const std::string& value, bool
         const int written = WriteHistoryReport(HistoryPath(), file, {now.utcMs, now.offsetMinutes}, stderr);
         if (written != 0)
             return written;
-        std::printf("The report is in %s\n", file.c_str());
+        if (!DesktopHasDisplay()) {
+            std::printf("%s\n", FormatText(Tr("The report is in %s: open it in a web browser to read it."),
+                                           file.c_str()).c_str());
+            return 0;
+        }
+        std::printf("%s\n", FormatText(Tr("The report is in %s."), file.c_str()).c_str());
+        std::fflush(stdout);
         if (!OpenWithDesktop(file))
-            std::puts("Open it in a web browser to read it.");
+            std::printf("%s\n", Tr("It could not be opened here: open it in a web browser to read it."));
         return 0;
     }
     if (task == "forget-history") {
