@@ -28,5 +28,6 @@ scripts/skipped-tests.py build-test
 
 scripts/build-web.sh
 cd tests/web
-npm ci --no-audit --no-fund --loglevel=error
+# Quietly: tests/web/.npmrc turns npm's notices off.
+npm ci
 node --test

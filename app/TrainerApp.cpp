@@ -15,6 +15,8 @@
 #include "platform/shell/Shell.h"
 #include "platform/system/DesktopOpen.h"
 #include "platform/system/File.h"
+#include "platform/system/Text.h"
+#include "platform/system/Translation.h"
 #include "platform/system/UserFolders.h"
 #include "platform/system/WallClock.h"
 #include "platform/window/Messages.h"
@@ -205,9 +207,15 @@ int CTrainerApp::ReportTask(const std::string& file)
     const int written = WriteHistoryReport(HistoryPath(), beside, {now.utcMs, now.offsetMinutes}, stderr);
     if (written != 0)
         return written;
-    std::printf("The report is in %s\n", beside.c_str());
+    if (!DesktopHasDisplay()) {
+        std::printf("%s\n", FormatText(Tr("The report is in %s: open it in a web browser to read it."),
+                                       beside.c_str()).c_str());
+        return 0;
+    }
+    std::printf("%s\n", FormatText(Tr("The report is in %s."), beside.c_str()).c_str());
+    std::fflush(stdout);
     if (!OpenWithDesktop(beside))
-        std::puts("Open it in a web browser to read it.");
+        std::printf("%s\n", Tr("It could not be opened here: open it in a web browser to read it."));
     return 0;
 }
 

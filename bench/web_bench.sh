@@ -15,5 +15,5 @@ fi
 mkdir -p build-web-bench
 NODE_PATH=${NODE_PATH:-/usr/share/nodejs} emcc -O2 bench/web_bare.c -o build-web-bench/web_bare.js
 cp bench/web_bare.html build-web-bench/index.html
-[ -d tests/web/node_modules ] || (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
+[ -d tests/web/node_modules ] || (cd tests/web && npm ci)
 node bench/web_bench.js build-web/site build-web-bench "${1:-5}"

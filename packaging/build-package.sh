@@ -28,11 +28,9 @@ fail() { echo "build-package: FAIL: $*" >&2; exit 1; }
 "$root/scripts/install-packages.sh" dpkg-dev debhelper
 if ! (cd "$root" && dpkg-checkbuilddeps) 2>/dev/null; then
     step "installing the package's build dependencies"
-    as_root=
-    [ "$(id -u)" -eq 0 ] || as_root=sudo
-    $as_root env DEBIAN_FRONTEND=noninteractive apt-get update -q
-    (cd "$root" && $as_root env DEBIAN_FRONTEND=noninteractive \
-        apt-get build-dep -y -q --no-install-recommends ./)
+    # apt_get waits while another program holds the package system's locks.
+    (cd "$root" && bash -c '. scripts/apt-locks.sh && apt_get update -q &&
+        apt_get build-dep -y -q --no-install-recommends ./')
 fi
 
 version=$(dpkg-parsechangelog -l "$root/debian/changelog" -S Version)

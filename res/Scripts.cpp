@@ -45,7 +45,8 @@ click "Quiz"
 click "Mix"
 click "Level2"
 tap 138 182                 # opens the list of minutes
-click "2"
+tap 127 71                  # its 2: a click on "2" would also name the level
+                            # radio "2" where a language shows only the digit
 shot 05-quiz-setting
 click "Done"
 wait 1000

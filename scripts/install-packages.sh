@@ -2,8 +2,11 @@
 # SPDX-FileCopyrightText: 2026 The Sumbee developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs those of the Debian packages named on the command line that are
-# not installed yet; does nothing when all are there.
+# not installed yet; does nothing when all are there. While another program
+# installs or updates packages (automatic updates do just after a machine is
+# installed), it says so and waits for it.
 set -euo pipefail
+. "$(dirname "$0")/apt-locks.sh"
 
 missing=()
 for package in "$@"; do
@@ -14,7 +17,5 @@ done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
 echo "Installing ${missing[*]}"
-as_root=()
-[ "$(id -u)" -eq 0 ] || as_root=(sudo)
-"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
-"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+apt_get update -q
+apt_get install -y -q --no-install-recommends "${missing[@]}"

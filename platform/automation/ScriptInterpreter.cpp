@@ -128,6 +128,18 @@ bool ParseNumber(const std::string& text, int& value)
     return true;
 }
 
+// Where the controls are, as a `tap` would name them: "12 40 and 150 200".
+std::string PlacesText(const std::vector<AutomationItem>& items)
+{
+    std::string text;
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (i > 0)
+            text += i + 1 == items.size() ? " and " : ", ";
+        text += std::to_string(items[i].tapPoint.x) + " " + std::to_string(items[i].tapPoint.y);
+    }
+    return text;
+}
+
 void PrintTree(CWnd* window, int depth, std::FILE* out)
 {
     if (!window->IsShown())
@@ -374,8 +386,9 @@ void CScriptInterpreter::TypeFrom(size_t from)
     backend.PushInputFront(events);
 }
 
-// The topmost window that takes input is searched first (a modal window while
-// one runs), then the shell's bars and open menus, top to bottom.
+// The controls a click may name are those of the topmost window that takes
+// input (a modal window while one runs) and of the shell's bars and open
+// menus, top to bottom.
 void CScriptInterpreter::Click(const Command& command)
 {
     std::vector<const CWnd*> order;
@@ -404,26 +417,34 @@ void CScriptInterpreter::Click(const Command& command)
         if (std::find(names.begin(), names.end(), variant) == names.end())
             names.push_back(variant);
     }
-    bool disabledMatch = false;
-    for (const std::string& name : names) {
-        for (const CWnd* window : order) {
-            std::vector<AutomationItem> items;
-            window->CollectAutomationItems(items);
-            for (const AutomationItem& item : items) {
-                if (item.text != name)
-                    continue;
-                if (!item.enabled) {
-                    disabledMatch = true;
-                    continue;
-                }
-                backend.PushInputFront({StylusEvent(InputEvent::Kind::StylusDown, item.tapPoint),
-                                        StylusEvent(InputEvent::Kind::StylusUp, item.tapPoint)});
-                return;
-            }
+    // A click names exactly one control on the screen: a text two controls
+    // show (the level radio "2" beside an open list's "2") is an error, not
+    // a guess at the one meant.
+    std::vector<AutomationItem> matches;
+    for (const CWnd* window : order) {
+        std::vector<AutomationItem> items;
+        window->CollectAutomationItems(items);
+        for (AutomationItem& item : items) {
+            if (std::find(names.begin(), names.end(), item.text) != names.end())
+                matches.push_back(std::move(item));
         }
     }
-    Fail(command, disabledMatch ? "the control " + TranscriptQuote(wanted) + " is disabled"
-                                : "no control " + TranscriptQuote(wanted) + " to click");
+    if (matches.empty()) {
+        Fail(command, "no control " + TranscriptQuote(wanted) + " to click");
+        return;
+    }
+    if (matches.size() > 1) {
+        Fail(command, TranscriptQuote(wanted) + " names " + std::to_string(matches.size()) + " controls, at " +
+                          PlacesText(matches));
+        return;
+    }
+    const AutomationItem& item = matches.front();
+    if (!item.enabled) {
+        Fail(command, "the control " + TranscriptQuote(wanted) + " is disabled");
+        return;
+    }
+    backend.PushInputFront({StylusEvent(InputEvent::Kind::StylusDown, item.tapPoint),
+                            StylusEvent(InputEvent::Kind::StylusUp, item.tapPoint)});
 }
 
 void CScriptInterpreter::Shot(const Command& command)

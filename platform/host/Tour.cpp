@@ -8,6 +8,8 @@
 #include <system_error>
 
 #include "platform/automation/ScriptInterpreter.h"
+#include "platform/system/Text.h"
+#include "platform/system/Translation.h"
 #include "platform/system/UserFolders.h"
 #include "platform/window/Resources.h"
 
@@ -36,7 +38,8 @@ int RunTourOnFreshSettings(const std::string& shotsDir, bool transcript)
     std::filesystem::remove_all(folder, error);
     if (code == 0 && !transcript) {
         const std::filesystem::path where = std::filesystem::absolute(shotsDir, error);
-        std::printf("Sumbee saved pictures of its screens in %s.\n", error ? shotsDir.c_str() : where.c_str());
+        const std::string place = error ? shotsDir : where.string();
+        std::printf("%s\n", FormatText(Tr("Sumbee saved pictures of its screens in %s."), place.c_str()).c_str());
     }
     return code;
 }

@@ -191,6 +191,25 @@ grep -qF "1 answer so far, and it was right." "$work/report.html" || fail "the r
 # column names stay English.
 german=$(LANGUAGE=de "$host" --report -) || fail "--report - in German ended with exit code $?"
 grep -qF "Bisher 1 Antwort, und sie war richtig." <<<"$german" || fail "LANGUAGE=de gave a report not in German"
+# Without a file named, the report goes beside the history: without a display
+# one sentence says where, in the environment's language, and the desktop's
+# opener is not tried; with one, the opener's own complaints are not shown.
+mkdir "$work/opener"
+printf '#!/bin/sh\necho "opener noise"\necho "opener complaint" >&2\nexit 3\n' >"$work/opener/xdg-open"
+chmod +x "$work/opener/xdg-open"
+said=$(env -u DISPLAY -u WAYLAND_DISPLAY PATH="$work/opener:$PATH" LANGUAGE=en "$host" --report 2>&1) ||
+    fail "--report without a display ended with exit code $?"
+[ "$said" = "The report is in $work/Sumbee report.html: open it in a web browser to read it." ] ||
+    fail "--report without a display said: $said"
+head -c 15 "$work/Sumbee report.html" | grep -qF "<!DOCTYPE html>" || fail "--report did not write its page"
+said=$(env -u DISPLAY -u WAYLAND_DISPLAY LANGUAGE=de "$host" --report 2>&1) ||
+    fail "--report in German without a display ended with exit code $?"
+grep -qF "Der Bericht steht in $work/Sumbee report.html" <<<"$said" || fail "--report in German said: $said"
+said=$(env -u WAYLAND_DISPLAY DISPLAY=:97 PATH="$work/opener:$PATH" LANGUAGE=en "$host" --report 2>&1) ||
+    fail "--report with a failing opener ended with exit code $?"
+[ "$said" = "The report is in $work/Sumbee report.html.
+It could not be opened here: open it in a web browser to read it." ] ||
+    fail "--report with a failing opener said: $said"
 csv=$(LANGUAGE=de "$host" --export-csv -) || fail "--export-csv - ended with exit code $?"
 [ "$(wc -l <<<"$csv")" -eq 2 ] || fail "the CSV has not one row under its header: $csv"
 grep -q "^answered_at_utc," <<<"$csv" || fail "the CSV's first line is not its header: $csv"

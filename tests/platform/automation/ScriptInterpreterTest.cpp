@@ -208,3 +208,61 @@ TEST(ScriptInterpreterTest, ShotWritesTheScreenAsPng)
     std::fclose(file);
     std::remove(path.c_str());
 }
+
+namespace {
+// A screen with two keys that show the same digit, as a level radio and an
+// open list's item may; each key plays a sound of its own.
+class CTwinKeysScreen : public CWnd {
+public:
+    CTinyKey left;
+    CTinyKey right;
+
+protected:
+    int OnCreate() override
+    {
+        left.Create("BUTTON", "2", Style::Child | Style::Visible, {0, 0, 48, 30}, this, rightSound);
+        right.Create("BUTTON", "2", Style::Child | Style::Visible, {48, 0, 96, 30}, this, wrongSound);
+        return 0;
+    }
+    bool OnCommand(int id, int code, CWnd* sender) override
+    {
+        (void)code;
+        (void)sender;
+        return PlaySoundResource(id);
+    }
+};
+
+class CTwinKeysApp : public CWinApp {
+public:
+    bool StartUp() override
+    {
+        screen.Create("SCREEN", "Twins", Style::Popup | Style::Visible, {0, 0, 240, 320}, nullptr, 0);
+        SetMainWindow(&screen);
+        if (hideRight)
+            screen.right.ShowWindow(ShowCommand::Hide);
+        return true;
+    }
+    CTwinKeysScreen screen;
+    bool hideRight = false;
+};
+}  // namespace
+
+// A click names exactly one control: a text two keys show stops the run and
+// taps neither; with one of them hidden the other is clicked.
+TEST(ScriptInterpreterTest, AClickThatNamesTwoControlsIsAnError)
+{
+    {
+        CTwinKeysApp app;
+        const ScriptRun run = RunScript("click \"2\"\n");
+        EXPECT_EQ(run.code, 2);
+        EXPECT_EQ(run.err, "script:1: click \"2\": \"2\" names 2 controls, at 24 15 and 72 15\n");
+        EXPECT_EQ(run.out, "exit 2\n");
+    }
+    {
+        CTwinKeysApp app;
+        app.hideRight = true;
+        const ScriptRun run = RunScript("click \"2\"\n");
+        EXPECT_EQ(run.code, 0);
+        EXPECT_EQ(run.out, "sound 157\nexit 0\n");
+    }
+}
