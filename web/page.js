@@ -12,60 +12,125 @@
     var params = new URLSearchParams(window.location.search);
     var scripted = params.has('script');
 
-    // The page's sentences in the language the program speaks: ?lang=CODE,
-    // else the first of the browser's languages with texts (page-texts.js,
-    // made from the same catalogues as the program's); English otherwise.
+    // The program's exported calls (see docs/web.md), once it has started:
+    // null before, or without the program.
+    function askProgram(name, returns, args) {
+        var module = window.Module;
+        var started = document.body.dataset.sumbeeFrames || document.body.dataset.sumbeeExit !== undefined;
+        if (!started || !module || !module.sumbeeWeb || typeof module['_' + name] !== 'function')
+            return null;
+        return module.sumbeeWeb.call(name, returns === 'string', args || []);
+    }
+
+    // The page's sentences speak the program's language. Once the program
+    // runs the page asks it; before that, and without it (no WebAssembly, a
+    // failed download), it chooses as the program does, from the same
+    // languages (page-texts.js, made from the program's catalogues): ?lang=CODE,
+    // else the first of the browser's languages that is English or has texts
+    // (a browser test holds this copy to the program's choice).
     var pageTexts = window.sumbeePageTexts || {};
-    var language = (function () {
-        var wanted = params.get('lang') ? [params.get('lang')] : (navigator.languages || [navigator.language || '']);
-        for (var i = 0; i < wanted.length; ++i) {
-            var code = String(wanted[i]).replace('-', '_').split(/[.@]/)[0];
-            var base = code.split('_')[0].toLowerCase();
-            if (base === 'en')
-                return 'en';
-            if (pageTexts[code])
-                return code;
-            for (var name in pageTexts) {
-                if (name.split('_')[0] === base)
-                    return name;
-            }
+    var pageLanguages = window.sumbeePageLanguages || ['en'];
+
+    function lower(text) {
+        return text.replace(/[A-Z]/g, function (letter) { return letter.toLowerCase(); });
+    }
+    // "de_AT.UTF-8@euro" and "pt-BR" to ["de", "at"] and ["pt", "br"].
+    function split(requested) {
+        var name = String(requested).split(/[.@]/)[0].replace(/-/g, '_');
+        var cut = name.indexOf('_');
+        return cut < 0 ? [lower(name), ''] : [lower(name.slice(0, cut)), lower(name.slice(cut + 1))];
+    }
+    function catalogueFor(requested) {
+        var wanted = split(requested);
+        if (wanted[0] === '')
+            return null;
+        var sameLanguage = null;
+        for (var i = 1; i < pageLanguages.length; ++i) {
+            var code = split(pageLanguages[i]);
+            if (code[0] !== wanted[0])
+                continue;
+            if (code[1] === wanted[1])
+                return pageLanguages[i];
+            // Another country's form of the language is nearer than English.
+            if (sameLanguage === null || code[1] === '')
+                sameLanguage = pageLanguages[i];
+        }
+        return sameLanguage;
+    }
+    function fromPreferences(preferences) {
+        for (var i = 0; i < preferences.length; ++i) {
+            var language = split(preferences[i])[0];
+            if (language === 'en' || language === 'c' || language === 'posix' || catalogueFor(preferences[i]))
+                return catalogueFor(preferences[i]) || 'en';
         }
         return 'en';
-    })();
-    var texts = pageTexts[language] || {};
-    document.documentElement.lang = language.replace('_', '-');
+    }
+    function browserLanguages() {
+        return navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || ''];
+    }
+    var guessed = params.get('lang') ? catalogueFor(params.get('lang')) || 'en'
+                                     : fromPreferences(scripted ? [] : browserLanguages());
+    var told = null;
+    function language() {
+        if (told === null)
+            told = askProgram('sumbee_web_language', 'string');
+        var code = told || guessed;
+        document.documentElement.lang = code.replace('_', '-');
+        return code;
+    }
     function tr(text) {
+        var texts = pageTexts[language()] || {};
         return texts[text] || text;
     }
-    // The page's other scripts (the grown-ups' link) speak the same language.
+    language();
+    // The page's other scripts (the grown-ups' link) speak the same language
+    // and ask the program the same way; the browser tests compare the copy.
     window.sumbeePageTr = tr;
+    window.sumbeeAskProgram = askProgram;
+    window.sumbeePageLanguage = function (preferences) { return fromPreferences(preferences); };
 
-    function say(sentence) {
-        notice.textContent = sentence;
+    // A sentence instead of the program (its canvas hides); a button when a
+    // tap on it does something.
+    function say(sentence, action) {
+        notice.textContent = '';
+        if (action) {
+            var button = document.createElement('button');
+            button.type = 'button';
+            button.textContent = sentence;
+            button.addEventListener('click', action);
+            notice.appendChild(button);
+        } else {
+            notice.textContent = sentence;
+        }
         notice.hidden = false;
         canvas.hidden = true;
     }
 
-    // The browser's gestures: double-tap and pinch zoom, long-press menus and
-    // callouts, text selection and dragging. Only the browser's default
-    // actions are cancelled; every listener on the canvas still hears its
-    // events.
+    // The browser's gestures on the screen and the ground around it:
+    // double-tap and pinch zoom, long-press menus and callouts, text
+    // selection and dragging. Only the browser's default actions are
+    // cancelled, and only there: every listener on the canvas still hears
+    // its events, and the page's own controls (the grown-ups' link and panel,
+    // a sentence's button) take a finger as they take a mouse.
+    function onControl(event) {
+        var target = event.target;
+        return target && target.closest ? target.closest('a, button, input, label, #grown-ups-panel, #notice') !== null
+                                        : false;
+    }
     if (!scripted) {
         var cancel = function (event) {
-            event.preventDefault();
+            if (!onControl(event) && event.cancelable)
+                event.preventDefault();
         };
         ['gesturestart', 'gesturechange', 'gestureend', 'dblclick', 'contextmenu', 'selectstart', 'dragstart'].forEach(
             function (name) {
                 document.addEventListener(name, cancel, {passive: false});
             });
-        document.addEventListener('touchmove', function (event) {
-            if (event.cancelable)
-                event.preventDefault();
-        }, {passive: false});
+        document.addEventListener('touchmove', cancel, {passive: false});
         document.addEventListener('touchend', function (event) {
             // A second quick tap would zoom on older browsers that ignore touch-action.
-            if (event.cancelable && event.touches.length === 0 && event.target !== canvas)
-                event.preventDefault();
+            if (event.touches.length === 0)
+                cancel(event);
         }, {passive: false});
         document.addEventListener('wheel', function (event) {
             if (event.ctrlKey)
@@ -101,9 +166,29 @@
     // transcript, the shots and the frame count keep the program's defaults.
     var note = document.getElementById('note');
     var notices = {
-        'storage-unavailable': tr('This browser keeps no data for this page, so Sumbee starts with its first settings every time.'),
-        'audio-unavailable': tr('This browser plays no sound here, so Sumbee shows faces instead of sounds.')
+        'storage-unavailable': function () {
+            return tr('This browser keeps no data for this page, so Sumbee starts with its first settings every time.');
+        },
+        'audio-unavailable': function () {
+            return tr('This browser plays no sound here, so Sumbee shows faces instead of sounds.');
+        }
     };
+    // The note below the screen: the screen makes room for it (index.html),
+    // so that it never covers the program's controls.
+    var noted = null;
+    function showNote(what) {
+        noted = what;
+        note.textContent = notices[what]();
+        note.hidden = false;
+        window.dispatchEvent(new Event('resize'));
+    }
+    function clearNote(what) {
+        if (noted !== what)
+            return;
+        noted = null;
+        note.hidden = true;
+        window.dispatchEvent(new Event('resize'));
+    }
     // The program's other files are named after their content in the built
     // site (see stamp-site.py), which writes their names in here.
     var programFiles = {wasm: 'sumbee.wasm', data: 'sumbee.data', history: 'sumbee-history.wasm'};
@@ -114,17 +199,18 @@
             return (prefix || '') + (/^sumbee(-history)?\.[a-z]+$/.test(name) && programFiles[kind] ? programFiles[kind] : name);
         },
         sumbeeNotice: function (what) {
-            console.warn('sumbee: ' + what);
-            if (!scripted && notices[what]) {
-                note.textContent = notices[what];
-                note.hidden = false;
+            if (what === 'storage-available') {
+                clearNote('storage-unavailable');
+                return;
             }
+            console.warn('sumbee: ' + what);
+            if (!scripted && notices[what])
+                showNote(what);
         },
         sumbeeExit: function (code) {
             document.body.dataset.sumbeeExit = String(code);
             if (!scripted) {
-                say(tr('Sumbee has ended. Tap here to start it again.'));
-                notice.addEventListener('click', function () {
+                say(tr('Sumbee has ended. Tap here to start it again.'), function () {
                     window.location.reload();
                 });
             }
