@@ -32,19 +32,19 @@ endforeach()
 # pointer. The libraries below call through pointers (font drivers, stream
 # callbacks, output functions) but never into code that waits: they are left
 # as they are, which saves their instrumentation's size and time.
+# Each name or pattern must match a function of the link (see below).
 set(web_asyncify_remove
-  # FreeType and its TrueType interpreter, rasteriser and drivers
+  # FreeType, with its TrueType driver, interpreter and rasteriser
   "FT_*" "ft_*" "tt_*" "TT_*" "Ins_*" "Direct_Move*" "Move_*" "Round_*" "Compute_*" "Project*" "Dual_Project"
-  "Current_Ppem*" "Read_CVT*" "Write_CVT*" "gray_*" "sfnt_*" "cff_*" "cf2_*" "ps_*" "psh_*"
-  "af_*" "t1_*" "T1_*" "t42_*" "cid_*" "pfr_*" "fnt_*" "FNT_*" "pcf_*" "bdf_*" "BDF_*" "winfnt_*"
+  "Current_Ppem*" "Read_CVT*" "Write_CVT*" "gray_*" "sfnt_*"
   # HarfBuzz
-  "hb_*" "_hb_*" "OT::*" "AAT::*" "CFF::*"
+  "hb_*" "_hb_*" "OT::*" "AAT::*"
   # SDL's surfaces and strings, and SDL_ttf
   "SDL_*" "TTF_*"
-  # libpng and zlib
-  "png_*" "inflate*" "deflate*" "adler32*" "crc32*" "zcalloc" "_tr_*"
-  # the C library's formatted output and sorting
-  "*printf*" "printf_core" "fmt_*" "pop_arg" "__stdio_*" "__fwritex" "fwrite" "qsort*")
+  # libpng and zlib's compressor
+  "png_*" "deflate*" "adler32*" "crc32*" "zcalloc" "_tr_*"
+  # the C library's formatted output
+  "*printf*" "printf_core" "fmt_*" "pop_arg" "__stdio_*" "__fwritex" "fwrite")
 # SQLite never waits for the page either: its functions (the list comes with
 # the library, as JSON) join the list, which would otherwise double its size.
 find_file(SUMBEE_SQLITE_FUNCTIONS sqlite3-functions.json PATH_SUFFIXES share/sumbee)
@@ -106,7 +106,7 @@ add_dependencies(sumbee sumbee_web_fonts)
 # The functions are named in app/WebSplit.cpp, which every build compiles.
 set(web_split_names ${CMAKE_SOURCE_DIR}/app/WebSplit.cpp)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${web_split_names})
-foreach(kind FUNCTION CALLER CLASS)
+foreach(kind FUNCTION INTERNAL CALLER CLASS)
   file(STRINGS ${web_split_names} lines REGEX "^SUMBEE_LATE_${kind}\\(")
   set(web_late_${kind})
   foreach(line IN LISTS lines)
@@ -163,7 +163,7 @@ if(SUMBEE_SQLITE_FUNCTIONS)
       --wasm-split ${WASM_SPLIT} --wasm-opt ${WASM_OPT} --wasm $<TARGET_FILE_DIR:sumbee>/sumbee.wasm.orig
       --symbols $<TARGET_FILE_DIR:sumbee>/sumbee.js.symbols --functions ${SUMBEE_SQLITE_FUNCTIONS}
       --primary $<TARGET_FILE_DIR:sumbee>/sumbee.wasm --deferred $<TARGET_FILE_DIR:sumbee>/sumbee-history.wasm
-      --late ${web_late_FUNCTION} --late-caller ${web_late_CALLER} --late-class ${web_late_CLASS}
+      --late ${web_late_FUNCTION} ${web_late_INTERNAL} --late-caller ${web_late_CALLER} --late-class ${web_late_CLASS}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${SUMBEE_WEB_SITE}
     COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE_DIR:sumbee>/sumbee-history.wasm ${SUMBEE_WEB_SITE}
     VERBATIM)

@@ -128,8 +128,9 @@
             });
         document.addEventListener('touchmove', cancel, {passive: false});
         document.addEventListener('touchend', function (event) {
-            // A second quick tap would zoom on older browsers that ignore touch-action.
-            if (event.touches.length === 0)
+            // A second quick tap on the ground would zoom on older browsers
+            // that ignore touch-action (the canvas's own never does).
+            if (event.touches.length === 0 && event.target !== canvas)
                 cancel(event);
         }, {passive: false});
         document.addEventListener('wheel', function (event) {
