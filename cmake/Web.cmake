@@ -32,33 +32,24 @@ endforeach()
 # pointer. The libraries below call through pointers (font drivers, stream
 # callbacks, output functions) but never into code that waits: they are left
 # as they are, which saves their instrumentation's size and time.
+# Each name or pattern must match a function of the link (see below).
 set(web_asyncify_remove
-  # FreeType and its TrueType interpreter, rasteriser and drivers
+  # FreeType, with its TrueType driver, interpreter and rasteriser
   "FT_*" "ft_*" "tt_*" "TT_*" "Ins_*" "Direct_Move*" "Move_*" "Round_*" "Compute_*" "Project*" "Dual_Project"
-  "Current_Ppem*" "Read_CVT*" "Write_CVT*" "gray_*" "sfnt_*" "cff_*" "cf2_*" "ps_*" "psh_*"
-  "af_*" "t1_*" "T1_*" "t42_*" "cid_*" "pfr_*" "fnt_*" "FNT_*" "pcf_*" "bdf_*" "BDF_*" "winfnt_*"
+  "Current_Ppem*" "Read_CVT*" "Write_CVT*" "gray_*" "sfnt_*"
   # HarfBuzz
-  "hb_*" "_hb_*" "OT::*" "AAT::*" "CFF::*"
+  "hb_*" "_hb_*" "OT::*" "AAT::*"
   # SDL's surfaces and strings, and SDL_ttf
   "SDL_*" "TTF_*"
-  # libpng and zlib
-  "png_*" "inflate*" "deflate*" "adler32*" "crc32*" "zcalloc" "_tr_*"
-  # the C library's formatted output and sorting
-  "*printf*" "printf_core" "fmt_*" "pop_arg" "__stdio_*" "__fwritex" "fwrite" "qsort*")
+  # libpng and zlib's compressor
+  "png_*" "deflate*" "adler32*" "crc32*" "zcalloc" "_tr_*"
+  # the C library's formatted output
+  "*printf*" "printf_core" "fmt_*" "pop_arg" "__stdio_*" "__fwritex" "fwrite")
 # SQLite never waits for the page either: its functions (the list comes with
 # the library, as JSON) join the list, which would otherwise double its size.
 find_file(SUMBEE_SQLITE_FUNCTIONS sqlite3-functions.json PATH_SUFFIXES share/sumbee)
-if(SUMBEE_SQLITE_FUNCTIONS)
-  file(READ ${SUMBEE_SQLITE_FUNCTIONS} sqlite_functions)
-  foreach(mark "[" "]" "\"" " " "\n")
-    string(REPLACE "${mark}" "" sqlite_functions "${sqlite_functions}")
-  endforeach()
-  string(REPLACE "," ";" sqlite_functions "${sqlite_functions}")
-  list(APPEND web_asyncify_remove ${sqlite_functions})
-endif()
 string(REPLACE ";" "\n" web_asyncify_remove_lines "${web_asyncify_remove}")
-file(WRITE ${CMAKE_BINARY_DIR}/asyncify-remove.txt "${web_asyncify_remove_lines}\n")
-
+file(WRITE ${CMAKE_BINARY_DIR}/asyncify-patterns.txt "${web_asyncify_remove_lines}\n")
 set(web_link_options
   -Oz
   -sASYNCIFY=1
@@ -112,10 +103,20 @@ add_dependencies(sumbee sumbee_web_fonts)
 # them go the functions that only the history's report and export reach, and
 # the PNG writer and its compressor, which only a scripted run's screenshots
 # use (the page puts the second file in place before a scripted run starts).
-set(web_late_functions "WriteHistoryReport(" "ExportHistoryCsv("
-  png_create_write_struct png_write_ png_destroy_write_struct deflate)
-set(web_late_callers "CTrainerApp::ReportTask(" "CTrainerApp::ExportCsvTask(" "CScriptInterpreter::"
-  "std::__2::__function::__func<CTrainerApp::" "std::__2::__function::__func<CScriptInterpreter::")
+# The functions are named in app/WebSplit.cpp, which every build compiles.
+set(web_split_names ${CMAKE_SOURCE_DIR}/app/WebSplit.cpp)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${web_split_names})
+foreach(kind FUNCTION INTERNAL CALLER CLASS)
+  file(STRINGS ${web_split_names} lines REGEX "^SUMBEE_LATE_${kind}\\(")
+  set(web_late_${kind})
+  foreach(line IN LISTS lines)
+    string(REGEX MATCH "\\(([A-Za-z0-9_:]+)\\)" name "${line}")
+    list(APPEND web_late_${kind} ${CMAKE_MATCH_1})
+  endforeach()
+  if(NOT web_late_${kind})
+    message(FATAL_ERROR "${web_split_names} names no SUMBEE_LATE_${kind}")
+  endif()
+endforeach()
 if(SUMBEE_SQLITE_FUNCTIONS)
   find_program(WASM_SPLIT wasm-split REQUIRED)
   find_program(WASM_OPT wasm-opt REQUIRED)
@@ -124,7 +125,35 @@ if(SUMBEE_SQLITE_FUNCTIONS)
 endif()
 target_link_options(sumbee PRIVATE ${web_link_options})
 set_target_properties(sumbee PROPERTIES SUFFIX ".js"
-  LINK_DEPENDS "${web_host_dir}/stored-folders.js;${web_host_dir}/pre.js;${web_subset_fonts}")
+  LINK_DEPENDS "${web_host_dir}/stored-folders.js;${web_host_dir}/pre.js;${web_subset_fonts};${CMAKE_BINARY_DIR}/asyncify-remove.txt")
+
+# The remove list holds only functions the link has: a name it lacks would
+# only be warned about, one by one. They are taken from a link of the same
+# program without Asyncify, optimised as the real link is before Asyncify
+# runs (the linker drops what nothing calls, the optimiser inlines), and a
+# name or pattern of the list above that matches none of them fails the build.
+add_executable(sumbee_link_names ${HOST_SOURCES})
+target_compile_options(sumbee_link_names PRIVATE -Oz)
+target_link_libraries(sumbee_link_names PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,sumbee_trainer>")
+target_link_options(sumbee_link_names PRIVATE -Oz -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=16777216
+  -sEXIT_RUNTIME=0 -sENVIRONMENT=web -sFORCE_FILESYSTEM=1 -lhtml5 --emit-symbol-map
+  "SHELL:--pre-js ${web_host_dir}/stored-folders.js" "SHELL:--pre-js ${web_host_dir}/pre.js")
+set_target_properties(sumbee_link_names PROPERTIES SUFFIX ".js")
+set(web_asyncify_library)
+if(SUMBEE_SQLITE_FUNCTIONS)
+  set(web_asyncify_library --library ${SUMBEE_SQLITE_FUNCTIONS})
+endif()
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/asyncify-remove.txt
+  COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/scripts/asyncify-remove.py
+    --symbols $<TARGET_FILE_DIR:sumbee_link_names>/sumbee_link_names.js.symbols
+    --patterns ${CMAKE_BINARY_DIR}/asyncify-patterns.txt ${web_asyncify_library}
+    --output ${CMAKE_BINARY_DIR}/asyncify-remove.txt
+  DEPENDS sumbee_link_names ${CMAKE_SOURCE_DIR}/scripts/asyncify-remove.py ${CMAKE_BINARY_DIR}/asyncify-patterns.txt
+    ${SUMBEE_SQLITE_FUNCTIONS}
+  COMMENT "Listing the functions Asyncify leaves alone"
+  VERBATIM)
+add_custom_target(sumbee_asyncify_remove DEPENDS ${CMAKE_BINARY_DIR}/asyncify-remove.txt)
+add_dependencies(sumbee sumbee_asyncify_remove)
 
 # The site: the page's files, the program and the licences.
 set(SUMBEE_WEB_SITE ${CMAKE_BINARY_DIR}/site)
@@ -134,7 +163,7 @@ if(SUMBEE_SQLITE_FUNCTIONS)
       --wasm-split ${WASM_SPLIT} --wasm-opt ${WASM_OPT} --wasm $<TARGET_FILE_DIR:sumbee>/sumbee.wasm.orig
       --symbols $<TARGET_FILE_DIR:sumbee>/sumbee.js.symbols --functions ${SUMBEE_SQLITE_FUNCTIONS}
       --primary $<TARGET_FILE_DIR:sumbee>/sumbee.wasm --deferred $<TARGET_FILE_DIR:sumbee>/sumbee-history.wasm
-      --late ${web_late_functions} --late-caller ${web_late_callers}
+      --late ${web_late_FUNCTION} ${web_late_INTERNAL} --late-caller ${web_late_CALLER} --late-class ${web_late_CLASS}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${SUMBEE_WEB_SITE}
     COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE_DIR:sumbee>/sumbee-history.wasm ${SUMBEE_WEB_SITE}
     VERBATIM)

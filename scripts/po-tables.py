@@ -10,7 +10,9 @@ no catalogue from disk.
 
 The second form writes the web page's own sentences (the tr('...') texts of
 the page's scripts) as a script that sets window.sumbeePageTexts, for the page to show
-before the program has loaded.
+before the program has loaded, and window.sumbeePageLanguages, the languages
+of the program's tables (English first), which the page chooses from as the
+program does.
 
 Each catalogue becomes a table of (msgid, forms) sorted by msgid bytes for a
 binary search, and a plural function made from the header's Plural-Forms
@@ -137,13 +139,17 @@ def page_texts(output, scripts, catalogues):
             wanted.update(unquote('"' + m.group(1).replace('"', '\\"') + '"')
                           for m in re.finditer(r"\btr\('((?:[^'\\]|\\.)*)'\)", page.read()))
     languages = {}
+    codes = []
     for path in sorted(catalogues):
         code = os.path.splitext(os.path.basename(path))[0]
+        codes.append(code)
         _, entries = parse_po(path)
         languages[code] = {msgid: forms[0] for ctxt, msgid, _, forms, fuzzy in entries
                            if msgid in wanted and ctxt is None and not fuzzy and forms[0]}
     text = ('// Generated from the translation catalogues by scripts/po-tables.py; do not edit.\n'
-            'window.sumbeePageTexts = ' + json.dumps(languages, ensure_ascii=False, sort_keys=True, indent=1) + ';\n')
+            'window.sumbeePageTexts = ' + json.dumps(languages, ensure_ascii=False, sort_keys=True, indent=1) + ';\n'
+            '// The program\'s languages with texts, in the order its tables list them.\n'
+            'window.sumbeePageLanguages = ' + json.dumps(['en'] + codes) + ';\n')
     with open(output, 'w', encoding='utf-8') as out:
         out.write(text)
 

@@ -41,11 +41,20 @@ TYPES = {
     ".txt": "text/plain; charset=utf-8",
     ".ttf": "font/ttf",
 }
+# The licence texts (COPYING and the fonts' copyright files) are plain text,
+# whatever their names end with.
+TEXT_FOLDERS = ("licences",)
 CONTENT_NAMED = re.compile(r"\.[0-9a-f]{16}\.[A-Za-z0-9]+$")
 LONG_LIFE = "public, max-age=31536000, immutable"
 CHECK_EACH_TIME = "no-cache"
 # Preferred first: brotli is the smaller.
 ENCODINGS = (("br", ".br"), ("gzip", ".gz"))
+
+
+def content_type(file):
+    if os.path.basename(os.path.dirname(file)) in TEXT_FOLDERS:
+        return TYPES[".txt"]
+    return TYPES.get(os.path.splitext(file)[1], "application/octet-stream")
 
 
 def accepted(header):
@@ -115,7 +124,7 @@ class SiteHandler(http.server.BaseHTTPRequestHandler):
         tag = f'"{int(os.path.getmtime(file))}-{os.path.getsize(file)}-{encoding or "identity"}"'
         unchanged = self.headers.get("If-None-Match") == tag
         self.send_response(304 if unchanged else 200)
-        self.send_header("Content-Type", TYPES.get(os.path.splitext(file)[1], "application/octet-stream"))
+        self.send_header("Content-Type", content_type(file))
         self.send_header("Cache-Control", LONG_LIFE if CONTENT_NAMED.search(file) else CHECK_EACH_TIME)
         self.send_header("Vary", "Accept-Encoding")
         self.send_header("ETag", tag)

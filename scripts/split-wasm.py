@@ -13,13 +13,14 @@ Two kinds of function move:
   when no call path leads to it from the program's start, its exports or its
   table (the targets of calls through pointers) except through a --late
   function. A --late function itself is called only from the functions that
-  --late-caller names (or from what it reaches itself): the page calls those
+  --late-caller names, the members of the classes --late-class names (or
+  from what it reaches itself): the page calls those
   after the second file is in place (the report and the answers' export) or
   runs them only after it (a scripted run's screenshots).
 
 Usage: split-wasm.py --wasm PROGRAM.wasm.orig --symbols PROGRAM.js.symbols
            --functions sqlite3-functions.json --primary OUT.wasm --deferred OUT2.wasm
-           [--wasm-opt WASM-OPT] [--late NAME-PREFIX ...] [--late-caller NAME-PREFIX ...]
+           [--wasm-opt WASM-OPT] [--late NAME ...] [--late-caller NAME ...] [--late-class CLASS ...]
 
 The link's symbol map names each function by its index (imports first); the
 program itself carries no names. wasm-split, reading a module without names,
@@ -184,19 +185,30 @@ def reached(starts, callees, barrier=frozenset()):
     return seen
 
 
-def late_functions(layout, names, callees, late, late_callers):
-    """The functions that only the --late ones reach (see above)."""
-    def named(function, prefixes):
-        return any(names.get(function, "").startswith(prefix) for prefix in prefixes)
+def named(name, functions=(), classes=()):
+    """Whether a function of the symbol map is one of `functions` (a C name as
+    it stands, a C++ one followed by its parameters) or a member of one of
+    `classes`, or a callback made of a lambda in one of its members."""
+    if any(name == function or name.startswith(function + "(") for function in functions):
+        return True
+    return any(name.startswith(prefix + "::") for prefix in classes) or any(
+        name.startswith("std::__2::__function::__func<" + prefix + "::") for prefix in classes)
+
+
+def late_functions(layout, names, callees, late, late_callers, late_classes):
+    """The functions that only the --late ones reach (see above). Every name
+    given must be in the program: a renamed function would otherwise move
+    code silently."""
+    missing = [name for name in late + late_callers if not any(named(found, [name]) for found in names.values())]
+    missing += [name for name in late_classes if not any(named(found, (), [name]) for found in names.values())]
+    if missing:
+        sys.exit("split-wasm: not in the program: " + ", ".join(missing))
 
     callers = {}
     for caller, called in callees.items():
         for callee in called:
             callers.setdefault(callee, set()).add(caller)
-    roots = {function for function in names if named(function, late)}
-    found = {prefix for prefix in late for function in roots if names[function].startswith(prefix)}
-    for prefix in sorted(set(late) - found):
-        print(f"split-wasm: no function named {prefix}... is in the program", file=sys.stderr)
+    roots = {function for function, name in names.items() if named(name, late)}
     # A root called from elsewhere than the named callers (the optimiser may
     # have merged its body with another function's) stays. A root in the table
     # may move: a function that calls setjmp (libpng's callers do) makes every
@@ -205,7 +217,8 @@ def late_functions(layout, names, callees, late, late_callers):
     while True:
         below = reached(roots, callees)
         stray = {root for root in roots
-                 if any(caller not in below and not named(caller, late_callers) for caller in callers.get(root, ()))}
+                 if any(caller not in below and not named(names.get(caller, ""), late_callers, late_classes)
+                        for caller in callers.get(root, ()))}
         if not stray:
             break
         roots -= stray
@@ -221,7 +234,7 @@ def deferred_functions(options):
     chosen = {function for function, name in names.items() if name in wanted}
     if options.late:
         chosen |= late_functions(layout, names, call_graph(options.wasm_opt, options.wasm), options.late,
-                                 options.late_caller)
+                                 options.late_caller, options.late_class)
     return sorted(function for function in chosen
                   if 0 <= function < len(layout.sizes) and layout.sizes[function] >= SMALLEST_MOVED)
 
@@ -234,6 +247,7 @@ def main():
     parser.add_argument("--wasm-opt", default="wasm-opt")
     parser.add_argument("--late", nargs="*", default=[])
     parser.add_argument("--late-caller", nargs="*", default=[])
+    parser.add_argument("--late-class", nargs="*", default=[])
     options = parser.parse_args()
     moved = deferred_functions(options)
     if not moved:

@@ -9,6 +9,10 @@
 #include "platform/system/Text.h"
 #include "platform/window/Resources.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace {
 
 // All the check's texts are in the string table.
@@ -18,7 +22,7 @@ constexpr int WaitNote = String::GateWait;              // with the seconds left
 constexpr int FirstDigitWord = String::FirstDigitWord;  // "zero", then "one" ... "nine"
 
 constexpr uint32_t FirstWaitMs = 2000;
-constexpr uint32_t LongestWaitMs = 5 * 60 * 1000;
+constexpr uint32_t LongestWaitMs = CParentGateDlg::LongestWait();
 constexpr unsigned WaitTickMs = 250;
 
 // The questions come from a generator of their own: drawing them from the
@@ -71,6 +75,31 @@ uint32_t CParentGateDlg::WaitLeft()
 
 void CParentGateDlg::ForgetWrongAnswers() { RunWait() = GateWait{}; }
 
+std::string CParentGateDlg::DrawDigits()
+{
+    std::uniform_int_distribution<int> digit(0, 9);
+    std::string drawn;
+    for (int i = 0; i < DigitCount; ++i)
+        drawn += char('0' + digit(QuestionGenerator()));
+    return drawn;
+}
+
+std::string CParentGateDlg::QuestionFor(const std::string& digits)
+{
+    std::string words[DigitCount];
+    for (size_t i = 0; i < digits.size() && i < DigitCount; ++i) {
+        if (digits[i] >= '0' && digits[i] <= '9')
+            words[i] = LoadStringResource(FirstDigitWord + (digits[i] - '0'));
+    }
+    const std::string format = LoadStringResource(QuestionFormat);
+    return FormatText(format.c_str(), words[0].c_str(), words[1].c_str(), words[2].c_str(), words[3].c_str());
+}
+
+bool CParentGateDlg::IsRightAnswer(const std::string& typed, const std::string& digits)
+{
+    return !digits.empty() && typed == digits;
+}
+
 bool CParentGateDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
@@ -83,17 +112,8 @@ bool CParentGateDlg::OnInitDialog()
 
 void CParentGateDlg::AskNewQuestion()
 {
-    std::uniform_int_distribution<int> digit(0, 9);
-    std::string words[DigitCount];
-    digits.clear();
-    for (std::string& word : words) {
-        const int value = digit(QuestionGenerator());
-        digits += char('0' + value);
-        word = LoadStringResource(FirstDigitWord + value);
-    }
-    const std::string format = LoadStringResource(QuestionFormat);
-    SetDlgItemText(QuestionId, FormatText(format.c_str(), words[0].c_str(), words[1].c_str(), words[2].c_str(),
-                                          words[3].c_str()));
+    digits = DrawDigits();
+    SetDlgItemText(QuestionId, QuestionFor(digits));
     // Scripts and traced runs read the digits here; nothing on the screen
     // shows the transcript.
     WriteTranscriptLine("gate asks " + digits);
@@ -149,7 +169,7 @@ void CParentGateDlg::OnOK()
 {
     if (digits.empty())
         return;
-    if (GetDlgItemText(AnswerId) == digits) {
+    if (IsRightAnswer(GetDlgItemText(AnswerId), digits)) {
         ForgetWrongAnswers();
         CDialog::OnOK();
         return;
@@ -166,3 +186,52 @@ bool PassParentGate()
     CParentGateDlg gate;
     return gate.DoModal() == DialogResult::Ok;
 }
+
+#ifdef __EMSCRIPTEN__
+// The web page's "For grown-ups" link asks the same question, with the same
+// check and the same waits, through these calls; the page keeps the count of
+// wrong answers in the browser's storage, so that a reload does not end a wait.
+namespace {
+
+struct PageQuestion {
+    std::string digits;
+    std::string words;
+};
+
+PageQuestion& AskedOnPage()
+{
+    static PageQuestion question;
+    return question;
+}
+
+}  // namespace
+
+extern "C" {
+
+// A new question: its words, in the program's language.
+EMSCRIPTEN_KEEPALIVE const char* sumbee_web_gate_ask()
+{
+    PageQuestion& question = AskedOnPage();
+    question.digits = CParentGateDlg::DrawDigits();
+    question.words = CParentGateDlg::QuestionFor(question.digits);
+    return question.words.c_str();
+}
+
+// 1 when `typed` answers the last question; every question takes one answer.
+EMSCRIPTEN_KEEPALIVE int sumbee_web_gate_check(const char* typed)
+{
+    PageQuestion& question = AskedOnPage();
+    const bool right = typed && CParentGateDlg::IsRightAnswer(typed, question.digits);
+    question = PageQuestion{};
+    return right ? 1 : 0;
+}
+
+// The wait after the `wrongAnswers`-th wrong answer in a row, and the
+// longest, in milliseconds.
+EMSCRIPTEN_KEEPALIVE uint32_t sumbee_web_gate_wait_after(int wrongAnswers)
+{
+    return CParentGateDlg::WaitAfter(wrongAnswers);
+}
+EMSCRIPTEN_KEEPALIVE uint32_t sumbee_web_gate_longest_wait() { return CParentGateDlg::LongestWait(); }
+}
+#endif

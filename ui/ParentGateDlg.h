@@ -38,6 +38,16 @@ public:
     static uint32_t WaitAfter(int wrongAnswers);
     // Forgets the wrong answers of the run, as a right answer does.
     static void ForgetWrongAnswers();
+    // The longest wait, which the doubling never passes.
+    static constexpr uint32_t LongestWait() { return 5 * 60 * 1000; }
+
+    // The question's parts, which the web page's grown-ups' link asks too:
+    // DigitCount digits drawn at random ("7429"), the question that writes
+    // them as words in the current language ("seven, four, two, nine"), and
+    // whether a typed answer is right.
+    static std::string DrawDigits();
+    static std::string QuestionFor(const std::string& digits);
+    static bool IsRightAnswer(const std::string& typed, const std::string& digits);
 
 protected:
     bool OnInitDialog() override;

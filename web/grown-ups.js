@@ -17,16 +17,19 @@
     var report = panel.querySelector('.report');
     var frame = panel.querySelector('iframe');
     var download = panel.querySelector('.download');
-    var expected = '';
     var tr = window.sumbeePageTr || function (text) { return text; };
+    var askProgram = window.sumbeeAskProgram || function () { return null; };
 
-    // The page's own words for the grown-ups, in the page's language.
-    link.textContent = tr('For grown-ups');
-    panel.querySelector('.gate button[type=submit]').textContent = tr('OK');
-    panel.querySelector('.gate .close').textContent = tr('Cancel');
-    download.textContent = tr('Download the answers (CSV)');
-    panel.querySelector('.report .close').textContent = tr('Close');
-    frame.title = tr('Progress report');
+    // The page's own words for the grown-ups, in the program's language.
+    function localize() {
+        link.textContent = tr('For grown-ups');
+        panel.querySelector('.gate button[type=submit]').textContent = tr('OK');
+        panel.querySelector('.gate .close').textContent = tr('Cancel');
+        download.textContent = tr('Download the answers (CSV)');
+        panel.querySelector('.report .close').textContent = tr('Close');
+        frame.title = tr('Progress report');
+    }
+    localize();
 
     function web() {
         return window.Module && window.Module.sumbeeWeb && window.Module._sumbee_web_report ? window.Module.sumbeeWeb
@@ -38,28 +41,36 @@
         frame.srcdoc = '';
     }
 
-    // The same check as the kiosk's: four digits written as words, to be
-    // typed as digits. Reading them takes a grown-up a moment; a child who
-    // cannot read, or types at random, meets one chance in 10,000 a try, and
-    // after each wrong answer the next question waits twice as long as the
-    // last (2 s, 4 s, ... at most 300 s). The wait is kept in the browser, so
-    // closing the panel or reloading the page does not end it.
-    var digitWords = [tr('zero'), tr('one'), tr('two'), tr('three'), tr('four'),
-                      tr('five'), tr('six'), tr('seven'), tr('eight'), tr('nine')];
+    // The kiosk's check, asked of the program: four digits written as words,
+    // to be typed as digits, and after each wrong answer a wait twice as long
+    // as the last. The count of wrong answers and the end of the wait are
+    // kept in the browser, so that closing the panel or reloading the page
+    // does not end a wait; what is read back is checked like any stored
+    // record (a count from 0 to 1000, a wait no longer than the longest).
     var WAIT_KEY = 'sumbee-grown-ups-wait';
-    var FIRST_WAIT_S = 2;
-    var LONGEST_WAIT_S = 300;
+    var MOST_WRONG_ANSWERS = 1000;
     var kept = {failures: 0, until: 0};  // where the browser keeps nothing
 
-    function loadWait() {
+    function checkedWait(stored, longest) {
+        var failures = stored && Number.isInteger(stored.failures) ? stored.failures : 0;
+        var until = stored && Number.isFinite(stored.until) ? stored.until : 0;
+        return {
+            failures: Math.min(MOST_WRONG_ANSWERS, Math.max(0, failures)),
+            until: Math.min(until, Date.now() + longest),
+        };
+    }
+
+    function loadWait(longest) {
+        var stored = kept;
         try {
-            var stored = JSON.parse(window.localStorage.getItem(WAIT_KEY));
-            if (stored && typeof stored.failures === 'number' && typeof stored.until === 'number')
-                return stored;
+            var text = window.localStorage.getItem(WAIT_KEY);
+            if (text !== null)
+                stored = JSON.parse(text);
         } catch (error) {
-            // No storage (a private window, say): the wait lasts as long as the page.
+            // No storage (a private window, say), or a record that is not
+            // JSON: the wait lasts as long as the page.
         }
-        return kept;
+        return checkedWait(stored, longest);
     }
 
     function saveWait(wait) {
@@ -71,44 +82,51 @@
         }
     }
 
-    function secondsToWait() {
-        return Math.max(0, Math.ceil((loadWait().until - Date.now()) / 1000));
+    // The longest wait, in milliseconds; null while the program is not there.
+    function longestWait() {
+        return askProgram('sumbee_web_gate_longest_wait', 'number');
     }
 
-    function tellWait(seconds) {
-        wrong.textContent = tr('That is not it. The next question comes in {1} s.').replace('{1}', seconds);
+    function secondsToWait(longest) {
+        return Math.max(0, Math.ceil((loadWait(longest).until - Date.now()) / 1000));
+    }
+
+    function tell(sentence) {
+        wrong.textContent = sentence;
         wrong.hidden = false;
     }
 
-    function newQuestion() {
-        var digits = [];
-        var words = [];
-        for (var i = 0; i < 4; i++) {
-            var values = new Uint32Array(1);
-            window.crypto.getRandomValues(values);
-            digits.push(values[0] % 10);
-            words.push(digitWords[digits[i]]);
-        }
-        expected = digits.join('');
-        question.textContent = tr('For grown-ups: type these numbers as digits:') + ' ' + words.join(', ');
+    function tellWait(seconds) {
+        tell(tr('That is not it. The next question comes in {1} s.').replace('{1}', seconds));
+    }
+
+    function askAgainAfter(seconds) {
+        setTimeout(function () {
+            if (!panel.hidden && !gate.hidden)
+                ask();
+        }, seconds * 1000 + 100);
     }
 
     function ask() {
+        localize();
         answer.value = '';
         wrong.hidden = true;
         gate.hidden = false;
         report.hidden = true;
         panel.hidden = false;
-        var seconds = secondsToWait();
-        if (seconds > 0) {
-            question.textContent = '';
-            tellWait(seconds);
-            setTimeout(function () {
-                if (!panel.hidden && !gate.hidden && secondsToWait() === 0)
-                    ask();
-            }, seconds * 1000 + 100);
+        question.textContent = '';
+        var longest = longestWait();
+        if (longest === null) {
+            tell(tr('The report is not ready yet. Try again in a moment.'));
         } else {
-            newQuestion();
+            var seconds = secondsToWait(longest);
+            if (seconds > 0) {
+                tellWait(seconds);
+                askAgainAfter(seconds);
+            } else {
+                question.textContent = tr('For grown-ups: type these numbers as digits:') + ' ' +
+                                       askProgram('sumbee_web_gate_ask', 'string');
+            }
         }
         answer.focus();
     }
@@ -117,10 +135,9 @@
         var program = web();
         var html = program ? program.report() : null;
         if (html === null) {
-            wrong.textContent = program && program.historyState === 'unavailable'
+            tell(program && program.historyState === 'unavailable'
                 ? tr('The part of Sumbee that saves the answers could not be downloaded, so the answers given since this page was opened are not saved.')
-                : tr('The report is not ready yet. Try again in a moment.');
-            wrong.hidden = false;
+                : tr('The report is not ready yet. Try again in a moment.'));
             return;
         }
         gate.hidden = true;
@@ -134,33 +151,24 @@
     });
     panel.querySelector('.gate').addEventListener('submit', function (event) {
         event.preventDefault();
-        var seconds = secondsToWait();
-        if (seconds > 0) {
-            answer.value = '';
-            tellWait(seconds);
-            return;
-        }
-        if (question.textContent === '') {
+        var longest = longestWait();
+        if (longest === null || question.textContent === '') {
             ask();
             return;
         }
-        if (expected !== '' && answer.value.trim() === expected) {
+        if (askProgram('sumbee_web_gate_check', 'number', [answer.value]) === 1) {
             saveWait({failures: 0, until: 0});
             show();
             return;
         }
-        var failures = loadWait().failures + 1;
-        var wait = Math.min(LONGEST_WAIT_S, FIRST_WAIT_S * Math.pow(2, failures - 1));
-        saveWait({failures: failures, until: Date.now() + wait * 1000});
-        expected = '';
+        var failures = Math.min(MOST_WRONG_ANSWERS, loadWait(longest).failures + 1);
+        var waitMs = askProgram('sumbee_web_gate_wait_after', 'number', [failures]);
+        saveWait({failures: failures, until: Date.now() + waitMs});
         question.textContent = '';
         answer.value = '';
-        tellWait(wait);
+        tellWait(Math.ceil(waitMs / 1000));
         // A new question comes by itself once the wait is over.
-        setTimeout(function () {
-            if (!panel.hidden && !gate.hidden && secondsToWait() === 0)
-                ask();
-        }, wait * 1000 + 100);
+        askAgainAfter(Math.ceil(waitMs / 1000));
     });
     panel.querySelectorAll('.close').forEach(function (button) {
         button.addEventListener('click', close);

@@ -12,60 +12,126 @@
     var params = new URLSearchParams(window.location.search);
     var scripted = params.has('script');
 
-    // The page's sentences in the language the program speaks: ?lang=CODE,
-    // else the first of the browser's languages with texts (page-texts.js,
-    // made from the same catalogues as the program's); English otherwise.
+    // The program's exported calls (see docs/web.md), once it has started:
+    // null before, or without the program.
+    function askProgram(name, returns, args) {
+        var module = window.Module;
+        var started = document.body.dataset.sumbeeFrames || document.body.dataset.sumbeeExit !== undefined;
+        if (!started || !module || !module.sumbeeWeb || typeof module['_' + name] !== 'function')
+            return null;
+        return module.sumbeeWeb.call(name, returns === 'string', args || []);
+    }
+
+    // The page's sentences speak the program's language. Once the program
+    // runs the page asks it; before that, and without it (no WebAssembly, a
+    // failed download), it chooses as the program does, from the same
+    // languages (page-texts.js, made from the program's catalogues): ?lang=CODE,
+    // else the first of the browser's languages that is English or has texts
+    // (a browser test holds this copy to the program's choice).
     var pageTexts = window.sumbeePageTexts || {};
-    var language = (function () {
-        var wanted = params.get('lang') ? [params.get('lang')] : (navigator.languages || [navigator.language || '']);
-        for (var i = 0; i < wanted.length; ++i) {
-            var code = String(wanted[i]).replace('-', '_').split(/[.@]/)[0];
-            var base = code.split('_')[0].toLowerCase();
-            if (base === 'en')
-                return 'en';
-            if (pageTexts[code])
-                return code;
-            for (var name in pageTexts) {
-                if (name.split('_')[0] === base)
-                    return name;
-            }
+    var pageLanguages = window.sumbeePageLanguages || ['en'];
+
+    function lower(text) {
+        return text.replace(/[A-Z]/g, function (letter) { return letter.toLowerCase(); });
+    }
+    // "de_AT.UTF-8@euro" and "pt-BR" to ["de", "at"] and ["pt", "br"].
+    function split(requested) {
+        var name = String(requested).split(/[.@]/)[0].replace(/-/g, '_');
+        var cut = name.indexOf('_');
+        return cut < 0 ? [lower(name), ''] : [lower(name.slice(0, cut)), lower(name.slice(cut + 1))];
+    }
+    function catalogueFor(requested) {
+        var wanted = split(requested);
+        if (wanted[0] === '')
+            return null;
+        var sameLanguage = null;
+        for (var i = 1; i < pageLanguages.length; ++i) {
+            var code = split(pageLanguages[i]);
+            if (code[0] !== wanted[0])
+                continue;
+            if (code[1] === wanted[1])
+                return pageLanguages[i];
+            // Another country's form of the language is nearer than English.
+            if (sameLanguage === null || code[1] === '')
+                sameLanguage = pageLanguages[i];
+        }
+        return sameLanguage;
+    }
+    function fromPreferences(preferences) {
+        for (var i = 0; i < preferences.length; ++i) {
+            var language = split(preferences[i])[0];
+            if (language === 'en' || language === 'c' || language === 'posix' || catalogueFor(preferences[i]))
+                return catalogueFor(preferences[i]) || 'en';
         }
         return 'en';
-    })();
-    var texts = pageTexts[language] || {};
-    document.documentElement.lang = language.replace('_', '-');
+    }
+    function browserLanguages() {
+        return navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || ''];
+    }
+    var guessed = params.get('lang') ? catalogueFor(params.get('lang')) || 'en'
+                                     : fromPreferences(scripted ? [] : browserLanguages());
+    var told = null;
+    function language() {
+        if (told === null)
+            told = askProgram('sumbee_web_language', 'string');
+        var code = told || guessed;
+        document.documentElement.lang = code.replace('_', '-');
+        return code;
+    }
     function tr(text) {
+        var texts = pageTexts[language()] || {};
         return texts[text] || text;
     }
-    // The page's other scripts (the grown-ups' link) speak the same language.
+    language();
+    // The page's other scripts (the grown-ups' link) speak the same language
+    // and ask the program the same way; the browser tests compare the copy.
     window.sumbeePageTr = tr;
+    window.sumbeeAskProgram = askProgram;
+    window.sumbeePageLanguage = function (preferences) { return fromPreferences(preferences); };
 
-    function say(sentence) {
-        notice.textContent = sentence;
+    // A sentence instead of the program (its canvas hides); a button when a
+    // tap on it does something.
+    function say(sentence, action) {
+        notice.textContent = '';
+        if (action) {
+            var button = document.createElement('button');
+            button.type = 'button';
+            button.textContent = sentence;
+            button.addEventListener('click', action);
+            notice.appendChild(button);
+        } else {
+            notice.textContent = sentence;
+        }
         notice.hidden = false;
         canvas.hidden = true;
     }
 
-    // The browser's gestures: double-tap and pinch zoom, long-press menus and
-    // callouts, text selection and dragging. Only the browser's default
-    // actions are cancelled; every listener on the canvas still hears its
-    // events.
+    // The browser's gestures on the screen and the ground around it:
+    // double-tap and pinch zoom, long-press menus and callouts, text
+    // selection and dragging. Only the browser's default actions are
+    // cancelled, and only there: every listener on the canvas still hears
+    // its events, and the page's own controls (the grown-ups' link and panel,
+    // a sentence's button) take a finger as they take a mouse.
+    function onControl(event) {
+        var target = event.target;
+        return target && target.closest ? target.closest('a, button, input, label, #grown-ups-panel, #notice') !== null
+                                        : false;
+    }
     if (!scripted) {
         var cancel = function (event) {
-            event.preventDefault();
+            if (!onControl(event) && event.cancelable)
+                event.preventDefault();
         };
         ['gesturestart', 'gesturechange', 'gestureend', 'dblclick', 'contextmenu', 'selectstart', 'dragstart'].forEach(
             function (name) {
                 document.addEventListener(name, cancel, {passive: false});
             });
-        document.addEventListener('touchmove', function (event) {
-            if (event.cancelable)
-                event.preventDefault();
-        }, {passive: false});
+        document.addEventListener('touchmove', cancel, {passive: false});
         document.addEventListener('touchend', function (event) {
-            // A second quick tap would zoom on older browsers that ignore touch-action.
-            if (event.cancelable && event.touches.length === 0 && event.target !== canvas)
-                event.preventDefault();
+            // A second quick tap on the ground would zoom on older browsers
+            // that ignore touch-action (the canvas's own never does).
+            if (event.touches.length === 0 && event.target !== canvas)
+                cancel(event);
         }, {passive: false});
         document.addEventListener('wheel', function (event) {
             if (event.ctrlKey)
@@ -100,18 +166,36 @@
     // The program's hooks: what it tells the page (see docs/web.md). The
     // transcript, the shots and the frame count keep the program's defaults.
     var note = document.getElementById('note');
+    // The sentences are made when shown: the page's language may come from
+    // the program once it has started.
     var notices = {
-        'storage-unavailable': tr('This browser keeps no data for this page, so Sumbee starts with its first settings every time.'),
-        'audio-unavailable': tr('This browser plays no sound here, so Sumbee shows faces instead of sounds.'),
-        'storage-set-aside': tr('Some saved data could not be read. Sumbee has put it aside and goes on saving.'),
-        'storage-blocked': tr('Sumbee is open in another tab with an older version. Close that tab so that this one can start.'),
-        'history-download-failed': tr('The part of Sumbee that saves the answers could not be downloaded yet. It tries again by itself and keeps the answers until then.'),
-        'history-unavailable': tr('The part of Sumbee that saves the answers could not be downloaded, so the answers given since this page was opened are not saved.')
+        'storage-unavailable': function () {
+            return tr('This browser keeps no data for this page, so Sumbee starts with its first settings every time.');
+        },
+        'audio-unavailable': function () {
+            return tr('This browser plays no sound here, so Sumbee shows faces instead of sounds.');
+        },
+        'storage-set-aside': function () {
+            return tr('Some saved data could not be read. Sumbee has put it aside and goes on saving.');
+        },
+        'storage-blocked': function () {
+            return tr('Sumbee is open in another tab with an older version. Close that tab so that this one can start.');
+        },
+        'history-download-failed': function () {
+            return tr('The part of Sumbee that saves the answers could not be downloaded yet. It tries again by itself and keeps the answers until then.');
+        },
+        'history-unavailable': function () {
+            return tr('The part of Sumbee that saves the answers could not be downloaded, so the answers given since this page was opened are not saved.');
+        }
     };
     // Sentences after which the program cannot go on: shown instead of the screen.
     var stops = {
-        'download-failed': tr('Part of Sumbee could not be downloaded. Check the connection and try again.'),
-        'storage-closed': tr('Sumbee has been opened in a newer version in another tab, so this tab has stopped.')
+        'download-failed': function () {
+            return tr('Part of Sumbee could not be downloaded. Check the connection and try again.');
+        },
+        'storage-closed': function () {
+            return tr('Sumbee has been opened in a newer version in another tab, so this tab has stopped.');
+        }
     };
     function offerRetry(element, what, retry) {
         var button = document.createElement('button');
@@ -124,6 +208,24 @@
         });
         element.appendChild(document.createTextNode(' '));
         element.appendChild(button);
+    }
+    // The note below the screen: the screen makes room for it (index.html),
+    // so that it never covers the program's controls.
+    function showNote(what, retry) {
+        note.textContent = notices[what]();
+        note.dataset.what = what;
+        if (retry)
+            offerRetry(note, what, retry);
+        note.hidden = false;
+        window.dispatchEvent(new Event('resize'));
+    }
+    function clearNote(what) {
+        if (note.dataset.what !== what)
+            return;
+        delete note.dataset.what;
+        note.textContent = '';
+        note.hidden = true;
+        window.dispatchEvent(new Event('resize'));
     }
     // The program's other files are named after their content in the built
     // site (see stamp-site.py), which writes their names in here.
@@ -138,30 +240,23 @@
             console.warn('sumbee: ' + what);
             if (scripted)
                 return;
-            var shown = stops[what] ? notice : note;
-            if (stops[what])
-                say(stops[what]);
-            else if (notices[what])
-                note.textContent = notices[what];
-            else
-                return;
-            shown.dataset.what = what;
-            if (retry)
-                offerRetry(shown, what, retry);
-            shown.hidden = false;
+            if (stops[what]) {
+                say(stops[what]());
+                notice.dataset.what = what;
+                if (retry)
+                    offerRetry(notice, what, retry);
+                notice.hidden = false;
+            } else if (notices[what]) {
+                showNote(what, retry);
+            }
         },
         sumbeeNoticeEnded: function (what) {
-            if (note.dataset.what === what) {
-                note.hidden = true;
-                note.textContent = '';
-                delete note.dataset.what;
-            }
+            clearNote(what);
         },
         sumbeeExit: function (code) {
             document.body.dataset.sumbeeExit = String(code);
             if (!scripted) {
-                say(tr('Sumbee has ended. Tap here to start it again.'));
-                notice.addEventListener('click', function () {
+                say(tr('Sumbee has ended. Tap here to start it again.'), function () {
                     window.location.reload();
                 });
             }

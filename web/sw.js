@@ -32,13 +32,17 @@ self.addEventListener('activate', (event) => {
                         .then(() => self.clients.claim()));
 });
 
-// The site's files come from the cache first; the page itself is the same
-// whatever its query says. Anything not kept goes to the network as usual.
+// The site's files come from the cache first, each answered only by its own
+// copy; the page itself (the folder or index.html) is the same whatever its
+// query says. Anything else, a file of another name or one not kept, goes to
+// the network as usual.
 self.addEventListener('fetch', (event) => {
     const request = event.request;
-    if (request.method !== 'GET' || new URL(request.url).origin !== self.location.origin)
+    const url = new URL(request.url);
+    if (request.method !== 'GET' || url.origin !== self.location.origin)
         return;
-    const page = request.mode === 'navigate';
+    const folder = new URL('./', self.location.href).pathname;
+    const page = url.pathname === folder || url.pathname === folder + 'index.html';
     event.respondWith(caches.open(CACHE).then((cache) =>
         cache.match(page ? './' : request, {ignoreSearch: page}).then((kept) => kept || fetch(request))));
 });

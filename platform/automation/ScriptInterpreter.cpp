@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <utility>
 
 #include "platform/gfx/Screen.h"
@@ -490,7 +491,20 @@ std::string CScriptInterpreter::Where(int line, const std::string& source) const
         cut = MaxQuotedChars;
         cut = Utf8CharacterStart(source, cut);
     }
-    const std::string quoted = cut < source.size() ? source.substr(0, cut) + "..." : source;
+    // Control bytes but tabs (a NUL would end the printed line) are written as \xHH.
+    std::string quoted;
+    for (size_t i = 0; i < cut; ++i) {
+        const unsigned char byte = static_cast<unsigned char>(source[i]);
+        if ((byte < 0x20 && byte != '\t') || byte == 0x7f) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
+            quoted += escaped;
+        } else {
+            quoted += source[i];
+        }
+    }
+    if (cut < source.size())
+        quoted += "...";
     return scriptName + ":" + std::to_string(line) + ": " + quoted + ": ";
 }
 

@@ -37,6 +37,8 @@ class Server(unittest.TestCase):
             "page.css": b"body {}",
             "page.css.gz": b"stale gzip copy",
         }
+        os.makedirs(os.path.join(site, "licences"))
+        files["licences/COPYING"] = b"GNU GENERAL PUBLIC LICENSE"
         for name, data in files.items():
             with open(os.path.join(site, name), "wb") as stream:
                 stream.write(data)
@@ -88,6 +90,7 @@ class Server(unittest.TestCase):
             ("/", "text/html; charset=utf-8", "no-cache"),
             ("/index.html", "text/html; charset=utf-8", "no-cache"),
             ("/page.css", "text/css; charset=utf-8", "no-cache"),
+            ("/licences/COPYING", "text/plain; charset=utf-8", "no-cache"),
         ]
         for path, kind, cache in cases:
             with self.subTest(path=path):

@@ -18,13 +18,14 @@ split_wasm = importlib.util.module_from_spec(module_spec)
 module_spec.loader.exec_module(split_wasm)
 
 
-def late(calls, names, entries, roots=("Report(",), callers=("RunTask(",)):
+def late(calls, names, entries, roots=("Report",), callers=("RunTask",), classes=()):
     layout = split_wasm.Layout()
     layout.entries = set(entries)
     callees = {}
     for caller, callee in calls:
         callees.setdefault(caller, set()).add(callee)
-    moved = split_wasm.late_functions(layout, dict(enumerate(names)), callees, list(roots), list(callers))
+    moved = split_wasm.late_functions(layout, dict(enumerate(names)), callees, list(roots), list(callers),
+                                      list(classes))
     return sorted(names[function] for function in moved)
 
 
@@ -53,8 +54,27 @@ class LateFunctions(unittest.TestCase):
             with self.subTest(why):
                 self.assertEqual(late(calls, self.NAMES, entries), expected)
 
-    def test_unknown_late_name_moves_nothing(self):
-        self.assertEqual(late([(0, 1), (1, 2)], self.NAMES, [0], roots=("Missing(",)), [])
+    def test_a_class_names_its_members_and_its_lambdas_callbacks_as_callers(self):
+        names = ["main", "CScript::Shot(int)", "std::__2::__function::__func<CScript::Queue()::$_0, int>::operator()()",
+                 "Png(x)", "Other::Shot(int)"]
+        through_member = late([(0, 1), (1, 3)], names, [0], roots=("Png",), callers=(), classes=("CScript",))
+        through_lambda = late([(0, 2), (2, 3)], names, [0], roots=("Png",), callers=(), classes=("CScript",))
+        through_other = late([(0, 4), (4, 3)], names, [0], roots=("Png",), callers=(), classes=("CScript",))
+        self.assertEqual((through_member, through_lambda, through_other), (["Png(x)"], ["Png(x)"], []))
+
+    def test_a_name_is_a_whole_c_name_or_a_cpp_name_before_its_parameters(self):
+        names = ["main", "RunTask()", "Report(x)", "ReportAll(y)", "deflate", "deflateEnd"]
+        calls = [(0, 1), (1, 2), (1, 3), (1, 4), (1, 5)]
+        self.assertEqual(late(calls, names, [0], roots=("Report", "deflate")), ["Report(x)", "deflate"])
+
+    def test_a_name_missing_from_the_program_fails_the_split(self):
+        # A function renamed in the sources but not in the list, or the other way round.
+        for roots, callers, classes in [(("Missing",), ("RunTask",), ()), (("Report",), ("RunTasks",), ()),
+                                        (("Report",), ("RunTask",), ("CRenamed",)), (("Repo",), ("RunTask",), ())]:
+            with self.subTest(roots=roots, callers=callers, classes=classes):
+                with self.assertRaises(SystemExit) as failure:
+                    late([(0, 1), (1, 2)], self.NAMES, [0], roots, callers, classes)
+                self.assertIn("not in the program", str(failure.exception))
 
 
 if __name__ == "__main__":

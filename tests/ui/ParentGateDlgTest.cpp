@@ -117,6 +117,23 @@ TEST(ParentGateWaitTest, DoublesUpToFiveMinutes)
         EXPECT_EQ(CParentGateDlg::WaitAfter(wrong), wait) << wrong << " wrong answers";
 }
 
+// The parts the web page asks for: digits drawn, written as words, and the
+// check, which takes exactly the digits (the page types into a field that
+// takes any character).
+TEST_F(ParentGateTest, TheQuestionsPartsAreTheDialogs)
+{
+    const std::string drawn = CParentGateDlg::DrawDigits();
+    ASSERT_EQ(drawn.size(), 4u);
+    EXPECT_EQ(DigitsRead(CParentGateDlg::QuestionFor(drawn)), drawn);
+    EXPECT_EQ(CParentGateDlg::QuestionFor("7429"), "seven, four, two, nine");
+    const std::pair<std::string, bool> answers[] = {{"7429", true}, {"", false}, {"7429 ", false},
+                                                    {"07429", false}, {"742", false}};
+    for (const auto& [typed, right] : answers)
+        EXPECT_EQ(CParentGateDlg::IsRightAnswer(typed, "7429"), right) << '"' << typed << '"';
+    EXPECT_FALSE(CParentGateDlg::IsRightAnswer("", ""));
+    EXPECT_EQ(CParentGateDlg::WaitAfter(1000), CParentGateDlg::LongestWait());
+}
+
 // After a wrong answer there is nothing to answer until the wait is over:
 // OK does nothing, and neither Cancel nor opening the check again shortens
 // the wait. Then a new question comes.

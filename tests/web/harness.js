@@ -47,7 +47,9 @@ function serve(folder) {
                 return;
             }
             response.writeHead(200, {
-                'Content-Type': types[path.extname(file)] || 'application/octet-stream',
+                // The licences are plain text, as scripts/serve-web.py sends them.
+                'Content-Type': path.basename(path.dirname(file)) === 'licences' ? types['.txt']
+                    : types[path.extname(file)] || 'application/octet-stream',
                 'Cache-Control': 'no-cache',
             });
             response.end(data);
@@ -206,6 +208,22 @@ async function settle(page, quiet = 400) {
     }
 }
 
+const englishDigits = ['zero', 'one', 'two', 'three', 'four', 'five', 'six', 'seven', 'eight', 'nine'];
+
+// The digits of the grown-ups' question: four numbers written as words after
+// the question's colon.
+async function askedDigits(page, words = englishDigits) {
+    await page.waitForFunction(() => document.querySelector('#grown-ups-panel .question').textContent !== '',
+        {timeout: 10000});
+    const question = await page.$eval('#grown-ups-panel .question', (label) => label.textContent);
+    const asked = question.slice(question.lastIndexOf(':') + 1).split(',').map((word) => word.trim());
+    assert.equal(asked.length, 4, question);
+    return asked.map((word) => {
+        assert.ok(words.includes(word), `"${word}" in "${question}"`);
+        return String(words.indexOf(word));
+    }).join('');
+}
+
 // Serves the built site and starts a browser for a test file, once the site
 // and the desktop program it is compared with are found built.
 async function startSiteAndBrowser() {
@@ -224,5 +242,5 @@ async function stopSiteAndBrowser(started) {
 
 module.exports = {
     root, site, desktop, serve, startSiteAndBrowser, stopSiteAndBrowser, keepPair, launch, openPage, decodePng, decodeDataUrl, differingPixels, runDesktop,
-    canvasPixels, tapScreen, frames, waitForFrames, settle,
+    canvasPixels, tapScreen, frames, waitForFrames, settle, englishDigits, askedDigits,
 };

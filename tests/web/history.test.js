@@ -58,22 +58,9 @@ function numbers(html) {
     return {overview, rows, levels};
 }
 
-const englishDigits = ['zero', 'one', 'two', 'three', 'four', 'five', 'six', 'seven', 'eight', 'nine'];
+const englishDigits = h.englishDigits;
 const germanDigits = ['null', 'eins', 'zwei', 'drei', 'vier', 'fünf', 'sechs', 'sieben', 'acht', 'neun'];
-
-// The digits of the grown-ups' question: four numbers written as words after
-// the question's colon.
-async function askedDigits(page, words) {
-    await page.waitForFunction(() => document.querySelector('#grown-ups-panel .question').textContent !== '',
-        {timeout: 10000});
-    const question = await page.$eval('#grown-ups-panel .question', (label) => label.textContent);
-    const asked = question.slice(question.lastIndexOf(':') + 1).split(',').map((word) => word.trim());
-    assert.equal(asked.length, 4, question);
-    return asked.map((word) => {
-        assert.ok(words.includes(word), `"${word}" in "${question}"`);
-        return String(words.indexOf(word));
-    }).join('');
-}
+const askedDigits = h.askedDigits;
 
 // Answers the grown-ups' question the page asks, and returns the report's
 // HTML as the page shows it.

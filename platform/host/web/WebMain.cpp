@@ -167,6 +167,19 @@ int RunInteractive()
     return code;
 }
 
+// The language a comma-separated list of the browser's languages asks for.
+std::string LanguageFor(const std::string& list)
+{
+    std::vector<std::string> preferences;
+    if (!list.empty()) {
+        size_t start = 0;
+        for (size_t end; (end = list.find(',', start)) != std::string::npos; start = end + 1)
+            preferences.push_back(list.substr(start, end - start));
+        preferences.push_back(list.substr(start));
+    }
+    return Translation::FromPreferences(preferences);
+}
+
 // ?lang=CODE first; then a scripted run speaks English, as on the desktop, and
 // an interactive one the first of the browser's languages with texts.
 void SelectLanguage(bool scripted)
@@ -176,15 +189,10 @@ void SelectLanguage(bool scripted)
         Translation::Select(wanted);
         return;
     }
-    std::vector<std::string> preferences;
     std::string list;
-    if (!scripted && PageParameter(3, list)) {
-        size_t start = 0;
-        for (size_t end; (end = list.find(',', start)) != std::string::npos; start = end + 1)
-            preferences.push_back(list.substr(start, end - start));
-        preferences.push_back(list.substr(start));
-    }
-    Translation::Select(Translation::FromPreferences(preferences));
+    if (scripted || !PageParameter(3, list))
+        list.clear();
+    Translation::Select(LanguageFor(list));
 }
 
 }  // namespace
@@ -209,6 +217,26 @@ EMSCRIPTEN_KEEPALIVE int sumbee_web_export_csv()
 EMSCRIPTEN_KEEPALIVE int sumbee_web_merge_history()
 {
     return CWinApp::Current()->RunTask(AppTask::MergeHistory, StoredHistoryCopy, false);
+}
+
+// The language the program speaks, for the page's own sentences; the
+// language a comma-separated list of browser languages would choose, and the
+// languages with texts (comma-separated, English first): the page's copy of
+// the choice, for when the program is not there, is held to these by a test.
+EMSCRIPTEN_KEEPALIVE const char* sumbee_web_language() { return Translation::Current().c_str(); }
+EMSCRIPTEN_KEEPALIVE const char* sumbee_web_match_languages(const char* list)
+{
+    static std::string chosen;
+    chosen = LanguageFor(list ? list : "");
+    return chosen.c_str();
+}
+EMSCRIPTEN_KEEPALIVE const char* sumbee_web_languages()
+{
+    static std::string codes;
+    codes.clear();
+    for (const std::string& code : Translation::Languages())
+        codes += (codes.empty() ? "" : ",") + code;
+    return codes.c_str();
 }
 }
 

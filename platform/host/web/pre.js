@@ -470,6 +470,27 @@
       return FS.readFile(AnswersFile, { encoding: 'utf8' });
     },
 
+    // Calls a function the program exports for the page's scripts (the
+    // language, the grown-ups' question): the arguments are numbers or text,
+    // the result a number or, with returnsText, text. Nothing of it waits, so
+    // the page may call while the program sleeps.
+    call: function (name, returnsText, args) {
+      var stack = stackSave();
+      try {
+        var values = args.map(function (arg) {
+          if (typeof arg !== 'string') return arg;
+          var size = lengthBytesUTF8(arg) + 1;
+          var at = stackAlloc(size);
+          stringToUTF8(arg, at, size);
+          return at;
+        });
+        var result = Module['_' + name].apply(null, values);
+        return returnsText ? UTF8ToString(result) : result;
+      } finally {
+        stackRestore(stack);
+      }
+    },
+
     // Makes the audio context, once: a promise of it (false: no Web Audio).
     audioContext: function () {
       if (this.audio === null) {
