@@ -85,17 +85,19 @@ public:
     bool OnCommand(int id) override;
     void OnAppAbout();
 
-private:
-    // Makes the user's settings folder of an installed copy; false when the
-    // settings have no usable folder (see TrainerApp.cpp).
-    bool PrepareSettingsFolder() const;
-    // The parents' tasks: the report written to `file` (beside the history
-    // and opened in the browser when none is named), every answer as CSV,
-    // and forgetting the history after asking.
+    // The parents' tasks, registered with the host: the report written to
+    // `file` (beside the history and opened in the browser when none is
+    // named), every answer as CSV, and forgetting the history after asking;
+    // and, on the web, another tab's copy of the history merged in.
     int ReportTask(const std::string& file);
     int ExportCsvTask(const std::string& file);
     int ForgetHistoryTask(bool assumeYes);
     int MergeHistoryTask(const std::string& copy);
+
+private:
+    // Makes the user's settings folder of an installed copy; false when the
+    // settings have no usable folder (see TrainerApp.cpp).
+    bool PrepareSettingsFolder() const;
     void SaveWhenChanged();
 
     // A run that never claimed (a test in its own folder) writes as one that

@@ -45,6 +45,7 @@ SUMBEE_LATE_INTERNAL(deflate_slow);
 SUMBEE_LATE_CALLER(CTrainerApp::ReportTask);
 SUMBEE_LATE_CALLER(CTrainerApp::ExportCsvTask);
 // The host calls the tasks through the callbacks the application registers,
-// into which the optimiser may inline them.
+// into which the optimiser may inline them: the application's members and
+// callbacks count as callers too.
 SUMBEE_LATE_CLASS(CTrainerApp);
 SUMBEE_LATE_CLASS(CScriptInterpreter);

@@ -39,7 +39,7 @@ class WebSplitNames(unittest.TestCase):
 
     def test_a_renamed_function_stops_the_compile(self):
         renames = [("app/history/HistoryCommands.h", "WriteHistoryReport"),
-                   ("app/TrainerApp.h", "RunTask"),
+                   ("app/TrainerApp.h", "ExportCsvTask"),
                    ("platform/automation/ScriptInterpreter.h", "CScriptInterpreter")]
         for header, name in renames:
             with self.subTest(name=name), tempfile.TemporaryDirectory() as folder:
