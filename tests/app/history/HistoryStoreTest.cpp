@@ -163,6 +163,7 @@ TEST(HistoryStoreTest, AnOlderHistoryIsUpgradedWithItsTotals)
         Answered(Sum(3, HistoryOperatorPlus, 4), 7, 1500, At(-2)),
         Answered(Sum(3, HistoryOperatorPlus, 4), 8, 3500, At(-2)),
         Answered(Sum(9, HistoryOperatorMinus, 5, 2, 1), 4, 900, At(-1)),
+        Answered(Sum(6, HistoryOperatorPlus, 5), 11, 1200, At(-1)),
         Answered(Sum(40, HistoryOperatorPlus, 17, 1, 2), 57, 4200, At(0)),
         Answered(Sum(40, HistoryOperatorPlus, 17, 1, 2), 50, 200000, At(0)),
     };
@@ -199,6 +200,7 @@ TEST(HistoryStoreTest, AnOlderHistoryIsUpgradedWithItsTotals)
     upgraded.Close();
     fresh.Close();
     EXPECT_EQ(CountOf(older, "PRAGMA user_version"), HistorySchema::CurrentVersion);
+    EXPECT_EQ(CountOf(older, "SELECT answers FROM fact_total WHERE operator = 1 AND a = 6 AND b = 5"), 1);
     const char* totals[] = {
         "SELECT group_concat(day || ':' || answers || ':' || right_count || ':' || ms_total) FROM day_total",
         "SELECT group_concat(mode || ':' || level || ':' || answers || ':' || right_count) FROM mode_level_total",

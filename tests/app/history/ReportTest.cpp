@@ -93,7 +93,7 @@ TEST_F(ReportFixture, FactMapSortsEachFactByHowItGoes)
     Add(Sum(6, plus, 3), 9, 1000);
     Add(Sum(6, plus, 3), 8, 1000);  // one in two wrong
     Add(Sum(9, HistoryOperatorMinus, 4, 2), 5, 1000);
-    Add(Sum(5, plus, 7), 12, 500);                        // answer of two digits: not a fact
+    Add(Sum(6, plus, 5), 11, 500);                        // a fact whose answer has two digits
     Add(Sum(30, plus, 40, 1, 2), 70, 500);                // two-digit operands: not a fact
     HistoryProblem three = Sum(1, plus, 2);
     three.op3 = 3;
@@ -104,19 +104,21 @@ TEST_F(ReportFixture, FactMapSortsEachFactByHowItGoes)
     EXPECT_EQ(data.plus[3][4].standing, FactStanding::RightButSlow);
     EXPECT_EQ(data.plus[6][3].standing, FactStanding::OftenWrong);
     EXPECT_EQ(data.minus[9][4].standing, FactStanding::RightAndQuick);
-    EXPECT_EQ(data.plus[5][7].standing, FactStanding::NotSeen);
+    EXPECT_EQ(data.plus[6][5].standing, FactStanding::RightAndQuick);
+    EXPECT_EQ(data.plus[5][6].standing, FactStanding::NotSeen);
     int seen = 0;
     for (const FactGrid* grid : {&data.plus, &data.minus})
         for (const auto& row : *grid)
             for (const ReportFact& fact : row)
                 seen += fact.answers > 0 ? 1 : 0;
-    EXPECT_EQ(seen, 4);
+    EXPECT_EQ(seen, 5);
 
     const std::string html = RenderReportHtml(data);
     // The same standings in words beside the colours.
     EXPECT_NE(html.find("<td>Often wrong</td><td>6\u00a0+\u00a03</td>"), std::string::npos);
     EXPECT_NE(html.find("<td>Right but slow</td><td>3\u00a0+\u00a04</td>"), std::string::npos);
-    EXPECT_NE(html.find("<td>Right and quick</td><td>1\u00a0+\u00a02, 9\u00a0−\u00a04</td>"), std::string::npos);
+    EXPECT_NE(html.find("<td>Right and quick</td><td>1\u00a0+\u00a02, 6\u00a0+\u00a05, 9\u00a0−\u00a04</td>"),
+              std::string::npos);
 }
 
 TEST_F(ReportFixture, MostMissedAreRankedWithTheAnswersGiven)
