@@ -4,12 +4,11 @@
 
 #include <sys/stat.h>
 
-#include <cerrno>
-#include <cstring>
 
 #include "app/history/CsvExport.h"
 #include "app/history/HistoryReader.h"
 #include "app/history/HistoryStore.h"
+#include "app/history/OutputFile.h"
 #include "app/history/ReportData.h"
 #include "app/history/ReportHtml.h"
 
@@ -17,35 +16,6 @@ namespace {
 
 constexpr int ExitDone = 0;
 constexpr int ExitFailed = 1;
-
-// Writes through `write` into `file`, or standard output for "-". A file is
-// written under a temporary name and renamed into place, so an interrupted
-// export never leaves half a file under the name asked for.
-template <typename Write>
-bool WriteOutput(const std::string& file, Write write, std::string& problem)
-{
-    if (file == "-")
-        return write(stdout, problem) && std::fflush(stdout) == 0 && !std::ferror(stdout);
-    const std::string temporary = file + ".part";
-    FILE* out = std::fopen(temporary.c_str(), "wb");
-    if (!out) {
-        problem = "cannot write " + temporary;
-        return false;
-    }
-    const bool written = write(out, problem) && std::fflush(out) == 0 && !std::ferror(out);
-    if (std::fclose(out) != 0 || !written) {
-        if (problem.empty())
-            problem = "cannot write " + temporary;
-        std::remove(temporary.c_str());
-        return false;
-    }
-    if (std::rename(temporary.c_str(), file.c_str()) != 0) {
-        problem = "cannot write " + file + ": " + std::strerror(errno);
-        std::remove(temporary.c_str());
-        return false;
-    }
-    return true;
-}
 
 // One line of `in`, without its line end (empty at the end of the input).
 std::string ReadLine(FILE* in)
@@ -85,7 +55,7 @@ int WriteHistoryReport(const std::string& historyPath, const std::string& file, 
         return ExitFailed;
     }
     auto write = [&](FILE* out, std::string&) { return std::fwrite(html.data(), 1, html.size(), out) == html.size(); };
-    if (!WriteOutput(file, write, problem)) {
+    if (!WriteOutputFile(file, write, problem)) {
         SayFailure(err, problem);
         return ExitFailed;
     }
@@ -101,7 +71,7 @@ int ExportHistoryCsv(const std::string& historyPath, const std::string& file, FI
         return ExitFailed;
     }
     auto write = [&](FILE* out, std::string& writeProblem) { return WriteAnswersCsv(db, out, writeProblem); };
-    if (!WriteOutput(file, write, problem)) {
+    if (!WriteOutputFile(file, write, problem)) {
         SayFailure(err, problem);
         return ExitFailed;
     }
