@@ -26,6 +26,12 @@ std::string ReadLine(FILE* in)
     return line;
 }
 
+// SQLite's message for a damaged file becomes a sentence for parents.
+std::string ReadingProblem(const CSqliteDb& db, const std::string& problem)
+{
+    return db.IsOpen() && IsHistoryDamage(sqlite3_errcode(db.Handle())) ? DamagedHistorySentence() : problem;
+}
+
 // Prints the one line that says why a task failed.
 void SayFailure(FILE* err, const std::string& line)
 {
@@ -39,8 +45,13 @@ bool RenderHistoryReport(const std::string& historyPath, const HistoryTime& now,
 {
     CSqliteDb db;
     ReportData data;
-    if (!OpenHistoryForReading(historyPath, db, problem) || !LoadReportData(db, now, data, problem))
+    if (!OpenHistoryForReading(historyPath, db, problem))
         return false;
+    if (!LoadReportData(db, now, data, problem)) {
+        problem = ReadingProblem(db, problem);
+        return false;
+    }
+    data.setAside = CHistoryStore::SetAsideFiles(historyPath);
     html = RenderReportHtml(data);
     return true;
 }
@@ -70,7 +81,12 @@ int ExportHistoryCsv(const std::string& historyPath, const std::string& file, FI
         SayFailure(err, "cannot read the history in " + historyPath + ": " + problem);
         return ExitFailed;
     }
-    auto write = [&](FILE* out, std::string& writeProblem) { return WriteAnswersCsv(db, out, writeProblem); };
+    auto write = [&](FILE* out, std::string& writeProblem) {
+        if (WriteAnswersCsv(db, out, writeProblem))
+            return true;
+        writeProblem = ReadingProblem(db, writeProblem);
+        return false;
+    };
     if (!WriteOutputFile(file, write, problem)) {
         SayFailure(err, problem);
         return ExitFailed;

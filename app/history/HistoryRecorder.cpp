@@ -77,6 +77,8 @@ void CHistoryRecorder::StartInMemory()
 // error comes from one thread, in order.
 void CHistoryRecorder::Opened(CHistoryStore::OpenResult result)
 {
+    for (const std::string& note : store.Notes())
+        std::fprintf(stderr, "sumbee: %s\n", note.c_str());
     if (!store.Kept().empty())
         std::fprintf(stderr, "sumbee: the file %s was not a usable history; it is kept as %s\n", path.c_str(),
                      store.Kept().c_str());

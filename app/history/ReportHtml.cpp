@@ -460,6 +460,12 @@ std::string RenderReportHtml(const ReportData& data)
            "<title>Sumbee: " + Escape(Text(T::PageTitle)) + "</title>\n<style>" + Style + "</style>\n</head>\n<body>\n<main>\n";
     out += "<h1>" + Escape(Text(T::PageTitle)) + "</h1>\n";
     Paragraph(out, Text(T::MadeOn, {LongDate(data.madeAt)}), "made");
+    if (!data.setAside.empty()) {
+        std::string names;
+        for (const std::string& name : data.setAside)
+            names += (names.empty() ? "" : ", ") + name;
+        Paragraph(out, Text(T::SetAside, {names}), "note");
+    }
     if (data.answers == 0) {
         Paragraph(out, Text(T::EmptyState), "empty");
     } else {

@@ -89,6 +89,7 @@ enum class ReportText {
     Month11,
     Month12,
     Privacy,
+    SetAside,
     Count_  // the number of texts
 };
 
