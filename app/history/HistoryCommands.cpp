@@ -3,7 +3,11 @@
 #include "app/history/HistoryCommands.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
+#include <vector>
 
 #include "app/history/CsvExport.h"
 #include "app/history/HistoryReader.h"
@@ -11,6 +15,7 @@
 #include "app/history/OutputFile.h"
 #include "app/history/ReportData.h"
 #include "app/history/ReportHtml.h"
+#include "platform/system/Translation.h"
 
 namespace {
 
@@ -30,6 +35,19 @@ std::string ReadLine(FILE* in)
 std::string ReadingProblem(const CSqliteDb& db, const std::string& problem)
 {
     return db.IsOpen() && IsHistoryDamage(sqlite3_errcode(db.Handle())) ? DamagedHistorySentence() : problem;
+}
+
+// A translated sentence with the names, separated by commas, in its place.
+std::string FilledIn(const std::string& sentence, const std::vector<std::string>& names)
+{
+    std::string list;
+    for (const std::string& name : names)
+        list += (list.empty() ? "" : ", ") + name;
+    std::string text = sentence;
+    const size_t at = text.find("%s");
+    if (at != std::string::npos)
+        text.replace(at, 2, list);
+    return text;
 }
 
 // Prints the one line that says why a task failed.
@@ -97,11 +115,16 @@ int ExportHistoryCsv(const std::string& historyPath, const std::string& file, FI
 int ForgetHistory(const std::string& historyPath, bool assumeYes, FILE* in, FILE* out, FILE* err)
 {
     struct stat status {};
-    if (lstat(historyPath.c_str(), &status) != 0) {
+    const bool historyThere = lstat(historyPath.c_str(), &status) == 0;
+    const std::vector<std::string> keptAside = CHistoryStore::SetAsideFiles(historyPath);
+    if (!historyThere && keptAside.empty()) {
         std::fprintf(out, "There is no history to forget in %s.\n", historyPath.c_str());
         return ExitDone;
     }
     if (!assumeYes) {
+        if (!keptAside.empty())
+            std::fprintf(out, "%s\n",
+                         FilledIn(Tr("These files kept aside beside it are deleted too: %s."), keptAside).c_str());
         std::fprintf(out, "Delete every answer Sumbee has kept in %s? This cannot be undone. Type yes to delete: ",
                      historyPath.c_str());
         std::fflush(out);
@@ -111,16 +134,27 @@ int ForgetHistory(const std::string& historyPath, bool assumeYes, FILE* in, FILE
             return ExitFailed;
         }
     }
-    CHistoryStore store;
-    if (store.Open(historyPath) != CHistoryStore::OpenResult::Opened) {
-        SayFailure(err, "cannot forget the history in " + historyPath + ": " + store.Problem());
-        return ExitFailed;
+    if (historyThere) {
+        CHistoryStore store;
+        if (store.Open(historyPath) != CHistoryStore::OpenResult::Opened) {
+            SayFailure(err, "cannot forget the history in " + historyPath + ": " + store.Problem());
+            return ExitFailed;
+        }
+        if (!store.Forget()) {
+            SayFailure(err, "cannot forget the history in " + historyPath + ": " + store.Problem());
+            return ExitFailed;
+        }
     }
-    if (!store.Kept().empty())
-        std::fprintf(out, "The file there was not a usable history; it is kept as %s.\n", store.Kept().c_str());
-    if (!store.Forget()) {
-        SayFailure(err, "cannot forget the history in " + historyPath + ": " + store.Problem());
-        return ExitFailed;
+    // Also a file the opening just put aside.
+    const std::string folder = historyPath.substr(0, historyPath.rfind('/') + 1);
+    for (const std::string& name : CHistoryStore::SetAsideFiles(historyPath)) {
+        for (const char* companion : {"", "-wal", "-shm", "-journal", "-tie"}) {
+            const std::string file = folder + name + companion;
+            if (unlink(file.c_str()) != 0 && errno != ENOENT) {
+                SayFailure(err, "cannot delete " + file + ": " + std::strerror(errno));
+                return ExitFailed;
+            }
+        }
     }
     std::fputs("The history is deleted.\n", out);
     return ExitDone;

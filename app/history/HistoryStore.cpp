@@ -33,6 +33,9 @@ constexpr int CheckpointFrames = 1000;
 // Another copy never writes at the same time (the run lock), but a report
 // may be reading for a moment.
 constexpr int BusyTimeoutMs = 1000;
+// How long forgetting waits, in tries of BusyTimeoutMs, for a report that is
+// reading the pages it would wipe.
+constexpr int ForgetWaitSeconds = 5;
 
 // The browser's file system has no shared memory for a write-ahead log; there
 // the rollback journal keeps each commit whole in memory, and the page writes
@@ -487,11 +490,22 @@ bool CHistoryStore::Forget()
     }
     sessionId = 0;
     quizId = 0;
-    const bool compacted = db.Exec("VACUUM") == SQLITE_OK && db.Exec("PRAGMA wal_checkpoint(TRUNCATE)") == SQLITE_OK;
+    if (db.Exec("VACUUM") != SQLITE_OK) {
+        problem = db.Error();
+        return false;
+    }
+    // The old pages stay in the file until the log is copied into it and
+    // emptied, which waits for a report or export still reading them.
+    int code = SQLITE_BUSY;
+    for (int attempt = 0; attempt < ForgetWaitSeconds && code == SQLITE_BUSY; ++attempt)
+        code = sqlite3_wal_checkpoint_v2(db.Handle(), "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
     if (!path.empty())
         WalTie::Record(path, false);
     ReportFileWritten();
-    if (!compacted)
+    if (code == SQLITE_BUSY)
+        problem = Tr("A report or export is still reading the history, so the pages of the deleted answers are still "
+                     "in the file. Run the deletion again once it has finished.");
+    else if (code != SQLITE_OK)
         problem = db.Error();
-    return compacted;
+    return code == SQLITE_OK;
 }

@@ -33,6 +33,11 @@ public:
 
     enum class OpenResult { Opened, Refused, Newer, Failed };
 
+    CHistoryStore() = default;
+    ~CHistoryStore() { Close(); }
+    CHistoryStore(const CHistoryStore&) = delete;
+    CHistoryStore& operator=(const CHistoryStore&) = delete;
+
     // Opens (and if need be makes) the history at `path`. Anything but
     // Opened leaves the store closed, with the reason in Problem(). Kept()
     // names the file renamed aside, if one was.
