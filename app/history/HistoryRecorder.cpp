@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/history/HistoryRecorder.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 
@@ -19,6 +20,12 @@ int64_t SteadyMilliseconds()
 {
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
         .count();
+}
+
+bool SameProblem(const HistoryProblem& a, const HistoryProblem& b)
+{
+    return a.mode == b.mode && a.level == b.level && a.pictures == b.pictures && a.op1 == b.op1 &&
+           a.operatorSign == b.operatorSign && a.op2 == b.op2 && a.op3 == b.op3 && a.expected == b.expected;
 }
 
 }  // namespace
@@ -126,7 +133,11 @@ void CHistoryRecorder::Stop()
     state = State::Idle;
 }
 
-void CHistoryRecorder::ProblemShown() { shownAt = elapsed(); }
+void CHistoryRecorder::ProblemShown()
+{
+    shownAt = elapsed();
+    lastAnswerWrong = false;
+}
 
 void CHistoryRecorder::Answer(const HistoryProblem& problem, int32_t given, bool right, bool inQuiz, int32_t attempt)
 {
@@ -137,7 +148,14 @@ void CHistoryRecorder::Answer(const HistoryProblem& problem, int32_t given, bool
     answer.right = right;
     answer.inQuiz = inQuiz;
     answer.milliseconds = now - shownAt;
-    answer.attempt = attempt;
+    // The board counts tries afresh once it has told the answer; the record
+    // counts on at the same problem, so a try after "Wrong three times!" is
+    // never read as right the first time.
+    const bool again = lastAnswerWrong && SameProblem(problem, lastProblem);
+    answer.attempt = again ? std::max(attempt, lastAttempt + 1) : attempt;
+    lastProblem = problem;
+    lastAnswerWrong = !right && !inQuiz;
+    lastAttempt = answer.attempt;
     shownAt = now;
     if (!IsRecording())
         return;

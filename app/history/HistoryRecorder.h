@@ -42,7 +42,8 @@ public:
 
     // A new problem is on the board: its answer time starts now.
     void ProblemShown();
-    // `attempt`: which try at the problem on show this was (1, 2, ...).
+    // `attempt`: which try at the problem on show this was (1, 2, ...), as the
+    // board counts it; the record counts on after the answer was told.
     void Answer(const HistoryProblem& problem, int32_t given, bool right, bool inQuiz, int32_t attempt);
     // Levels as the child sees them (1 to 6).
     void LevelRaised(int32_t mode, int32_t fromLevel, int32_t toLevel);
@@ -74,4 +75,7 @@ private:
     WallClockFunction wallClock;
     ElapsedFunction elapsed;
     int64_t shownAt = 0;
+    HistoryProblem lastProblem;
+    bool lastAnswerWrong = false;
+    int32_t lastAttempt = 0;
 };

@@ -161,3 +161,23 @@ TEST(HistoryRecorderTest, KilledAtRandomMomentsLosesAtMostTheAnswerBeingWritten)
     }
     EXPECT_GT(total, Rounds) << "the kills came before any answer was written";
 }
+
+// After "Wrong three times!" the board counts tries afresh at the same
+// problem; the record counts on, so no later try reads as the first.
+TEST(HistoryRecorderTest, TriesCountOnAfterTheAnswerWasTold)
+{
+    CHistoryRecorder recorder;
+    recorder.StartInMemory();
+    ASSERT_TRUE(recorder.IsRecording());
+    const HistoryProblem p = Sum(8, HistoryOperatorPlus, 5);
+    const HistoryProblem q = Sum(2, HistoryOperatorPlus, 2);
+    for (int32_t attempt = 1; attempt <= 3; ++attempt)
+        recorder.Answer(p, 12, false, false, attempt);
+    recorder.Answer(p, 14, false, false, 1);  // the answer was told: the board starts at 1 again
+    recorder.Answer(p, 13, true, false, 2);
+    recorder.Answer(q, 4, true, false, 1);
+    recorder.Answer(q, 5, false, false, 1);  // a new problem after a right answer starts at 1
+    CSqliteStatement tries(recorder.Store()->Handle(), "SELECT group_concat(try, ' ') FROM answer ORDER BY id");
+    ASSERT_EQ(tries.Step(), SQLITE_ROW);
+    EXPECT_EQ(tries.Text(0), "1 2 3 4 5 1 1");
+}
