@@ -473,6 +473,10 @@ std::string RenderReportHtml(const ReportData& data)
             data.answers != 1 ? Text(T::Overview, static_cast<unsigned long>(data.answers), {Number(data.answers), Number(data.right)})
                               : Text(data.right == 1 ? T::OverviewOneRight : T::OverviewOneWrong);
         Paragraph(out, overview, "overview");
+        if (data.futureRecords > 0) {
+            const auto count = static_cast<unsigned long>(data.futureRecords);
+            Paragraph(out, Text(T::FutureRecords, count, {Number(data.futureRecords)}), "note");
+        }
         out += "<section>\n";
         DaysSection(out, data);
         out += "</section>\n<section>\n";

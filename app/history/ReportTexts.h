@@ -90,6 +90,7 @@ enum class ReportText {
     Month12,
     Privacy,
     SetAside,
+    FutureRecords,
     Count_  // the number of texts
 };
 

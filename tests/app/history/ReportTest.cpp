@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <sstream>
 
 #include "app/history/CsvExport.h"
@@ -185,6 +186,33 @@ TEST_F(ReportFixture, QuizzesAndLevelsAreListedAsTheyEnded)
               std::string::npos);
     EXPECT_NE(html.find("left before the end"), std::string::npos);
     EXPECT_NE(html.find("15 Dec 2026: Count reached level 2"), std::string::npos);
+}
+
+// A clock turned back: what was recorded at the later time lies in the
+// report's future. It is left out of the charts, which stay within their
+// bounds, and the report says how much was left out.
+TEST_F(ReportFixture, RecordsFromTheFutureAreLeftOutAndCounted)
+{
+    ASSERT_TRUE(store.AddLevelRaise({At(-2), 1, 1, 2}));
+    ASSERT_TRUE(store.AddLevelRaise({At(3), 1, 2, 3}));
+    Add(Sum(1, HistoryOperatorPlus, 1), 2, 1000, At(0));
+    Add(Sum(1, HistoryOperatorPlus, 2), 3, 1000, At(2));
+    Add(Sum(1, HistoryOperatorPlus, 3), 4, 1000, At(2));
+    const ReportData data = Load();
+    ASSERT_EQ(data.raises.size(), 1u);
+    EXPECT_EQ(data.futureRecords, 3);
+    const std::string html = RenderReportHtml(data);
+    EXPECT_NE(html.find("3 records are dated after this report was made"), std::string::npos);
+    // Every point of the level chart lies within its 292-wide picture.
+    const std::regex circle("cx=\"(-?\\d+)\"");
+    for (auto match = std::sregex_iterator(html.begin(), html.end(), circle); match != std::sregex_iterator(); ++match)
+        EXPECT_LE(std::stoi((*match)[1]), 292);
+    const std::regex points("points=\"([^\"]*)\"");
+    for (auto match = std::sregex_iterator(html.begin(), html.end(), points); match != std::sregex_iterator(); ++match) {
+        std::istringstream list((*match)[1].str());
+        for (std::string point; list >> point;)
+            EXPECT_LE(std::stoi(point.substr(0, point.find(','))), 292) << point;
+    }
 }
 
 // The report speaks the program's language: headings, counted sentences in
