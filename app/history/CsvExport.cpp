@@ -7,7 +7,7 @@ namespace {
 constexpr const char* Columns[] = {
     "answered_at_utc", "utc_offset_minutes", "session", "practice", "quiz", "mode", "level",
     "pictures",        "operand1",           "operator", "operand2", "operand3", "correct_answer",
-    "answer_given",    "right",              "try",      "milliseconds",
+    "answer_given",    "right",              "try",      "milliseconds", "answer_as_typed", "digits_missing",
 };
 
 // The time in ISO 8601 with milliseconds; mode and operator by name.
@@ -15,8 +15,8 @@ constexpr const char* Query =
     "SELECT strftime('%Y-%m-%dT%H:%M:%fZ', at_ms / 1000.0, 'unixepoch'), offset_min, session_id, "
     "CASE WHEN quiz_id IS NULL THEN 'practice' ELSE 'quiz' END, quiz_id, "
     "CASE mode WHEN 0 THEN 'Count' WHEN 1 THEN 'Add' WHEN 2 THEN 'Sub' WHEN 3 THEN 'Mix' ELSE mode END, level, "
-    "pictures, op1, CASE operator WHEN 1 THEN '+' WHEN 2 THEN '-' END, op2, op3, expected, given, is_right, try, ms "
-    "FROM answer ORDER BY id";
+    "pictures, op1, CASE operator WHEN 1 THEN '+' WHEN 2 THEN '-' END, op2, op3, expected, given, is_right, try, ms, "
+    "typed, missing_digits FROM answer ORDER BY id";
 
 }  // namespace
 

@@ -141,10 +141,20 @@ void CHistoryRecorder::ProblemShown()
 
 void CHistoryRecorder::Answer(const HistoryProblem& problem, int32_t given, bool right, bool inQuiz, int32_t attempt)
 {
+    HistoryEntry entry;
+    entry.given = given;
+    Answer(problem, entry, right, inQuiz, attempt);
+}
+
+void CHistoryRecorder::Answer(const HistoryProblem& problem, const HistoryEntry& entry, bool right, bool inQuiz,
+                              int32_t attempt)
+{
     const int64_t now = elapsed();
     HistoryAnswer answer;
     answer.problem = problem;
-    answer.given = given;
+    answer.given = entry.given;
+    answer.typed = entry.typed;
+    answer.missingDigits = entry.missingDigits;
     answer.right = right;
     answer.inQuiz = inQuiz;
     answer.milliseconds = now - shownAt;

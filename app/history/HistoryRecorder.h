@@ -45,6 +45,8 @@ public:
     // `attempt`: which try at the problem on show this was (1, 2, ...), as the
     // board counts it; the record counts on after the answer was told.
     void Answer(const HistoryProblem& problem, int32_t given, bool right, bool inQuiz, int32_t attempt);
+    // The same, with the answer as the child left it in the slots.
+    void Answer(const HistoryProblem& problem, const HistoryEntry& entry, bool right, bool inQuiz, int32_t attempt);
     // Levels as the child sees them (1 to 6).
     void LevelRaised(int32_t mode, int32_t fromLevel, int32_t toLevel);
     void QuizStarted(int32_t mode, int32_t level, int32_t items, int32_t minutes);

@@ -144,9 +144,13 @@ INSERT INTO miss_total
 
 // Every single-digit fact counts, whatever the size of its result (0 + 0 to
 // 9 + 9, 0 - 0 to 9 - 9 with a >= b): version 2 counted only results below
-// ten. The trigger is made again with the wider rule and the facts are
+// ten. Each answer keeps what the child left in the slots ("9_" for a 9 typed
+// forward for 90) and how many slots were empty; `given` is then the typed
+// digits read alone (9), never the value the empty slots would complete. The trigger is made again with the wider rule and the facts are
 // counted again from the answers.
 constexpr const char* Version3 = R"sql(
+ALTER TABLE answer ADD COLUMN typed TEXT;
+ALTER TABLE answer ADD COLUMN missing_digits INTEGER;
 DROP TRIGGER answer_totals;
 CREATE TRIGGER answer_totals AFTER INSERT ON answer BEGIN
   INSERT INTO day_total VALUES(

@@ -15,7 +15,7 @@
 // per single-digit fact, per missed problem) that triggers keep up to date as
 // answers arrive, so a report over years of answers reads a few hundred rows.
 // Version 3 counts every single-digit fact, also those whose result has two
-// digits.
+// digits, and keeps each answer as the child left it in the slots.
 namespace HistorySchema {
 
 // "SumB": tells our files from other programs' SQLite databases.

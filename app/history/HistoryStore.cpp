@@ -109,8 +109,8 @@ constexpr const char* InsertSessionSql = "INSERT INTO session(started_ms, offset
 constexpr const char* EndSessionSql = "UPDATE session SET ended_ms = ?1 WHERE id = ?2";
 constexpr const char* InsertAnswerSql =
     "INSERT INTO answer(session_id, quiz_id, at_ms, offset_min, mode, level, pictures, op1, operator, op2, op3, "
-    "expected, given, is_right, try, ms) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, "
-    "?16)";
+    "expected, given, is_right, try, ms, typed, missing_digits) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, "
+    "?12, ?13, ?14, ?15, ?16, ?17, ?18)";
 constexpr const char* InsertQuizSql =
     "INSERT INTO quiz(session_id, started_ms, offset_min, mode, level, items, minutes) "
     "VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7)";
@@ -430,6 +430,9 @@ bool CHistoryStore::AddAnswer(const HistoryAnswer& answer)
     BindOptional(s, 11, p.op3);
     s.Bind(12, p.expected).Bind(13, answer.given).Bind(14, answer.right ? 1 : 0).Bind(15, answer.attempt);
     s.Bind(16, answer.milliseconds);
+    if (!answer.typed.empty())
+        s.BindText(17, answer.typed);
+    BindOptional(s, 18, answer.missingDigits);
     return Finish(s);
 }
 
