@@ -5,7 +5,7 @@
 // size per answer. A small harness: each figure is a distribution of plain
 // clock readings.
 //
-//   bench_history [ANSWERS_RECORDED [ANSWERS_IN_REPORT]]   (20000, 1000000)
+//   bench_history [ANSWERS_RECORDED [ANSWERS_IN_REPORT]]   (20000, 1000000; 0: no report)
 
 #include <algorithm>
 #include <chrono>
@@ -87,6 +87,25 @@ void BenchRecording(const std::string& folder, int count)
     PrintDistribution("recording one answer (a commit each, write-ahead log, normal sync)", times);
 }
 
+// The two whole-file checks the store could run when it opens a history.
+void BenchChecks(const std::string& path)
+{
+    for (const char* check : {"PRAGMA quick_check", "PRAGMA integrity_check"}) {
+        std::vector<double> times;
+        for (int run = 0; run < 3; ++run) {
+            CSqliteDb db;
+            db.Open(path, SQLITE_OPEN_READONLY);
+            const Clock::time_point start = Clock::now();
+            CSqliteStatement statement(db.Handle(), check);
+            const bool ok = statement.Step() == SQLITE_ROW && statement.Text(0) == "ok";
+            times.push_back(Ms(Clock::now() - start));
+            if (!ok)
+                std::printf("%s did not say ok\n", check);
+        }
+        PrintDistribution(check, times);
+    }
+}
+
 void BenchReport(const std::string& folder, int count)
 {
     const std::string path = folder + "/report.sqlite";
@@ -134,6 +153,7 @@ void BenchReport(const std::string& folder, int count)
     }
     PrintDistribution("report (open, read the totals, write the page)", times);
     std::printf("report page: %zu bytes\n", pageSize);
+    BenchChecks(path);
     const std::string csv = folder + "/answers.csv";
     const Clock::time_point start = Clock::now();
     const int exported = ExportHistoryCsv(path, csv, stderr);
@@ -151,7 +171,8 @@ int main(int argc, char** argv)
     if (::mkdtemp(folder.data()) == nullptr)
         return 1;
     BenchRecording(folder, recorded);
-    BenchReport(folder, inReport);
+    if (inReport > 0)
+        BenchReport(folder, inReport);
     fs::remove_all(folder);
     return 0;
 }

@@ -264,6 +264,10 @@ CHistoryStore::OpenResult CHistoryStore::Prepare(const std::string& name)
         problem = db.Error();
         return OpenResult::Failed;
     }
+#ifndef __EMSCRIPTEN__
+    if (!path.empty())
+        syncer.Start(path, CheckpointFrames, &WalTie::Record, tieLock);
+#endif
     ReportFileWritten();
     return OpenResult::Opened;
 }
@@ -341,10 +345,15 @@ void CHistoryStore::SetAsideStrayCompanions()
 int CHistoryStore::Committed(void* context, sqlite3* handle, const char*, int frames)
 {
     auto* store = static_cast<CHistoryStore*>(context);
-    if (frames < store->logFrames)
+    if (frames < store->logFrames) {
+        const std::lock_guard<std::mutex> tied(store->tieLock);
         WalTie::Record(store->path, false);
+    }
     store->logFrames = frames;
-    if (frames >= CheckpointFrames) {
+    if (store->syncer.IsRunning()) {
+        store->syncer.Committed(frames);
+    } else if (frames >= CheckpointFrames) {
+        // No thread to hand it to (the browser's program): checkpoint here.
         WalTie::Record(store->path, true);
         sqlite3_wal_checkpoint_v2(handle, "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
         WalTie::Record(store->path, false);
@@ -360,6 +369,7 @@ void CHistoryStore::Close()
     insertQuiz.Finalize();
     endQuiz.Finalize();
     insertRaise.Finalize();
+    syncer.Stop();
     const bool wasOpen = db.IsOpen();
     db.Close();
     if (wasOpen && !path.empty())
@@ -502,8 +512,10 @@ bool CHistoryStore::Forget()
     int code = SQLITE_BUSY;
     for (int attempt = 0; attempt < ForgetWaitSeconds && code == SQLITE_BUSY; ++attempt)
         code = sqlite3_wal_checkpoint_v2(db.Handle(), "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
-    if (!path.empty())
+    if (!path.empty()) {
+        const std::lock_guard<std::mutex> tied(tieLock);
         WalTie::Record(path, false);
+    }
     ReportFileWritten();
     if (code == SQLITE_BUSY)
         problem = Tr("A report or export is still reading the history, so the pages of the deleted answers are still "

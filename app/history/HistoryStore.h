@@ -3,10 +3,12 @@
 #pragma once
 
 #include <cstdint>
+#include <mutex>
 #include <string>
 #include <vector>
 
 #include "app/history/HistoryRecords.h"
+#include "app/history/LogSyncer.h"
 #include "app/history/Sqlite.h"
 
 // The history database, opened for writing.
@@ -67,6 +69,8 @@ public:
     bool Forget();
 
     sqlite3* Handle() const { return db.Handle(); }
+    // The syncs of the log made away from the writing thread.
+    int LogSyncs() const { return syncer.Syncs(); }
 
     // The name a file at `path` is kept under when put aside on `day`
     // ("2026-12-17") for `reason` ("damaged", "not-sumbee"): the first of
@@ -87,6 +91,8 @@ private:
     void Fail(int code);
 
     CSqliteDb db;
+    CLogSyncer syncer;
+    std::mutex tieLock;
     std::string path;
     std::string problem;
     std::string kept;

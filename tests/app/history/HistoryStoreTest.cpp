@@ -8,6 +8,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 #include <csignal>
 
 #include "app/history/HistorySchema.h"
@@ -283,4 +285,21 @@ TEST(HistoryStoreTest, ForgettingLeavesAnEmptyHistoryThatGoesOn)
         EXPECT_EQ(count.Int(0), 0) << table;
     }
     EXPECT_TRUE(store.AddAnswer(Answered(Sum(1, HistoryOperatorPlus, 2), 3)));
+}
+
+// The log is synced away from the writing thread, at least once a second
+// while answers arrive and at most about once a second.
+TEST(HistoryStoreTest, TheLogIsSyncedOnceASecondWhileAnswersArrive)
+{
+    TempFolder folder;
+    CHistoryStore store;
+    ASSERT_EQ(store.Open(folder.File(CHistoryStore::FileName)), CHistoryStore::OpenResult::Opened);
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; std::chrono::steady_clock::now() - start < std::chrono::milliseconds(2500); ++i) {
+        ASSERT_TRUE(store.AddAnswer(Answered(Sum(i % 10, HistoryOperatorPlus, 2), 3)));
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));  // the last second's sync
+    EXPECT_GE(store.LogSyncs(), 3);
+    EXPECT_LE(store.LogSyncs(), 5);
 }
