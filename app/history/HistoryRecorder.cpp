@@ -54,8 +54,12 @@ void CHistoryRecorder::Start(const std::string& historyPath, bool inBackground)
 #ifdef __EMSCRIPTEN__
     inBackground = false;  // the browser's program has one thread
 #endif
+    openFinished = false;
     if (inBackground)
-        opener = std::thread([this] { openResult = store.Open(path); });
+        opener = std::thread([this] {
+            openResult = store.Open(path);
+            openFinished = true;
+        });
     else
         Opened(store.Open(path));
 }
@@ -97,6 +101,23 @@ void CHistoryRecorder::Opened(CHistoryStore::OpenResult result)
     }
     state = State::Recording;
     Check(store.BeginSession(sessionStart));
+    // What happened while the file was being opened (checked, upgraded), in order.
+    for (const std::function<bool()>& write : waiting) {
+        if (state == State::Recording)
+            Check(write());
+    }
+    waiting.clear();
+}
+
+void CHistoryRecorder::Write(std::function<bool()> write)
+{
+    if (state == State::Opening && opener.joinable() && !openFinished) {
+        if (waiting.size() < MaxWaiting)
+            waiting.push_back(std::move(write));
+        return;
+    }
+    if (IsRecording())
+        Check(write());
 }
 
 bool CHistoryRecorder::IsRecording()
@@ -167,30 +188,32 @@ void CHistoryRecorder::Answer(const HistoryProblem& problem, const HistoryEntry&
     lastAnswerWrong = !right && !inQuiz;
     lastAttempt = answer.attempt;
     shownAt = now;
-    if (!IsRecording())
+    if (state == State::Off)
         return;
     answer.at = wallClock();
-    Check(store.AddAnswer(answer));
+    Write([this, answer] { return store.AddAnswer(answer); });
 }
 
 void CHistoryRecorder::LevelRaised(int32_t mode, int32_t fromLevel, int32_t toLevel)
 {
-    if (!IsRecording())
+    if (state == State::Off)
         return;
-    Check(store.AddLevelRaise({wallClock(), mode, fromLevel, toLevel}));
+    const HistoryLevelRaise raise{wallClock(), mode, fromLevel, toLevel};
+    Write([this, raise] { return store.AddLevelRaise(raise); });
 }
 
 void CHistoryRecorder::QuizStarted(int32_t mode, int32_t level, int32_t items, int32_t minutes)
 {
     shownAt = elapsed();
-    if (!IsRecording())
+    if (state == State::Off)
         return;
-    Check(store.StartQuiz({wallClock(), mode, level, items, minutes}));
+    const HistoryQuizStart quiz{wallClock(), mode, level, items, minutes};
+    Write([this, quiz] { return store.StartQuiz(quiz); });
 }
 
 void CHistoryRecorder::QuizEnded(const HistoryQuizEnd& result)
 {
-    if (!IsRecording())
+    if (state == State::Off)
         return;
-    Check(store.EndQuiz(result));
+    Write([this, result] { return store.EndQuiz(result); });
 }

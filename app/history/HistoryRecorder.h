@@ -2,10 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "app/history/HistoryRecords.h"
 #include "app/history/HistoryStore.h"
@@ -15,7 +17,9 @@
 // day and how long the answer took.
 //
 // Nothing here may slow or stop the child: the file is opened on a thread of
-// its own while the first screen is drawn, and a history that cannot be
+// its own while the first screen is drawn (and checked, and upgraded if it is
+// older); events that come before that is done are kept in memory and
+// written, in order, at the first event after it. A history that cannot be
 // opened or written costs one line on standard error and is then left alone
 // for the rest of the run, the trainer going on as before.
 class CHistoryRecorder {
@@ -65,11 +69,19 @@ public:
 private:
     void Opened(CHistoryStore::OpenResult result);
     bool Check(bool written);
+    // Writes now, or keeps the write for when the opening thread is done.
+    void Write(std::function<bool()> write);
+
+    // Events kept while the file is opened (checked, upgraded): a long
+    // session's worth, so the child never waits for the opening.
+    static constexpr size_t MaxWaiting = 10000;
 
     enum class State { Idle, Waiting, Opening, Recording, Off };
     State state = State::Idle;
     std::string path;
     std::thread opener;
+    std::atomic<bool> openFinished{false};
+    std::vector<std::function<bool()>> waiting;
     std::function<bool()> folderReady;
     CHistoryStore::OpenResult openResult = CHistoryStore::OpenResult::Failed;
     CHistoryStore store;
