@@ -176,7 +176,10 @@ void CTrainerApp::RecordAnswer(const CProblem& problem, const AnswerOutcome& out
         facts.operatorSign = operation != nullptr ? operation->historyCode : HistoryOperatorNone;
     }
     facts.expected = outcome.answer;
-    history.Answer(facts, outcome.entered, outcome.right, outcome.inQuiz, outcome.tryNumber);
+    const bool keypad = outcome.mode == ModeCount && !outcome.inQuiz;
+    const HistoryEntry entry = EntryAsLeft(outcome.entered, outcome.typedCount, keypad ? 0 : problem.AnswerDigitCount(),
+                                           settings.backward != 0);
+    history.Answer(facts, entry, outcome.right, outcome.inQuiz, outcome.tryNumber);
     // Eight right answers at the top level raise nothing.
     if (outcome.feedback == AnswerFeedback::LevelRaised && outcome.nextLevel != outcome.level)
         history.LevelRaised(HistoryModeCode(outcome.mode), outcome.level + 1, outcome.nextLevel + 1);

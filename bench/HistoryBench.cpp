@@ -5,7 +5,7 @@
 // size per answer. A small harness: each figure is a distribution of plain
 // clock readings.
 //
-//   bench_history [ANSWERS_RECORDED [ANSWERS_IN_REPORT]]   (20000, 1000000)
+//   bench_history [ANSWERS_RECORDED [ANSWERS_IN_REPORT]]   (20000, 1000000; 0: no report)
 
 #include <algorithm>
 #include <chrono>
@@ -20,6 +20,7 @@
 #include "app/history/CsvExport.h"
 #include "app/history/HistoryCommands.h"
 #include "app/history/HistoryRecorder.h"
+#include "app/history/HistorySchema.h"
 #include "app/history/HistoryStore.h"
 #include "platform/system/WallClock.h"
 
@@ -87,6 +88,63 @@ void BenchRecording(const std::string& folder, int count)
     PrintDistribution("recording one answer (a commit each, write-ahead log, normal sync)", times);
 }
 
+// The first answer given right after the start on a version 1 history of
+// `count` answers, which the opening thread checks and upgrades: the time the
+// loop spends in that answer, and how long the whole opening took.
+void BenchFirstAnswerDuringUpgrade(const std::string& folder, int count)
+{
+    const std::string path = folder + "/older.sqlite";
+    {
+        CSqliteDb db;
+        std::string error;
+        db.Open(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+        HistorySchema::Upgrade(db, 1, error);
+        const std::string fill =
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " + std::to_string(count) +
+            ") INSERT INTO answer(at_ms, offset_min, mode, level, op1, operator, op2, expected, given, is_right, try, "
+            "ms) SELECT 1766000000000 + i * 30000, 0, 1 + i % 3, 1 + i % 6, i % 10, 1, i % 7, i % 10 + i % 7, "
+            "i % 10 + i % 7, i % 5 != 0, 1, 800 + i % 9000 FROM n";
+        db.Exec(fill.c_str());
+    }
+    CHistoryRecorder recorder;
+    const Clock::time_point start = Clock::now();
+    recorder.Start(path, true);
+    HistoryProblem problem;
+    problem.mode = 1;
+    problem.level = 1;
+    problem.op1 = 2;
+    problem.op2 = 3;
+    problem.operatorSign = HistoryOperatorPlus;
+    problem.expected = 5;
+    const Clock::time_point answered = Clock::now();
+    recorder.Answer(problem, 5, true, false, 1);
+    const double answerMs = Ms(Clock::now() - answered);
+    const bool recording = recorder.IsRecording();
+    std::printf("first answer during the upgrade of %d answers: %.3f ms in the loop; opening (check and upgrade) "
+                "done after %.0f ms (%s)\n",
+                count, answerMs, Ms(Clock::now() - start), recording ? "recording" : "not recording");
+    recorder.Stop();
+}
+
+// The two whole-file checks the store could run when it opens a history.
+void BenchChecks(const std::string& path)
+{
+    for (const char* check : {"PRAGMA quick_check", "PRAGMA integrity_check"}) {
+        std::vector<double> times;
+        for (int run = 0; run < 3; ++run) {
+            CSqliteDb db;
+            db.Open(path, SQLITE_OPEN_READONLY);
+            const Clock::time_point start = Clock::now();
+            CSqliteStatement statement(db.Handle(), check);
+            const bool ok = statement.Step() == SQLITE_ROW && statement.Text(0) == "ok";
+            times.push_back(Ms(Clock::now() - start));
+            if (!ok)
+                std::printf("%s did not say ok\n", check);
+        }
+        PrintDistribution(check, times);
+    }
+}
+
 void BenchReport(const std::string& folder, int count)
 {
     const std::string path = folder + "/report.sqlite";
@@ -134,6 +192,7 @@ void BenchReport(const std::string& folder, int count)
     }
     PrintDistribution("report (open, read the totals, write the page)", times);
     std::printf("report page: %zu bytes\n", pageSize);
+    BenchChecks(path);
     const std::string csv = folder + "/answers.csv";
     const Clock::time_point start = Clock::now();
     const int exported = ExportHistoryCsv(path, csv, stderr);
@@ -151,7 +210,10 @@ int main(int argc, char** argv)
     if (::mkdtemp(folder.data()) == nullptr)
         return 1;
     BenchRecording(folder, recorded);
-    BenchReport(folder, inReport);
+    if (inReport > 0) {
+        BenchFirstAnswerDuringUpgrade(folder, inReport);
+        BenchReport(folder, inReport);
+    }
     fs::remove_all(folder);
     return 0;
 }

@@ -47,6 +47,7 @@ AnswerOutcome JudgeAnswer(const AnswerInput& input)
     AnswerOutcome outcome;
     outcome.answer = input.answer;
     outcome.entered = input.typedValue;
+    outcome.typedCount = input.typedCount;
     outcome.streak = input.streak;
     if (input.settings.quizActive != 0)
         return JudgeQuizAnswer(input, outcome);

@@ -52,6 +52,7 @@ struct AnswerOutcome {
     int32_t tryNumber = 1;
     int32_t answer = 0;   // the problem's right answer
     int32_t entered = 0;  // the value typed
+    int32_t typedCount = 0;  // the digits typed
 };
 
 // Entry of an arithmetic answer: the digits fill the answer's slots by place

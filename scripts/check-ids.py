@@ -22,13 +22,13 @@ import sys
 HEADER = 'res/ResourceIds.h'
 KINDS = ('Command', 'Control', 'Dialog', 'String')
 SCANNED = ('engine', 'app', 'ui', 'frame', 'res', 'bench', 'tests')
-# The platform's own tests use ids of their own.
-SKIPPED = ('tests/platform/', 'tests/fuzz/corpus/')
+# The platform's own tests use ids of their own; the history of answers lies
+# below the resources and names none, so its numbers are times and counts.
+SKIPPED = ('tests/platform/', 'tests/fuzz/corpus/', 'app/history/', 'tests/app/history/', 'bench/HistoryBench.cpp')
 SUFFIXES = ('.h', '.cpp', '.c')
 SMALLEST = 1000
 # Numbers that stand for themselves in the files named with them.
 QUANTITIES = {
-    1200: ('app/history/', 'tests/app/history/'),  # the longest answer time, in tenths of a second
     1111: ('tests/ui/ParentGateDlgTest.cpp',),  # four ones typed into the grown-ups' check
 }
 

@@ -9,7 +9,7 @@ namespace {
 constexpr const char* Columns[] = {
     "answered_at_utc", "utc_offset_minutes", "session", "practice", "quiz", "mode", "level",
     "pictures",        "operand1",           "operator", "operand2", "operand3", "correct_answer",
-    "answer_given",    "right",              "try",      "milliseconds",
+    "answer_given",    "right",              "try",      "milliseconds", "answer_as_typed", "digits_missing",
 };
 
 // "CASE column WHEN code THEN 'name' ... ELSE otherwise END" over the rows of
@@ -31,7 +31,7 @@ std::string Query()
            CaseOf("mode", PracticeModes(), [](const PracticeMode& mode) { return mode.name.text; }, "mode") +
            ", level, pictures, op1, " +
            CaseOf("operator", Operations(), [](const Operation& operation) { return operation.csvSign; }, nullptr) +
-           ", op2, op3, expected, given, is_right, try, ms FROM answer ORDER BY id";
+           ", op2, op3, expected, given, is_right, try, ms, typed, missing_digits FROM answer ORDER BY id";
 }
 
 }  // namespace

@@ -3,49 +3,24 @@
 #include "app/history/HistoryCommands.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
+#include <vector>
 
 #include "app/history/CsvExport.h"
 #include "app/history/HistoryReader.h"
 #include "app/history/HistoryStore.h"
+#include "app/history/OutputFile.h"
 #include "app/history/ReportData.h"
 #include "app/history/ReportHtml.h"
+#include "platform/system/Translation.h"
 
 namespace {
 
 constexpr int ExitDone = 0;
 constexpr int ExitFailed = 1;
-
-// Writes through `write` into `file`, or standard output for "-". A file is
-// written under a temporary name and renamed into place, so an interrupted
-// export never leaves half a file under the name asked for.
-template <typename Write>
-bool WriteOutput(const std::string& file, Write write, std::string& problem)
-{
-    if (file == "-")
-        return write(stdout, problem) && std::fflush(stdout) == 0 && !std::ferror(stdout);
-    const std::string temporary = file + ".part";
-    FILE* out = std::fopen(temporary.c_str(), "wb");
-    if (!out) {
-        problem = "cannot write " + temporary;
-        return false;
-    }
-    const bool written = write(out, problem) && std::fflush(out) == 0 && !std::ferror(out);
-    if (std::fclose(out) != 0 || !written) {
-        if (problem.empty())
-            problem = "cannot write " + temporary;
-        std::remove(temporary.c_str());
-        return false;
-    }
-    if (std::rename(temporary.c_str(), file.c_str()) != 0) {
-        problem = "cannot write " + file + ": " + std::strerror(errno);
-        std::remove(temporary.c_str());
-        return false;
-    }
-    return true;
-}
 
 // One line of `in`, without its line end (empty at the end of the input).
 std::string ReadLine(FILE* in)
@@ -54,6 +29,25 @@ std::string ReadLine(FILE* in)
     for (int c = std::fgetc(in); c != EOF && c != '\n'; c = std::fgetc(in))
         line += char(c);
     return line;
+}
+
+// SQLite's message for a damaged file becomes a sentence for parents.
+std::string ReadingProblem(const CSqliteDb& db, const std::string& problem)
+{
+    return db.IsOpen() && IsHistoryDamage(sqlite3_errcode(db.Handle())) ? DamagedHistorySentence() : problem;
+}
+
+// A translated sentence with the names, separated by commas, in its place.
+std::string FilledIn(const std::string& sentence, const std::vector<std::string>& names)
+{
+    std::string list;
+    for (const std::string& name : names)
+        list += (list.empty() ? "" : ", ") + name;
+    std::string text = sentence;
+    const size_t at = text.find("%s");
+    if (at != std::string::npos)
+        text.replace(at, 2, list);
+    return text;
 }
 
 // Prints the one line that says why a task failed.
@@ -69,8 +63,13 @@ bool RenderHistoryReport(const std::string& historyPath, const HistoryTime& now,
 {
     CSqliteDb db;
     ReportData data;
-    if (!OpenHistoryForReading(historyPath, db, problem) || !LoadReportData(db, now, data, problem))
+    if (!OpenHistoryForReading(historyPath, db, problem))
         return false;
+    if (!LoadReportData(db, now, data, problem)) {
+        problem = ReadingProblem(db, problem);
+        return false;
+    }
+    data.setAside = CHistoryStore::SetAsideFiles(historyPath);
     html = RenderReportHtml(data);
     return true;
 }
@@ -85,7 +84,7 @@ int WriteHistoryReport(const std::string& historyPath, const std::string& file, 
         return ExitFailed;
     }
     auto write = [&](FILE* out, std::string&) { return std::fwrite(html.data(), 1, html.size(), out) == html.size(); };
-    if (!WriteOutput(file, write, problem)) {
+    if (!WriteOutputFile(file, write, problem)) {
         SayFailure(err, problem);
         return ExitFailed;
     }
@@ -100,8 +99,13 @@ int ExportHistoryCsv(const std::string& historyPath, const std::string& file, FI
         SayFailure(err, "cannot read the history in " + historyPath + ": " + problem);
         return ExitFailed;
     }
-    auto write = [&](FILE* out, std::string& writeProblem) { return WriteAnswersCsv(db, out, writeProblem); };
-    if (!WriteOutput(file, write, problem)) {
+    auto write = [&](FILE* out, std::string& writeProblem) {
+        if (WriteAnswersCsv(db, out, writeProblem))
+            return true;
+        writeProblem = ReadingProblem(db, writeProblem);
+        return false;
+    };
+    if (!WriteOutputFile(file, write, problem)) {
         SayFailure(err, problem);
         return ExitFailed;
     }
@@ -111,11 +115,16 @@ int ExportHistoryCsv(const std::string& historyPath, const std::string& file, FI
 int ForgetHistory(const std::string& historyPath, bool assumeYes, FILE* in, FILE* out, FILE* err)
 {
     struct stat status {};
-    if (lstat(historyPath.c_str(), &status) != 0) {
+    const bool historyThere = lstat(historyPath.c_str(), &status) == 0;
+    const std::vector<std::string> keptAside = CHistoryStore::SetAsideFiles(historyPath);
+    if (!historyThere && keptAside.empty()) {
         std::fprintf(out, "There is no history to forget in %s.\n", historyPath.c_str());
         return ExitDone;
     }
     if (!assumeYes) {
+        if (!keptAside.empty())
+            std::fprintf(out, "%s\n",
+                         FilledIn(Tr("These files kept aside beside it are deleted too: %s."), keptAside).c_str());
         std::fprintf(out, "Delete every answer Sumbee has kept in %s? This cannot be undone. Type yes to delete: ",
                      historyPath.c_str());
         std::fflush(out);
@@ -125,16 +134,27 @@ int ForgetHistory(const std::string& historyPath, bool assumeYes, FILE* in, FILE
             return ExitFailed;
         }
     }
-    CHistoryStore store;
-    if (store.Open(historyPath) != CHistoryStore::OpenResult::Opened) {
-        SayFailure(err, "cannot forget the history in " + historyPath + ": " + store.Problem());
-        return ExitFailed;
+    if (historyThere) {
+        CHistoryStore store;
+        if (store.Open(historyPath) != CHistoryStore::OpenResult::Opened) {
+            SayFailure(err, "cannot forget the history in " + historyPath + ": " + store.Problem());
+            return ExitFailed;
+        }
+        if (!store.Forget()) {
+            SayFailure(err, "cannot forget the history in " + historyPath + ": " + store.Problem());
+            return ExitFailed;
+        }
     }
-    if (!store.Kept().empty())
-        std::fprintf(out, "The file there was not a usable history; it is kept as %s.\n", store.Kept().c_str());
-    if (!store.Forget()) {
-        SayFailure(err, "cannot forget the history in " + historyPath + ": " + store.Problem());
-        return ExitFailed;
+    // Also a file the opening just put aside.
+    const std::string folder = historyPath.substr(0, historyPath.rfind('/') + 1);
+    for (const std::string& name : CHistoryStore::SetAsideFiles(historyPath)) {
+        for (const char* companion : {"", "-wal", "-shm", "-journal", "-tie"}) {
+            const std::string file = folder + name + companion;
+            if (unlink(file.c_str()) != 0 && errno != ENOENT) {
+                SayFailure(err, "cannot delete " + file + ": " + std::strerror(errno));
+                return ExitFailed;
+            }
+        }
     }
     std::fputs("The history is deleted.\n", out);
     return ExitDone;

@@ -6,6 +6,9 @@
 #include <system_error>
 
 #include "app/history/HistorySchema.h"
+#include "app/history/HistoryStore.h"
+#include "app/history/WalTie.h"
+#include "platform/system/Translation.h"
 
 namespace fs = std::filesystem;
 
@@ -46,6 +49,12 @@ bool UpgradeInMemory(CSqliteDb& db, std::string& problem)
 
 }  // namespace
 
+std::string DamagedHistorySentence()
+{
+    return Tr("The history is damaged, so it cannot be read. The next time Sumbee starts, it keeps the damaged file "
+              "aside and begins a new history.");
+}
+
 bool OpenHistoryForReading(const std::string& path, CSqliteDb& db, std::string& problem)
 {
     std::error_code error;
@@ -54,6 +63,13 @@ bool OpenHistoryForReading(const std::string& path, CSqliteDb& db, std::string& 
         return OpenEmpty(db, problem);
     if (status.type() != fs::file_type::regular) {
         problem = status.type() == fs::file_type::symlink ? "it is a link" : "it is not a regular file";
+        return false;
+    }
+    // A log that the store would set aside is not taken in here either.
+    const WalTie::Verdict log = WalTie::Judge(path);
+    if (log == WalTie::Verdict::Foreign || log == WalTie::Verdict::Garbage) {
+        problem = Tr("The history has a log beside it that was not written for it. Start Sumbee once: it keeps that "
+                     "log aside and goes on with the history.");
         return false;
     }
     // Opened for writing where it can be, only so that SQLite may take in a
@@ -90,6 +106,15 @@ bool OpenHistoryForReading(const std::string& path, CSqliteDb& db, std::string& 
         problem = "it was written by a newer Sumbee (history version " + std::to_string(version) + ")";
         return false;
     }
+    // Every page read through, so that a damaged history is told as such
+    // rather than read in part.
+    CSqliteStatement check(db.Handle(), "PRAGMA quick_check");
+    const int checked = check.Step();
+    if (checked != SQLITE_ROW || check.Text(0) != "ok") {
+        problem = checked == SQLITE_ROW || IsHistoryDamage(checked) ? DamagedHistorySentence() : db.Error();
+        return false;
+    }
+    check.Finalize();
     if (version < HistorySchema::CurrentVersion)
         return UpgradeInMemory(db, problem);
     return true;

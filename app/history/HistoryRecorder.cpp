@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/history/HistoryRecorder.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 
@@ -21,6 +22,12 @@ int64_t SteadyMilliseconds()
         .count();
 }
 
+bool SameProblem(const HistoryProblem& a, const HistoryProblem& b)
+{
+    return a.mode == b.mode && a.level == b.level && a.pictures == b.pictures && a.op1 == b.op1 &&
+           a.operatorSign == b.operatorSign && a.op2 == b.op2 && a.op3 == b.op3 && a.expected == b.expected;
+}
+
 }  // namespace
 
 CHistoryRecorder::CHistoryRecorder() : wallClock(SystemWallClock), elapsed(SteadyMilliseconds) {}
@@ -31,14 +38,20 @@ CHistoryRecorder::~CHistoryRecorder()
         opener.join();
 }
 
-bool CHistoryRecorder::Accepting() { return IsRecording() || state == State::Waiting; }
-
+// An event is kept while the history's folder has not arrived (the web) or
+// the file is being opened, checked or upgraded on its own thread, so the
+// child never waits for either; it is written in order once the file is open.
 void CHistoryRecorder::Write(std::function<bool(CHistoryStore&)> write)
 {
-    if (state == State::Recording)
+    const bool awaitingFolder = state == State::Waiting && !(folderReady && folderReady());
+    const bool openingAside = state == State::Opening && opener.joinable() && !openFinished;
+    if (awaitingFolder || openingAside) {
+        if (waiting.size() < MaxWaiting)
+            waiting.push_back(std::move(write));
+        return;
+    }
+    if (IsRecording())
         Check(write(store));
-    else if (state == State::Waiting)
-        waiting.push_back(std::move(write));
 }
 
 void CHistoryRecorder::SetClocks(WallClockFunction wall, ElapsedFunction steady)
@@ -57,8 +70,12 @@ void CHistoryRecorder::Start(const std::string& historyPath, bool inBackground)
 #ifdef __EMSCRIPTEN__
     inBackground = false;  // the browser's program has one thread
 #endif
+    openFinished = false;
     if (inBackground)
-        opener = std::thread([this] { openResult = store.Open(path); });
+        opener = std::thread([this] {
+            openResult = store.Open(path);
+            openFinished = true;
+        });
     else
         Opened(store.Open(path));
 }
@@ -87,6 +104,8 @@ void CHistoryRecorder::StartInMemory()
 // error comes from one thread, in order.
 void CHistoryRecorder::Opened(CHistoryStore::OpenResult result)
 {
+    for (const std::string& note : store.Notes())
+        std::fprintf(stderr, "sumbee: %s\n", note.c_str());
     if (!store.Kept().empty())
         std::fprintf(stderr, "sumbee: the file %s was not a usable history; it is kept as %s\n", path.c_str(),
                      store.Kept().c_str());
@@ -99,10 +118,14 @@ void CHistoryRecorder::Opened(CHistoryStore::OpenResult result)
     }
     state = State::Recording;
     Check(store.BeginSession(sessionStart));
+    // What happened while the folder was awaited or the file opened (checked,
+    // upgraded), in order.
     std::vector<std::function<bool(CHistoryStore&)>> early;
     early.swap(waiting);
-    for (const auto& write : early)
-        Write(write);
+    for (const auto& write : early) {
+        if (state == State::Recording)
+            Check(write(store));
+    }
 }
 
 bool CHistoryRecorder::IsRecording()
@@ -140,20 +163,41 @@ void CHistoryRecorder::Stop()
     waiting.clear();
 }
 
-void CHistoryRecorder::ProblemShown() { shownAt = elapsed(); }
+void CHistoryRecorder::ProblemShown()
+{
+    shownAt = elapsed();
+    lastAnswerWrong = false;
+}
 
 void CHistoryRecorder::Answer(const HistoryProblem& problem, int32_t given, bool right, bool inQuiz, int32_t attempt)
+{
+    HistoryEntry entry;
+    entry.given = given;
+    Answer(problem, entry, right, inQuiz, attempt);
+}
+
+void CHistoryRecorder::Answer(const HistoryProblem& problem, const HistoryEntry& entry, bool right, bool inQuiz,
+                              int32_t attempt)
 {
     const int64_t now = elapsed();
     HistoryAnswer answer;
     answer.problem = problem;
-    answer.given = given;
+    answer.given = entry.given;
+    answer.typed = entry.typed;
+    answer.missingDigits = entry.missingDigits;
     answer.right = right;
     answer.inQuiz = inQuiz;
     answer.milliseconds = now - shownAt;
-    answer.attempt = attempt;
+    // The board counts tries afresh once it has told the answer; the record
+    // counts on at the same problem, so a try after "Wrong three times!" is
+    // never read as right the first time.
+    const bool again = lastAnswerWrong && SameProblem(problem, lastProblem);
+    answer.attempt = again ? std::max(attempt, lastAttempt + 1) : attempt;
+    lastProblem = problem;
+    lastAnswerWrong = !right && !inQuiz;
+    lastAttempt = answer.attempt;
     shownAt = now;
-    if (!Accepting())
+    if (state == State::Off)
         return;
     answer.at = wallClock();
     Write([answer](CHistoryStore& to) { return to.AddAnswer(answer); });
@@ -161,7 +205,7 @@ void CHistoryRecorder::Answer(const HistoryProblem& problem, int32_t given, bool
 
 void CHistoryRecorder::LevelRaised(int32_t mode, int32_t fromLevel, int32_t toLevel)
 {
-    if (!Accepting())
+    if (state == State::Off)
         return;
     const HistoryLevelRaise raise{wallClock(), mode, fromLevel, toLevel};
     Write([raise](CHistoryStore& to) { return to.AddLevelRaise(raise); });
@@ -170,7 +214,7 @@ void CHistoryRecorder::LevelRaised(int32_t mode, int32_t fromLevel, int32_t toLe
 void CHistoryRecorder::QuizStarted(int32_t mode, int32_t level, int32_t items, int32_t minutes)
 {
     shownAt = elapsed();
-    if (!Accepting())
+    if (state == State::Off)
         return;
     const HistoryQuizStart quiz{wallClock(), mode, level, items, minutes};
     Write([quiz](CHistoryStore& to) { return to.StartQuiz(quiz); });
@@ -178,7 +222,7 @@ void CHistoryRecorder::QuizStarted(int32_t mode, int32_t level, int32_t items, i
 
 void CHistoryRecorder::QuizEnded(const HistoryQuizEnd& result)
 {
-    if (!Accepting())
+    if (state == State::Off)
         return;
     Write([result](CHistoryStore& to) { return to.EndQuiz(result); });
 }

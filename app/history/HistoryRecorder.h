@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -16,7 +17,9 @@
 // day and how long the answer took.
 //
 // Nothing here may slow or stop the child: the file is opened on a thread of
-// its own while the first screen is drawn, and a history that cannot be
+// its own while the first screen is drawn (and checked, and upgraded if it is
+// older); events that come before that is done are kept in memory and
+// written, in order, at the first event after it. A history that cannot be
 // opened or written costs one line on standard error and is then left alone
 // for the rest of the run, the trainer going on as before.
 class CHistoryRecorder {
@@ -43,8 +46,11 @@ public:
 
     // A new problem is on the board: its answer time starts now.
     void ProblemShown();
-    // `attempt`: which try at the problem on show this was (1, 2, ...).
+    // `attempt`: which try at the problem on show this was (1, 2, ...), as the
+    // board counts it; the record counts on after the answer was told.
     void Answer(const HistoryProblem& problem, int32_t given, bool right, bool inQuiz, int32_t attempt);
+    // The same, with the answer as the child left it in the slots.
+    void Answer(const HistoryProblem& problem, const HistoryEntry& entry, bool right, bool inQuiz, int32_t attempt);
     // Levels as the child sees them (1 to 6).
     void LevelRaised(int32_t mode, int32_t fromLevel, int32_t toLevel);
     void QuizStarted(int32_t mode, int32_t level, int32_t items, int32_t minutes);
@@ -65,14 +71,18 @@ public:
 private:
     void Opened(CHistoryStore::OpenResult result);
     bool Check(bool written);
-    // Whether an event now is written or kept to be written.
-    bool Accepting();
+    // Writes now, or keeps the write for when the file is open.
     void Write(std::function<bool(CHistoryStore&)> write);
+
+    // Events kept while the folder is awaited or the file opened (checked,
+    // upgraded): a long session's worth, so the child never waits for it.
+    static constexpr size_t MaxWaiting = 10000;
 
     enum class State { Idle, Waiting, Opening, Recording, Off };
     State state = State::Idle;
     std::string path;
     std::thread opener;
+    std::atomic<bool> openFinished{false};
     std::function<bool()> folderReady;
     CHistoryStore::OpenResult openResult = CHistoryStore::OpenResult::Failed;
     CHistoryStore store;
@@ -81,4 +91,7 @@ private:
     ElapsedFunction elapsed;
     int64_t shownAt = 0;
     std::vector<std::function<bool(CHistoryStore&)>> waiting;
+    HistoryProblem lastProblem;
+    bool lastAnswerWrong = false;
+    int32_t lastAttempt = 0;
 };

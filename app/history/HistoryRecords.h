@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 // What the history keeps of each event, as the store writes it. Levels are
 // 1 to 6 as the child sees them; -1 marks a number the problem does not have.
@@ -30,10 +31,25 @@ struct HistoryProblem {
     bool operator==(const HistoryProblem&) const = default;
 };
 
+// An answer as the child left it in the answer slots.
+struct HistoryEntry {
+    int32_t given = 0;           // the value of the digits typed, read alone
+    std::string typed;           // the slots left to right, "_" for one left empty ("9_"); "" when not known
+    int32_t missingDigits = -1;  // slots left empty; -1 when not known
+};
+
+// The entry from what the board holds: `value` is what the typed digits stand
+// for at their places, `slots` the answer's digits (0 on the Count keypad,
+// which appends digits and has no slots), `backward` whether the slots fill
+// from the right.
+HistoryEntry EntryAsLeft(int32_t value, int32_t typedCount, int32_t slots, bool backward);
+
 struct HistoryAnswer {
     HistoryTime at;
     HistoryProblem problem;
     int32_t given = 0;
+    std::string typed;
+    int32_t missingDigits = -1;
     bool right = false;
     int32_t attempt = 1;  // 1 for the first check of this problem, 2 for the second, ...
     int64_t milliseconds = 0;

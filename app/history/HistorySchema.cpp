@@ -143,13 +143,56 @@ INSERT INTO miss_total
   FROM answer WHERE NOT is_right GROUP BY 1, 2, 3, 4, 5, 6, 7, 8;
 )sql";
 
+// Every single-digit fact counts, whatever the size of its result (0 + 0 to
+// 9 + 9, 0 - 0 to 9 - 9 with a >= b): version 2 counted only results below
+// ten. Each answer keeps what the child left in the slots ("9_" for a 9 typed
+// forward for 90) and how many slots were empty; `given` is then the typed
+// digits read alone (9), never the value the empty slots would complete. The trigger is made again with the wider rule and the facts are
+// counted again from the answers.
+constexpr const char* Version3 = R"sql(
+ALTER TABLE answer ADD COLUMN typed TEXT;
+ALTER TABLE answer ADD COLUMN missing_digits INTEGER;
+DROP TRIGGER answer_totals;
+CREATE TRIGGER answer_totals AFTER INSERT ON answer BEGIN
+  INSERT INTO day_total VALUES(
+      date((NEW.at_ms + NEW.offset_min * 60000) / 1000, 'unixepoch'), 1, NEW.is_right, min(NEW.ms, 60000))
+    ON CONFLICT(day) DO UPDATE SET answers = answers + 1, right_count = right_count + excluded.right_count,
+      ms_total = ms_total + excluded.ms_total;
+  INSERT INTO mode_level_total VALUES(NEW.mode, NEW.level, 1, NEW.is_right)
+    ON CONFLICT(mode, level) DO UPDATE SET answers = answers + 1,
+      right_count = right_count + excluded.right_count;
+  INSERT INTO answer_time VALUES(NEW.mode, NEW.level, min(NEW.ms / 100, 1200), 1)
+    ON CONFLICT(mode, level, band) DO UPDATE SET answers = answers + 1;
+  INSERT INTO fact_total
+    SELECT NEW.mode, NEW.operator, NEW.op1, NEW.op2, 1, NEW.is_right, CASE WHEN NEW.is_right THEN NEW.ms ELSE 0 END
+    WHERE NEW.pictures IS NULL AND NEW.op3 IS NULL AND NEW.op1 BETWEEN 0 AND 9 AND NEW.op2 BETWEEN 0 AND 9
+      AND NEW.expected >= 0
+    ON CONFLICT(mode, operator, a, b) DO UPDATE SET answers = answers + 1,
+      right_count = right_count + excluded.right_count, right_ms_total = right_ms_total + excluded.right_ms_total;
+  INSERT INTO miss_total
+    SELECT ifnull(NEW.pictures, -1), ifnull(NEW.op1, -1), ifnull(NEW.operator, 0), ifnull(NEW.op2, -1),
+      ifnull(NEW.op3, -1), NEW.expected, NEW.given, NEW.mode, 1
+    WHERE NOT NEW.is_right
+    ON CONFLICT(pictures, op1, operator, op2, op3, expected, given, mode) DO UPDATE SET misses = misses + 1;
+END;
+)sql";
+
+constexpr const char* Version3Backfill = R"sql(
+DELETE FROM fact_total;
+INSERT INTO fact_total
+  SELECT mode, operator, op1, op2, count(*), sum(is_right), sum(CASE WHEN is_right THEN ms ELSE 0 END) FROM answer
+  WHERE pictures IS NULL AND op3 IS NULL AND op1 BETWEEN 0 AND 9 AND op2 BETWEEN 0 AND 9 AND expected >= 0
+  GROUP BY mode, operator, op1, op2;
+)sql";
+
 struct Step {
     const char* schema;
     const char* backfill;
 };
 
 // Step i brings version i to version i + 1.
-constexpr Step Steps[HistorySchema::CurrentVersion] = {{Version1, nullptr}, {Version2, Version2Backfill}};
+constexpr Step Steps[HistorySchema::CurrentVersion] = {
+    {Version1, nullptr}, {Version2, Version2Backfill}, {Version3, Version3Backfill}};
 
 }  // namespace
 

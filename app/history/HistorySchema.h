@@ -14,11 +14,13 @@
 // Version 2 adds running totals (per day, per mode and level, per time band,
 // per single-digit fact, per missed problem) that triggers keep up to date as
 // answers arrive, so a report over years of answers reads a few hundred rows.
+// Version 3 counts every single-digit fact, also those whose result has two
+// digits, and keeps each answer as the child left it in the slots.
 namespace HistorySchema {
 
 // "SumB": tells our files from other programs' SQLite databases.
 constexpr int32_t ApplicationId = 0x53756D42;
-constexpr int32_t CurrentVersion = 2;
+constexpr int32_t CurrentVersion = 3;
 
 // Brings an empty database (version 0) or an older one of ours up to
 // `target`, one version at a time, each step in its own transaction. False,

@@ -2,30 +2,56 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/history/HistoryStore.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <climits>
 #include <filesystem>
+#include <regex>
 #include <system_error>
 
 #include "app/history/HistorySchema.h"
+#include "app/history/WalTie.h"
 #include "platform/system/File.h"
+#include "platform/system/Translation.h"
 #include "platform/system/WallClock.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// The companions SQLite keeps beside a database; they go with it when it is
-// put aside, and a link in their place is refused like one at the database.
-constexpr const char* Companions[] = {"-wal", "-shm", "-journal"};
+// The companions SQLite keeps beside a database, and the store's tie between
+// the database and its log; they go with it when it is put aside, and a link
+// in their place is refused like one at the database.
+constexpr const char* Companions[] = {"-wal", "-shm", "-journal", "-tie"};
+
+// The log is checkpointed into the database once it holds this many pages,
+// SQLite's own default.
+constexpr int CheckpointFrames = 1000;
 
 // Another copy never writes at the same time (the run lock), but a report
 // may be reading for a moment.
 constexpr int BusyTimeoutMs = 1000;
+// How long forgetting waits, in tries of BusyTimeoutMs, for a report that is
+// reading the pages it would wipe.
+constexpr int ForgetWaitSeconds = 5;
 
 // The browser's file system has no shared memory for a write-ahead log; there
 // the rollback journal keeps each commit whole in memory, and the page writes
 // the folder back to the browser's storage when the program goes idle, never
 // in the middle of a commit. A sync there would wait for the browser's storage
 // from inside SQLite, which the program's waits cannot unwind through.
+// The whole-file check at opening reads every page: on the desktop on the
+// opening thread, while the first screen is drawn. The browser's program has
+// one thread, where it would hold frames back; there damage is found when a
+// write or a report meets it.
+#ifdef __EMSCRIPTEN__
+constexpr bool ChecksWholeFile = false;
+#else
+constexpr bool ChecksWholeFile = true;
+#endif
+
 #ifdef __EMSCRIPTEN__
 #define JournalMode "delete"
 #define SyncMode "OFF"
@@ -34,10 +60,32 @@ constexpr int BusyTimeoutMs = 1000;
 #define SyncMode "NORMAL"
 #endif
 
-bool IsDamage(int code)
+// The whole file read through: every page of every table. Over a million
+// answers quick_check and integrity_check take about the same time (the
+// history has no indexes beyond its tables' own keys), so the quicker one is
+// used. False, with the first fault, when the file is damaged.
+[[maybe_unused]] bool IsWholeFileSound(CSqliteDb& db, std::string& fault)
 {
-    code &= 0xFF;
-    return code == SQLITE_NOTADB || code == SQLITE_CORRUPT;
+    CSqliteStatement check(db.Handle(), "PRAGMA quick_check");
+    const int code = check.Step();
+    if (code == SQLITE_ROW && check.Text(0) == "ok")
+        return true;
+    fault = code == SQLITE_ROW ? check.Text(0) : db.Error();
+    return false;
+}
+
+// Whether the database's header says write-ahead log (bytes 18 and 19 are
+// 2): then no write of it leaves a journal, which only a history just being
+// made, still in rollback mode, may.
+bool IsInLogMode(const std::string& path)
+{
+    unsigned char header[20] = {};
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool read = ::pread(fd, header, sizeof header, 0) == ssize_t(sizeof header);
+    ::close(fd);
+    return read && header[18] == 2 && header[19] == 2;
 }
 
 // Missing, or a regular file that is not a link.
@@ -61,8 +109,8 @@ constexpr const char* InsertSessionSql = "INSERT INTO session(started_ms, offset
 constexpr const char* EndSessionSql = "UPDATE session SET ended_ms = ?1 WHERE id = ?2";
 constexpr const char* InsertAnswerSql =
     "INSERT INTO answer(session_id, quiz_id, at_ms, offset_min, mode, level, pictures, op1, operator, op2, op3, "
-    "expected, given, is_right, try, ms) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, "
-    "?16)";
+    "expected, given, is_right, try, ms, typed, missing_digits) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, "
+    "?12, ?13, ?14, ?15, ?16, ?17, ?18)";
 constexpr const char* InsertQuizSql =
     "INSERT INTO quiz(session_id, started_ms, offset_min, mode, level, items, minutes) "
     "VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7)";
@@ -82,6 +130,28 @@ void BindOptional(CSqliteStatement& statement, int index, int32_t value)
 
 }  // namespace
 
+bool IsHistoryDamage(int code)
+{
+    code &= 0xFF;
+    return code == SQLITE_NOTADB || code == SQLITE_CORRUPT;
+}
+
+std::vector<std::string> CHistoryStore::SetAsideFiles(const std::string& historyPath)
+{
+    const fs::path history(historyPath);
+    const std::string base = history.filename().string();
+    static const std::regex asideName(R"((-wal|-journal)?\.(damaged|not-sumbee|foreign|garbage)-\d{4}-\d{2}-\d{2}(-\d+)?)");
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(history.parent_path(), error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.compare(0, base.size(), base) == 0 && std::regex_match(name.substr(base.size()), asideName))
+            names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 std::string CHistoryStore::AsideName(const std::string& path, const std::string& reason, const std::string& day)
 {
     const std::string base = path + "." + reason + "-" + day;
@@ -97,12 +167,17 @@ CHistoryStore::OpenResult CHistoryStore::Open(const std::string& filePath)
     path = filePath;
     problem.clear();
     kept.clear();
-    for (const std::string& name : {path, path + Companions[0], path + Companions[1], path + Companions[2]}) {
-        if (!IsPlainFileOrMissing(name, problem))
+    notes.clear();
+    damaged = false;
+    if (!IsPlainFileOrMissing(path, problem))
+        return OpenResult::Refused;
+    for (const char* companion : Companions) {
+        if (!IsPlainFileOrMissing(path + companion, problem))
             return OpenResult::Refused;
     }
+    SetAsideStrayCompanions();
     OpenResult result = Prepare(path);
-    if (result == OpenResult::Failed && kept.empty() && !path.empty() && IsDamage(sqlite3_errcode(db.Handle()))) {
+    if (result == OpenResult::Failed && kept.empty() && !path.empty() && damaged) {
         // Damaged beyond what SQLite can read: keep it aside and begin anew.
         db.Close();
         if (!PutAside("damaged"))
@@ -131,9 +206,14 @@ CHistoryStore::OpenResult CHistoryStore::Prepare(const std::string& name)
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW;
     if (db.Open(name, flags) != SQLITE_OK) {
         problem = db.Error();
+        damaged = IsHistoryDamage(sqlite3_errcode(db.Handle()));
         return OpenResult::Failed;
     }
     sqlite3_busy_timeout(db.Handle(), BusyTimeoutMs);
+    if (!path.empty()) {
+        logFrames = INT_MAX;
+        sqlite3_wal_hook(db.Handle(), &CHistoryStore::Committed, this);
+    }
     // Reading the header and the schema is where a damaged file or a stranger
     // shows itself.
     CSqliteStatement identity(db.Handle(),
@@ -141,6 +221,7 @@ CHistoryStore::OpenResult CHistoryStore::Prepare(const std::string& name)
                               "(SELECT user_version FROM pragma_user_version), (SELECT count(*) FROM sqlite_schema)");
     if (identity.Step() != SQLITE_ROW) {
         problem = db.Error();
+        damaged = IsHistoryDamage(sqlite3_errcode(db.Handle()));
         return OpenResult::Failed;
     }
     const int64_t applicationId = identity.Int(0);
@@ -162,6 +243,12 @@ CHistoryStore::OpenResult CHistoryStore::Prepare(const std::string& name)
         problem = "written by a newer Sumbee (history version " + std::to_string(version) + "); left as it is";
         return OpenResult::Newer;
     }
+    std::string fault;
+    if (ChecksWholeFile && !path.empty() && !empty && !IsWholeFileSound(db, fault)) {
+        problem = fault;
+        damaged = true;
+        return OpenResult::Failed;
+    }
     if (!path.empty()) {
         CSqliteStatement journal(db.Handle(), "PRAGMA journal_mode = " JournalMode);
         if (journal.Step() != SQLITE_ROW || journal.Text(0) != JournalMode) {
@@ -169,20 +256,18 @@ CHistoryStore::OpenResult CHistoryStore::Prepare(const std::string& name)
             return OpenResult::Failed;
         }
     }
-    if (db.Exec("PRAGMA synchronous = " SyncMode) != SQLITE_OK || !HistorySchema::Upgrade(db, HistorySchema::CurrentVersion, problem))
+    if (db.Exec("PRAGMA synchronous = " SyncMode) != SQLITE_OK || !HistorySchema::Upgrade(db, HistorySchema::CurrentVersion, problem)) {
+        damaged = IsHistoryDamage(sqlite3_errcode(db.Handle()));
         return (problem = problem.empty() ? db.Error() : problem, OpenResult::Failed);
-    // The last page of every table, where the next rows go: a cheap read that
-    // finds most damage now, rather than at the first answer.
-    if (db.Exec("SELECT max(id) FROM answer; SELECT max(id) FROM session; SELECT max(id) FROM quiz;"
-                "SELECT max(id) FROM level_raise; SELECT * FROM day_total ORDER BY day DESC LIMIT 1;"
-                "SELECT count(*) FROM mode_level_total; SELECT count(*) FROM answer_time;") != SQLITE_OK) {
-        problem = db.Error();
-        return OpenResult::Failed;
     }
     if (!PrepareStatements()) {
         problem = db.Error();
         return OpenResult::Failed;
     }
+#ifndef __EMSCRIPTEN__
+    if (!path.empty())
+        syncer.Start(path, CheckpointFrames, &WalTie::Record, tieLock);
+#endif
     ReportFileWritten();
     return OpenResult::Opened;
 }
@@ -218,6 +303,64 @@ bool CHistoryStore::PutAside(const std::string& reason)
     return true;
 }
 
+// A log or journal that SQLite would take in, or throw away, without a word:
+// a log that is not one, or was written for another database (see WalTie),
+// and a journal, which a history in write-ahead-log mode never leaves.
+void CHistoryStore::SetAsideStrayCompanions()
+{
+    const std::string day = LocalDate(ReadWallClock());
+    // `sentence` names the file, then where it is kept.
+    auto setAside = [&](const std::string& name, const char* reason, const char* sentence) {
+        const std::string target = AsideName(name, reason, day);
+        std::error_code error;
+        fs::rename(name, target, error);
+        if (error)
+            return;
+        std::string note = sentence;
+        for (const std::string* value : {&name, &target}) {
+            const size_t at = note.find("%s");
+            if (at != std::string::npos)
+                note.replace(at, 2, *value);
+        }
+        notes.push_back(note);
+    };
+    std::error_code error;
+    if (IsInLogMode(path) && fs::is_regular_file(fs::symlink_status(path + "-journal")) &&
+        fs::file_size(path + "-journal", error) > 0)
+        setAside(path + "-journal", "garbage", Tr("%s was left by no write of this history; it is kept as %s."));
+    const WalTie::Verdict verdict = WalTie::Judge(path);
+    if (verdict != WalTie::Verdict::Foreign && verdict != WalTie::Verdict::Garbage)
+        return;
+    if (verdict == WalTie::Verdict::Foreign)
+        setAside(path + "-wal", "foreign", Tr("%s is a log written for another history; it is kept as %s."));
+    else
+        setAside(path + "-wal", "garbage", Tr("%s is not a log of a history; it is kept as %s."));
+    // The index of the log; it holds nothing of its own.
+    std::error_code ignored;
+    fs::remove(path + "-shm", ignored);
+}
+
+// After each commit, with the pages now in the log: the log is tied anew
+// when it began again, and checkpointed once it has grown.
+int CHistoryStore::Committed(void* context, sqlite3* handle, const char*, int frames)
+{
+    auto* store = static_cast<CHistoryStore*>(context);
+    if (frames < store->logFrames) {
+        const std::lock_guard<std::mutex> tied(store->tieLock);
+        WalTie::Record(store->path, false);
+    }
+    store->logFrames = frames;
+    if (store->syncer.IsRunning()) {
+        store->syncer.Committed(frames);
+    } else if (frames >= CheckpointFrames) {
+        // No thread to hand it to (the browser's program): checkpoint here.
+        WalTie::Record(store->path, true);
+        sqlite3_wal_checkpoint_v2(handle, "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        WalTie::Record(store->path, false);
+    }
+    return SQLITE_OK;
+}
+
 void CHistoryStore::Close()
 {
     insertSession.Finalize();
@@ -226,7 +369,11 @@ void CHistoryStore::Close()
     insertQuiz.Finalize();
     endQuiz.Finalize();
     insertRaise.Finalize();
+    syncer.Stop();
+    const bool wasOpen = db.IsOpen();
     db.Close();
+    if (wasOpen && !path.empty())
+        WalTie::Release(path);
     sessionId = 0;
     quizId = 0;
 }
@@ -246,7 +393,7 @@ bool CHistoryStore::Finish(CSqliteStatement& statement)
 void CHistoryStore::Fail(int code)
 {
     problem = db.IsOpen() ? db.Error() : std::string(sqlite3_errstr(code));
-    if (!IsDamage(code) || path.empty())
+    if (!IsHistoryDamage(code) || path.empty())
         return;
     Close();
     if (PutAside("damaged"))
@@ -293,6 +440,9 @@ bool CHistoryStore::AddAnswer(const HistoryAnswer& answer)
     BindOptional(s, 11, p.op3);
     s.Bind(12, p.expected).Bind(13, answer.given).Bind(14, answer.right ? 1 : 0).Bind(15, answer.attempt);
     s.Bind(16, answer.milliseconds);
+    if (!answer.typed.empty())
+        s.BindText(17, answer.typed);
+    BindOptional(s, 18, answer.missingDigits);
     return Finish(s);
 }
 
@@ -353,9 +503,24 @@ bool CHistoryStore::Forget()
     }
     sessionId = 0;
     quizId = 0;
-    const bool compacted = db.Exec("VACUUM") == SQLITE_OK && db.Exec("PRAGMA wal_checkpoint(TRUNCATE)") == SQLITE_OK;
-    ReportFileWritten();
-    if (!compacted)
+    if (db.Exec("VACUUM") != SQLITE_OK) {
         problem = db.Error();
-    return compacted;
+        return false;
+    }
+    // The old pages stay in the file until the log is copied into it and
+    // emptied, which waits for a report or export still reading them.
+    int code = SQLITE_BUSY;
+    for (int attempt = 0; attempt < ForgetWaitSeconds && code == SQLITE_BUSY; ++attempt)
+        code = sqlite3_wal_checkpoint_v2(db.Handle(), "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    if (!path.empty()) {
+        const std::lock_guard<std::mutex> tied(tieLock);
+        WalTie::Record(path, false);
+    }
+    ReportFileWritten();
+    if (code == SQLITE_BUSY)
+        problem = Tr("A report or export is still reading the history, so the pages of the deleted answers are still "
+                     "in the file. Run the deletion again once it has finished.");
+    else if (code != SQLITE_OK)
+        problem = db.Error();
+    return code == SQLITE_OK;
 }

@@ -3,9 +3,12 @@
 #pragma once
 
 #include <cstdint>
+#include <mutex>
 #include <string>
+#include <vector>
 
 #include "app/history/HistoryRecords.h"
+#include "app/history/LogSyncer.h"
 #include "app/history/Sqlite.h"
 
 // The history database, opened for writing.
@@ -21,12 +24,21 @@
 // is its own transaction, committed before the call returns, so a crash or a
 // kill of the program loses nothing already recorded, and a power cut may
 // lose the last commits but never leaves a damaged file.
+// SQLite's codes for a file that is damaged or is no database: the only
+// failures that put a history aside.
+bool IsHistoryDamage(int code);
+
 class CHistoryStore {
 public:
     // The file name, in the folder of the settings file.
     static constexpr const char* FileName = "Shistory.sqlite";
 
     enum class OpenResult { Opened, Refused, Newer, Failed };
+
+    CHistoryStore() = default;
+    ~CHistoryStore() { Close(); }
+    CHistoryStore(const CHistoryStore&) = delete;
+    CHistoryStore& operator=(const CHistoryStore&) = delete;
 
     // Opens (and if need be makes) the history at `path`. Anything but
     // Opened leaves the store closed, with the reason in Problem(). Kept()
@@ -39,6 +51,9 @@ public:
     void Close();
     const std::string& Problem() const { return problem; }
     const std::string& Kept() const { return kept; }
+    // Lines to say about companions that were put aside (a log of another
+    // history, a journal that is not one).
+    const std::vector<std::string>& Notes() const { return notes; }
 
     // Each write is one transaction; false, with the reason in Problem(), when
     // it could not be written. A write that finds the file damaged closes the
@@ -54,23 +69,36 @@ public:
     bool Forget();
 
     sqlite3* Handle() const { return db.Handle(); }
+    // The syncs of the log made away from the writing thread.
+    int LogSyncs() const { return syncer.Syncs(); }
 
     // The name a file at `path` is kept under when put aside on `day`
     // ("2026-12-17") for `reason` ("damaged", "not-sumbee"): the first of
     // PATH.REASON-DAY, PATH.REASON-DAY-2, ... that is free.
     static std::string AsideName(const std::string& path, const std::string& reason, const std::string& day);
 
+    // The files put aside beside the history at `path` (damaged, another
+    // program's, a log of another history), by name; each name holds its date.
+    static std::vector<std::string> SetAsideFiles(const std::string& path);
+
 private:
+    static int Committed(void* context, sqlite3* handle, const char* name, int frames);
     OpenResult Prepare(const std::string& path);
+    void SetAsideStrayCompanions();
     bool PutAside(const std::string& reason);
     bool PrepareStatements();
     bool Finish(CSqliteStatement& statement);
     void Fail(int code);
 
     CSqliteDb db;
+    CLogSyncer syncer;
+    std::mutex tieLock;
     std::string path;
     std::string problem;
     std::string kept;
+    std::vector<std::string> notes;
+    bool damaged = false;
+    int logFrames = 0;
     int64_t sessionId = 0;
     int64_t quizId = 0;
     CSqliteStatement insertSession;

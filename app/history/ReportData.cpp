@@ -43,7 +43,15 @@ bool LoadDays(CSqliteDb& db, const HistoryTime& now, ReportData& data, std::stri
             }
         }
     }
-    return code == SQLITE_DONE || Failed(db, error);
+    if (code != SQLITE_DONE)
+        return Failed(db, error);
+    // Answers of days after today (the clock was set later then) have no bar.
+    CSqliteStatement later(db.Handle(), "SELECT ifnull(sum(answers), 0) FROM day_total WHERE day > ?1");
+    later.BindText(1, data.days.back().date);
+    if (later.Step() != SQLITE_ROW)
+        return Failed(db, error);
+    data.futureRecords += later.Int(0);
+    return true;
 }
 
 // Medians by mode and level, and by mode over all its levels.
@@ -92,12 +100,18 @@ bool LoadModeLevels(CSqliteDb& db, const std::map<std::pair<int32_t, int32_t>, i
     return code == SQLITE_DONE || Failed(db, error);
 }
 
-bool LoadRaises(CSqliteDb& db, ReportData& data, std::string& error)
+// Raises dated after the report (the clock was set later then) are left out,
+// and counted, rather than drawn beyond the chart's right edge.
+bool LoadRaises(CSqliteDb& db, const HistoryTime& now, ReportData& data, std::string& error)
 {
     CSqliteStatement query(db.Handle(),
                            "SELECT at_ms, offset_min, mode, from_level, to_level FROM level_raise ORDER BY at_ms, id");
     int code;
     while ((code = query.Step()) == SQLITE_ROW) {
+        if (query.Int(0) > now.utcMs) {
+            ++data.futureRecords;
+            continue;
+        }
         data.raises.push_back({{query.Int(0), int32_t(query.Int(1))}, int32_t(query.Int(2)), int32_t(query.Int(3)),
                                int32_t(query.Int(4))});
     }
@@ -248,7 +262,7 @@ bool LoadReportData(CSqliteDb& db, const HistoryTime& now, ReportData& data, std
     if (db.Exec("BEGIN") != SQLITE_OK)
         return Failed(db, error);
     const bool read = LoadDays(db, now, data, error) && LoadTimes(db, medians, modeMedians, error) &&
-                      LoadModeLevels(db, medians, data, error) && LoadRaises(db, data, error) &&
+                      LoadModeLevels(db, medians, data, error) && LoadRaises(db, now, data, error) &&
                       LoadFacts(db, modeMedians, data, error) && LoadMissed(db, data, error) &&
                       LoadQuizzes(db, data, error);
     db.Exec("COMMIT");

@@ -82,6 +82,8 @@ struct ReportData {
     std::vector<ReportMiss> missed;   // up to MissedCount, most missed first
     std::vector<ReportQuiz> quizzes;  // up to QuizCount, newest first
     int64_t quizTotal = 0;
+    std::vector<std::string> setAside;  // files of the history put aside, by name
+    int64_t futureRecords = 0;          // answers and raises dated after the report, left out of the charts
 };
 
 // Fills `data` from the history in `db` as of `now`. False, with SQLite's

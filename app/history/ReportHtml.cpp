@@ -464,6 +464,12 @@ std::string RenderReportHtml(const ReportData& data)
            "<title>Sumbee: " + Escape(Text(T::PageTitle)) + "</title>\n<style>" + Style + "</style>\n</head>\n<body>\n<main>\n";
     out += "<h1>" + Escape(Text(T::PageTitle)) + "</h1>\n";
     Paragraph(out, Text(T::MadeOn, {LongDate(data.madeAt)}), "made");
+    if (!data.setAside.empty()) {
+        std::string names;
+        for (const std::string& name : data.setAside)
+            names += (names.empty() ? "" : ", ") + name;
+        Paragraph(out, Text(T::SetAside, {names}), "note");
+    }
     if (data.answers == 0) {
         Paragraph(out, Text(T::EmptyState), "empty");
     } else {
@@ -471,6 +477,10 @@ std::string RenderReportHtml(const ReportData& data)
             data.answers != 1 ? Text(T::Overview, static_cast<unsigned long>(data.answers), {Number(data.answers), Number(data.right)})
                               : Text(data.right == 1 ? T::OverviewOneRight : T::OverviewOneWrong);
         Paragraph(out, overview, "overview");
+        if (data.futureRecords > 0) {
+            const auto count = static_cast<unsigned long>(data.futureRecords);
+            Paragraph(out, Text(T::FutureRecords, count, {Number(data.futureRecords)}), "note");
+        }
         out += "<section>\n";
         DaysSection(out, data);
         out += "</section>\n<section>\n";

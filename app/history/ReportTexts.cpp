@@ -103,6 +103,11 @@ constexpr Entry Entries[] = {
     {ReportText::Month12, NC_("parents' report", "Dec")},
     {ReportText::Privacy, NC_("parents' report", "Sumbee made this page on this device. Nothing in it, and nothing your child answered, has been sent "
      "anywhere.")},
+    {ReportText::SetAside, NC_("parents' report", "Some files of the history could not be used and were kept aside, "
+     "with the day they were set aside in their names: {1}. Their answers are not in this report.")},
+    {ReportText::FutureRecords, NP_("{1} record is dated after this report was made, as if the clock had been set "
+     "differently then; the charts leave it out.", "{1} records are dated after this report was made, as if the clock "
+     "had been set differently then; the charts leave them out.")},
 };
 
 constexpr size_t TextCount = static_cast<size_t>(ReportText::Count_);

@@ -85,6 +85,8 @@ enum class ReportText {
     Month11,
     Month12,
     Privacy,
+    SetAside,
+    FutureRecords,
     Count_  // the number of texts
 };
 

@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/history/HistorySchema.h"
 #include "tests/app/history/HistoryTestSupport.h"
 
 using namespace history_test;
@@ -204,4 +205,64 @@ TEST(HistoryRecorderTest, KilledAtRandomMomentsLosesAtMostTheAnswerBeingWritten)
         total = answers;
     }
     EXPECT_GT(total, Rounds) << "the kills came before any answer was written";
+}
+
+// After "Wrong three times!" the board counts tries afresh at the same
+// problem; the record counts on, so no later try reads as the first.
+TEST(HistoryRecorderTest, TriesCountOnAfterTheAnswerWasTold)
+{
+    CHistoryRecorder recorder;
+    recorder.StartInMemory();
+    ASSERT_TRUE(recorder.IsRecording());
+    const HistoryProblem p = Sum(8, HistoryOperatorPlus, 5);
+    const HistoryProblem q = Sum(2, HistoryOperatorPlus, 2);
+    for (int32_t attempt = 1; attempt <= 3; ++attempt)
+        recorder.Answer(p, 12, false, false, attempt);
+    recorder.Answer(p, 14, false, false, 1);  // the answer was told: the board starts at 1 again
+    recorder.Answer(p, 13, true, false, 2);
+    recorder.Answer(q, 4, true, false, 1);
+    recorder.Answer(q, 5, false, false, 1);  // a new problem after a right answer starts at 1
+    CSqliteStatement tries(recorder.Store()->Handle(), "SELECT group_concat(try, ' ') FROM answer ORDER BY id");
+    ASSERT_EQ(tries.Step(), SQLITE_ROW);
+    EXPECT_EQ(tries.Text(0), "1 2 3 4 5 1 1");
+}
+
+// An older history of many answers is upgraded on the opening thread; what
+// the child does meanwhile is kept and written in order, with its own times,
+// once the upgrade is done, and the totals count it.
+TEST(HistoryRecorderTest, EventsDuringAnUpgradeAreKeptInOrder)
+{
+    TempFolder folder;
+    const std::string path = folder.File(CHistoryStore::FileName);
+    {
+        CSqliteDb db;
+        ASSERT_EQ(db.Open(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE), SQLITE_OK);
+        std::string error;
+        ASSERT_TRUE(HistorySchema::Upgrade(db, 1, error)) << error;
+        ASSERT_EQ(db.Exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100000) "
+                          "INSERT INTO answer(at_ms, offset_min, mode, level, op1, operator, op2, expected, given, "
+                          "is_right, try, ms) SELECT 1797000000000 + i * 1000, 0, 1, 1, i % 10, 1, 3, i % 10 + 3, "
+                          "i % 10 + 3, 1, 1, 1500 FROM n"),
+                  SQLITE_OK);
+    }
+    int64_t now = 0;
+    int64_t wall = Noon;
+    CHistoryRecorder recorder;
+    recorder.SetClocks([&wall] { return HistoryTime{wall, 0}; }, [&now] { return now; });
+    recorder.Start(path, true);
+    for (int32_t i = 0; i < 4; ++i) {
+        now += 700;
+        wall += 700;
+        recorder.Answer(Sum(i, HistoryOperatorPlus, 5), i + 5, true, false, 1);
+    }
+    recorder.LevelRaised(1, 1, 2);
+    recorder.Stop();
+    EXPECT_EQ(CountOf(path, "PRAGMA user_version"), HistorySchema::CurrentVersion);
+    EXPECT_EQ(CountOf(path, "SELECT count(*) FROM answer"), 100004);
+    EXPECT_EQ(CountOf(path, "SELECT sum(answers) FROM mode_level_total"), 100004);
+    EXPECT_EQ(CountOf(path, "SELECT group_concat(op1, '') FROM (SELECT op1 FROM answer WHERE id > 100000 ORDER BY id)"),
+              123);
+    EXPECT_EQ(CountOf(path, "SELECT sum(ms) FROM answer WHERE id > 100000"), 4 * 700);
+    EXPECT_EQ(CountOf(path, "SELECT max(at_ms) FROM answer"), Noon + 4 * 700);
+    EXPECT_EQ(CountOf(path, "SELECT count(*) FROM level_raise"), 1);
 }

@@ -8,6 +8,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 #include <csignal>
 
 #include "app/history/HistorySchema.h"
@@ -163,6 +165,7 @@ TEST(HistoryStoreTest, AnOlderHistoryIsUpgradedWithItsTotals)
         Answered(Sum(3, HistoryOperatorPlus, 4), 7, 1500, At(-2)),
         Answered(Sum(3, HistoryOperatorPlus, 4), 8, 3500, At(-2)),
         Answered(Sum(9, HistoryOperatorMinus, 5, 2, 1), 4, 900, At(-1)),
+        Answered(Sum(6, HistoryOperatorPlus, 5), 11, 1200, At(-1)),
         Answered(Sum(40, HistoryOperatorPlus, 17, 1, 2), 57, 4200, At(0)),
         Answered(Sum(40, HistoryOperatorPlus, 17, 1, 2), 50, 200000, At(0)),
     };
@@ -199,6 +202,7 @@ TEST(HistoryStoreTest, AnOlderHistoryIsUpgradedWithItsTotals)
     upgraded.Close();
     fresh.Close();
     EXPECT_EQ(CountOf(older, "PRAGMA user_version"), HistorySchema::CurrentVersion);
+    EXPECT_EQ(CountOf(older, "SELECT answers FROM fact_total WHERE operator = 1 AND a = 6 AND b = 5"), 1);
     const char* totals[] = {
         "SELECT group_concat(day || ':' || answers || ':' || right_count || ':' || ms_total) FROM day_total",
         "SELECT group_concat(mode || ':' || level || ':' || answers || ':' || right_count) FROM mode_level_total",
@@ -281,4 +285,21 @@ TEST(HistoryStoreTest, ForgettingLeavesAnEmptyHistoryThatGoesOn)
         EXPECT_EQ(count.Int(0), 0) << table;
     }
     EXPECT_TRUE(store.AddAnswer(Answered(Sum(1, HistoryOperatorPlus, 2), 3)));
+}
+
+// The log is synced away from the writing thread, at least once a second
+// while answers arrive and at most about once a second.
+TEST(HistoryStoreTest, TheLogIsSyncedOnceASecondWhileAnswersArrive)
+{
+    TempFolder folder;
+    CHistoryStore store;
+    ASSERT_EQ(store.Open(folder.File(CHistoryStore::FileName)), CHistoryStore::OpenResult::Opened);
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; std::chrono::steady_clock::now() - start < std::chrono::milliseconds(2500); ++i) {
+        ASSERT_TRUE(store.AddAnswer(Answered(Sum(i % 10, HistoryOperatorPlus, 2), 3)));
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));  // the last second's sync
+    EXPECT_GE(store.LogSyncs(), 3);
+    EXPECT_LE(store.LogSyncs(), 5);
 }

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <sstream>
 
 #include "app/history/CsvExport.h"
@@ -93,7 +94,7 @@ TEST_F(ReportFixture, FactMapSortsEachFactByHowItGoes)
     Add(Sum(6, plus, 3), 9, 1000);
     Add(Sum(6, plus, 3), 8, 1000);  // one in two wrong
     Add(Sum(9, HistoryOperatorMinus, 4, 2), 5, 1000);
-    Add(Sum(5, plus, 7), 12, 500);                        // answer of two digits: not a fact
+    Add(Sum(6, plus, 5), 11, 500);                        // a fact whose answer has two digits
     Add(Sum(30, plus, 40, 1, 2), 70, 500);                // two-digit operands: not a fact
     HistoryProblem three = Sum(1, plus, 2);
     three.op3 = 3;
@@ -104,19 +105,21 @@ TEST_F(ReportFixture, FactMapSortsEachFactByHowItGoes)
     EXPECT_EQ(data.plus[3][4].standing, FactStanding::RightButSlow);
     EXPECT_EQ(data.plus[6][3].standing, FactStanding::OftenWrong);
     EXPECT_EQ(data.minus[9][4].standing, FactStanding::RightAndQuick);
-    EXPECT_EQ(data.plus[5][7].standing, FactStanding::NotSeen);
+    EXPECT_EQ(data.plus[6][5].standing, FactStanding::RightAndQuick);
+    EXPECT_EQ(data.plus[5][6].standing, FactStanding::NotSeen);
     int seen = 0;
     for (const FactGrid* grid : {&data.plus, &data.minus})
         for (const auto& row : *grid)
             for (const ReportFact& fact : row)
                 seen += fact.answers > 0 ? 1 : 0;
-    EXPECT_EQ(seen, 4);
+    EXPECT_EQ(seen, 5);
 
     const std::string html = RenderReportHtml(data);
     // The same standings in words beside the colours.
     EXPECT_NE(html.find("<td>Often wrong</td><td>6\u00a0+\u00a03</td>"), std::string::npos);
     EXPECT_NE(html.find("<td>Right but slow</td><td>3\u00a0+\u00a04</td>"), std::string::npos);
-    EXPECT_NE(html.find("<td>Right and quick</td><td>1\u00a0+\u00a02, 9\u00a0−\u00a04</td>"), std::string::npos);
+    EXPECT_NE(html.find("<td>Right and quick</td><td>1\u00a0+\u00a02, 6\u00a0+\u00a05, 9\u00a0−\u00a04</td>"),
+              std::string::npos);
 }
 
 TEST_F(ReportFixture, MostMissedAreRankedWithTheAnswersGiven)
@@ -183,6 +186,33 @@ TEST_F(ReportFixture, QuizzesAndLevelsAreListedAsTheyEnded)
               std::string::npos);
     EXPECT_NE(html.find("left before the end"), std::string::npos);
     EXPECT_NE(html.find("15 Dec 2026: Count reached level 2"), std::string::npos);
+}
+
+// A clock turned back: what was recorded at the later time lies in the
+// report's future. It is left out of the charts, which stay within their
+// bounds, and the report says how much was left out.
+TEST_F(ReportFixture, RecordsFromTheFutureAreLeftOutAndCounted)
+{
+    ASSERT_TRUE(store.AddLevelRaise({At(-2), 1, 1, 2}));
+    ASSERT_TRUE(store.AddLevelRaise({At(3), 1, 2, 3}));
+    Add(Sum(1, HistoryOperatorPlus, 1), 2, 1000, At(0));
+    Add(Sum(1, HistoryOperatorPlus, 2), 3, 1000, At(2));
+    Add(Sum(1, HistoryOperatorPlus, 3), 4, 1000, At(2));
+    const ReportData data = Load();
+    ASSERT_EQ(data.raises.size(), 1u);
+    EXPECT_EQ(data.futureRecords, 3);
+    const std::string html = RenderReportHtml(data);
+    EXPECT_NE(html.find("3 records are dated after this report was made"), std::string::npos);
+    // Every point of the level chart lies within its 292-wide picture.
+    const std::regex circle("cx=\"(-?\\d+)\"");
+    for (auto match = std::sregex_iterator(html.begin(), html.end(), circle); match != std::sregex_iterator(); ++match)
+        EXPECT_LE(std::stoi((*match)[1]), 292);
+    const std::regex points("points=\"([^\"]*)\"");
+    for (auto match = std::sregex_iterator(html.begin(), html.end(), points); match != std::sregex_iterator(); ++match) {
+        std::istringstream list((*match)[1].str());
+        for (std::string point; list >> point;)
+            EXPECT_LE(std::stoi(point.substr(0, point.find(','))), 292) << point;
+    }
 }
 
 // The report speaks the program's language: headings, counted sentences in

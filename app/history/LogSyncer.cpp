@@ -1,0 +1,89 @@
+// SPDX-FileCopyrightText: 2026 The Sumbee developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/history/LogSyncer.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <chrono>
+
+#include "app/history/Sqlite.h"
+
+namespace {
+
+// A checkpoint waits this long for the loop's commit of the moment.
+constexpr int BusyTimeoutMs = 1000;
+
+}  // namespace
+
+void CLogSyncer::Start(const std::string& databasePath, int frameLimit, TieFunction tieFunction, std::mutex& tieMutex)
+{
+    Stop();
+    path = databasePath;
+    checkpointFrames = frameLimit;
+    tie = tieFunction;
+    tieLock = &tieMutex;
+    pending = false;
+    stopping = false;
+    syncs = 0;
+    thread = std::thread([this] { Run(); });
+}
+
+void CLogSyncer::Committed(int logFrames)
+{
+    {
+        const std::lock_guard<std::mutex> guard(lock);
+        frames = logFrames;
+        pending = true;
+    }
+    wake.notify_one();
+}
+
+void CLogSyncer::Stop()
+{
+    if (!thread.joinable())
+        return;
+    {
+        const std::lock_guard<std::mutex> guard(lock);
+        stopping = true;
+    }
+    wake.notify_one();
+    thread.join();
+}
+
+void CLogSyncer::SyncLog()
+{
+    const int fd = open((path + "-wal").c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    fdatasync(fd);
+    close(fd);
+}
+
+void CLogSyncer::Run()
+{
+    CSqliteDb db;
+    if (db.Open(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW) == SQLITE_OK)
+        sqlite3_busy_timeout(db.Handle(), BusyTimeoutMs);
+    std::unique_lock<std::mutex> guard(lock);
+    for (;;) {
+        wake.wait(guard, [this] { return pending || stopping; });
+        if (!pending)
+            return;
+        pending = false;
+        const bool checkpoint = frames >= checkpointFrames;
+        guard.unlock();
+        if (checkpoint && db.IsOpen()) {
+            const std::lock_guard<std::mutex> tied(*tieLock);
+            tie(path, true);
+            sqlite3_wal_checkpoint_v2(db.Handle(), "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+            tie(path, false);
+        } else {
+            SyncLog();
+        }
+        ++syncs;
+        guard.lock();
+        // At most one sync a second: the commits of that second wait for the next.
+        wake.wait_for(guard, std::chrono::seconds(1), [this] { return stopping; });
+    }
+}

@@ -1,0 +1,192 @@
+// SPDX-FileCopyrightText: 2026 The Sumbee developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "app/history/HistoryCommands.h"
+#include "app/history/HistoryStore.h"
+#include "platform/system/WallClock.h"
+#include "tests/app/history/HistoryTestSupport.h"
+#include "tests/support/FullDisk.h"
+
+using namespace history_test;
+
+namespace {
+
+std::string Today() { return LocalDate(ReadWallClock()); }
+
+// Records `count` answers of practice `mode` and closes the history.
+void Record(const std::string& path, int count, int32_t mode = 1)
+{
+    CHistoryStore store;
+    ASSERT_EQ(store.Open(path), CHistoryStore::OpenResult::Opened) << store.Problem();
+    for (int i = 0; i < count; ++i)
+        ASSERT_TRUE(store.AddAnswer(Answered(Sum(i % 10, HistoryOperatorPlus, 3, mode), 5)));
+}
+
+// Records `count` answers and ends the process as a kill would, leaving the
+// log and the tie as they were.
+void RecordAndDie(const std::string& path, int count, int32_t mode = 1)
+{
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        CHistoryStore store;
+        if (store.Open(path) != CHistoryStore::OpenResult::Opened)
+            ::_exit(2);
+        for (int i = 0; i < count; ++i)
+            if (!store.AddAnswer(Answered(Sum(i % 10, HistoryOperatorPlus, 3, mode), 5)))
+                ::_exit(3);
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_GT(fs::file_size(path + "-wal"), 0u);
+}
+
+// What --report and --export-csv say, and their exit codes.
+struct TaskOutcome {
+    int reportExit;
+    int exportExit;
+    std::string said;
+};
+
+TaskOutcome RunReadingTasks(const TempFolder& folder, const std::string& path)
+{
+    testing::internal::CaptureStderr();
+    TaskOutcome outcome{};
+    outcome.reportExit = WriteHistoryReport(path, folder.File("report.html"), At(0), stderr);
+    outcome.exportExit = ExportHistoryCsv(path, folder.File("answers.csv"), stderr);
+    outcome.said = testing::internal::GetCapturedStderr();
+    return outcome;
+}
+
+}  // namespace
+
+// A page in the middle of the file overwritten: the last page of every table
+// still reads, so only a check of the whole file finds it. The report and the
+// export refuse it in a sentence; the store keeps it aside and begins anew;
+// the next report names the file kept aside.
+TEST(HistoryDamageTest, DamageInAMiddlePageIsNoticed)
+{
+    TempFolder folder;
+    const std::string path = folder.File(CHistoryStore::FileName);
+    Record(path, 3000);
+    std::string bytes = ReadBytes(path);
+    const size_t pageSize = 4096;
+    const size_t pages = bytes.size() / pageSize;
+    ASSERT_GT(pages, 20u);
+    for (size_t i = 0; i < pageSize; ++i)
+        bytes[pages / 2 * pageSize + i] = char(i * 13 + 5);
+    WriteBytes(path, bytes);
+
+    const TaskOutcome outcome = RunReadingTasks(folder, path);
+    EXPECT_NE(outcome.reportExit, 0);
+    EXPECT_NE(outcome.exportExit, 0);
+    EXPECT_EQ(std::count(outcome.said.begin(), outcome.said.end(), '\n'), 2) << outcome.said;
+    EXPECT_NE(outcome.said.find("The history is damaged"), std::string::npos) << outcome.said;
+    EXPECT_FALSE(fs::exists(folder.File("report.html")));
+
+    CHistoryStore store;
+    ASSERT_EQ(store.Open(path), CHistoryStore::OpenResult::Opened) << store.Problem();
+    const std::string kept = path + ".damaged-" + Today();
+    EXPECT_EQ(store.Kept(), kept);
+    EXPECT_EQ(ReadBytes(kept), bytes);
+    EXPECT_TRUE(store.AddAnswer(Answered(Sum(2, HistoryOperatorPlus, 3), 5)));
+    store.Close();
+
+    std::string html;
+    std::string problem;
+    ASSERT_TRUE(RenderHistoryReport(path, At(0), html, problem)) << problem;
+    EXPECT_NE(html.find(CHistoryStore::FileName + std::string(".damaged-") + Today()), std::string::npos);
+}
+
+// A log left by a killed run, then a log that is not this history's beside
+// an older copy of the file: the log is kept aside, never taken in, and the
+// history goes on from the copy.
+TEST(HistoryDamageTest, ALogOfAnotherHistoryIsKeptAsideNotTakenIn)
+{
+    struct Case {
+        const char* name;
+        bool otherHistorysLog;
+    };
+    for (const Case c : {Case{"its own later log beside an older backup", false},
+                         Case{"another history's log beside an older backup", true}}) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        const std::string path = folder.File(CHistoryStore::FileName);
+        Record(path, 20);
+        const std::string backup = ReadBytes(path);
+        RecordAndDie(path, 40);
+        if (c.otherHistorysLog) {
+            const std::string other = folder.File("other.sqlite");
+            RecordAndDie(other, 60, 2);
+            fs::copy_file(other + "-wal", path + "-wal", fs::copy_options::overwrite_existing);
+        }
+        fs::remove(path);
+        WriteBytes(path, backup);
+        const std::string log = ReadBytes(path + "-wal");
+
+        const TaskOutcome outcome = RunReadingTasks(folder, path);
+        EXPECT_NE(outcome.reportExit, 0);
+        EXPECT_NE(outcome.exportExit, 0);
+        EXPECT_NE(outcome.said.find("log beside it that was not written for it"), std::string::npos) << outcome.said;
+
+        CHistoryStore store;
+        ASSERT_EQ(store.Open(path), CHistoryStore::OpenResult::Opened) << store.Problem();
+        const std::string kept = path + "-wal.foreign-" + Today();
+        ASSERT_EQ(store.Notes().size(), 1u);
+        EXPECT_NE(store.Notes()[0].find(kept), std::string::npos) << store.Notes()[0];
+        EXPECT_EQ(ReadBytes(kept), log);
+        store.Close();
+        EXPECT_EQ(IntegrityOf(path), "ok");
+        EXPECT_EQ(CountOf(path, "SELECT count(*) FROM answer"), 20);
+        EXPECT_EQ(CountOf(path, "SELECT count(*) FROM answer WHERE mode = 2"), 0);
+        EXPECT_EQ(CountOf(path, "SELECT sum(answers) FROM mode_level_total"), 20);
+    }
+}
+
+// A log or journal that is no such thing is kept aside with one line, and the
+// history itself goes on untouched.
+TEST(HistoryDamageTest, GarbageCompanionsAreKeptAsideWithALine)
+{
+    for (const char* companion : {"-wal", "-journal"}) {
+        SCOPED_TRACE(companion);
+        TempFolder folder;
+        const std::string path = folder.File(CHistoryStore::FileName);
+        Record(path, 30);
+        WriteBytes(path + companion, std::string(5000, 'x'));
+        CHistoryStore store;
+        ASSERT_EQ(store.Open(path), CHistoryStore::OpenResult::Opened) << store.Problem();
+        ASSERT_EQ(store.Notes().size(), 1u);
+        const std::string kept = path + companion + ".garbage-" + Today();
+        EXPECT_NE(store.Notes()[0].find(kept), std::string::npos) << store.Notes()[0];
+        EXPECT_EQ(ReadBytes(kept), std::string(5000, 'x'));
+        EXPECT_TRUE(store.Kept().empty());
+        store.Close();
+        EXPECT_EQ(CountOf(path, "SELECT count(*) FROM answer"), 30);
+    }
+}
+
+// A full disk fails the writes; it is no damage, so nothing is set aside and
+// the history stays as it was.
+TEST(HistoryDamageTest, AFullDiskNeverSetsTheHistoryAside)
+{
+    TempFolder folder;
+    const std::string path = folder.File(CHistoryStore::FileName);
+    Record(path, 30);
+    RecordAndDie(path, 5);
+    EXPECT_TRUE(OnAFullDisk([&] {
+        CHistoryStore store;
+        if (store.Open(path) == CHistoryStore::OpenResult::Opened) {
+            for (int i = 0; i < 200 && store.AddAnswer(Answered(Sum(1, HistoryOperatorPlus, 1), 2)); ++i) {
+            }
+        }
+        return store.Kept().empty() && store.Notes().empty() && CHistoryStore::SetAsideFiles(path).empty();
+    }));
+    EXPECT_TRUE(CHistoryStore::SetAsideFiles(path).empty());
+    EXPECT_EQ(IntegrityOf(path), "ok");
+    EXPECT_GE(CountOf(path, "SELECT count(*) FROM answer"), 35);
+}
