@@ -42,10 +42,9 @@ SUMBEE_LATE_INTERNAL(deflate_slow);
 // The page runs the report and the export through the application's tasks,
 // and screenshots come only from the script interpreter (its members and the
 // callbacks it makes of its lambdas), after the second file is in place.
-SUMBEE_LATE_CALLER(CTrainerApp::ReportTask);
-SUMBEE_LATE_CALLER(CTrainerApp::ExportCsvTask);
-// The host calls the tasks through the callbacks the application registers,
-// into which the optimiser may inline them: the application's members and
-// callbacks count as callers too.
+// The host calls them through the callbacks the application registers for
+// its tasks (CTrainerApp::ReportTask, CTrainerApp::ExportCsvTask), into which
+// the link's optimiser inlines the tasks: the application's members and
+// callbacks are the callers.
 SUMBEE_LATE_CLASS(CTrainerApp);
 SUMBEE_LATE_CLASS(CScriptInterpreter);

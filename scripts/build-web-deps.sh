@@ -118,14 +118,14 @@ SQLITE_OPTIONS="-Oz -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_
   -DSQLITE_OMIT_DECLTYPE -DSQLITE_OMIT_INTROSPECTION_PRAGMAS -DSQLITE_OMIT_SCHEMA_PRAGMAS
   -DSQLITE_OMIT_CASE_SENSITIVE_LIKE_PRAGMA -DSQLITE_OMIT_XFER_OPT -DSQLITE_OMIT_LOCALTIME"
 # Nor the statements it never runs (window functions, common table
-# expressions, views, ALTER TABLE, ANALYZE, EXPLAIN, REINDEX, generated
-# columns, AUTOINCREMENT). These take SQL's grammar and keywords out too, so
+# expressions, views, ANALYZE, EXPLAIN, REINDEX, generated columns,
+# AUTOINCREMENT); ALTER TABLE stays, since upgrading a history adds columns. These take SQL's grammar and keywords out too, so
 # the amalgamation is made with them; the history's file keeps its format,
 # and a statement that uses one is refused rather than misread.
 # (ATTACH stays, which VACUUM uses, and so do virtual tables, which the
 # pragmas read as tables are.)
 SQLITE_GRAMMAR_OPTIONS="-DSQLITE_OMIT_WINDOWFUNC -DSQLITE_OMIT_CTE -DSQLITE_OMIT_VIEW
-  -DSQLITE_OMIT_ALTERTABLE -DSQLITE_OMIT_ANALYZE -DSQLITE_OMIT_EXPLAIN
+  -DSQLITE_OMIT_ANALYZE -DSQLITE_OMIT_EXPLAIN
   -DSQLITE_OMIT_REINDEX -DSQLITE_OMIT_GENERATED_COLUMNS -DSQLITE_OMIT_AUTOINCREMENT"
 SQLITE_GRAMMAR_OPTIONS=$(echo $SQLITE_GRAMMAR_OPTIONS)
 SQLITE_OPTIONS="$SQLITE_OPTIONS $SQLITE_GRAMMAR_OPTIONS"

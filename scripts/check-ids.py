@@ -60,7 +60,8 @@ def offending_lines(root, ids):
     for folder in SCANNED:
         for source in sorted((root / folder).rglob('*')):
             name = source.relative_to(root).as_posix()
-            if source.suffix not in SUFFIXES or name == HEADER or name.startswith(SKIPPED):
+            if (source.suffix not in SUFFIXES or name == HEADER or name.startswith(SKIPPED)
+                    or 'node_modules' in source.parts):
                 continue
             for number, line in enumerate(source.read_text(encoding='utf-8').splitlines(), 1):
                 for match in NUMBER.finditer(line):

@@ -187,9 +187,14 @@ def reached(starts, callees, barrier=frozenset()):
 
 def named(name, functions=(), classes=()):
     """Whether a function of the symbol map is one of `functions` (a C name as
-    it stands, a C++ one followed by its parameters) or a member of one of
-    `classes`, or a callback made of a lambda in one of its members."""
-    if any(name == function or name.startswith(function + "(") for function in functions):
+    it stands, a C++ one followed by its parameters) or a callback made of a
+    lambda in one of them, or a member of one of `classes`, or a callback made
+    of a lambda in one of its members. The lambdas count because the link's
+    optimiser inlines a function that has one caller: what is left of it under
+    its own name may then be only the callbacks it made."""
+    lambdas = "std::__2::__function::__func<"
+    if any(name == function or name.startswith(function + "(") or name.startswith(lambdas + function + "(")
+           for function in functions):
         return True
     return any(name.startswith(prefix + "::") for prefix in classes) or any(
         name.startswith("std::__2::__function::__func<" + prefix + "::") for prefix in classes)

@@ -62,6 +62,15 @@ class LateFunctions(unittest.TestCase):
         through_other = late([(0, 4), (4, 3)], names, [0], roots=("Png",), callers=(), classes=("CScript",))
         self.assertEqual((through_member, through_lambda, through_other), (["Png(x)"], ["Png(x)"], []))
 
+    def test_a_function_inlined_into_its_caller_is_found_by_the_callbacks_it_made(self):
+        # Export was inlined into the task's callback; its own callback (in the
+        # table, called through its slot) and what it reaches move.
+        names = ["main", "std::__2::__function::__func<CApp::CApp()::$_1, int>::operator()()",
+                 "std::__2::__function::__func<Export(x)::$_0, bool>::operator()()", "WriteCsv", "Exported(y)"]
+        calls = [(0, 1), (2, 3)]
+        self.assertEqual(late(calls, names, [0, 1, 2], roots=("Export",), callers=(), classes=("CApp",)),
+                         ["WriteCsv", "std::__2::__function::__func<Export(x)::$_0, bool>::operator()()"])
+
     def test_a_name_is_a_whole_c_name_or_a_cpp_name_before_its_parameters(self):
         names = ["main", "RunTask()", "Report(x)", "ReportAll(y)", "deflate", "deflateEnd"]
         calls = [(0, 1), (1, 2), (1, 3), (1, 4), (1, 5)]

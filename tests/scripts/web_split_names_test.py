@@ -35,11 +35,11 @@ class WebSplitNames(unittest.TestCase):
         self.assertEqual(result.returncode, 0, result.stderr)
         with open(NAMES, encoding="utf-8") as source:
             kinds = re.findall(r"^SUMBEE_LATE_(FUNCTION|CALLER|CLASS)\(\w", source.read(), re.MULTILINE)
-        self.assertEqual(sorted(set(kinds)), ["CALLER", "CLASS", "FUNCTION"])
+        self.assertEqual(sorted(set(kinds)), ["CLASS", "FUNCTION"])
 
     def test_a_renamed_function_stops_the_compile(self):
         renames = [("app/history/HistoryCommands.h", "WriteHistoryReport"),
-                   ("app/TrainerApp.h", "ExportCsvTask"),
+                   ("app/TrainerApp.h", "CTrainerApp"),
                    ("platform/automation/ScriptInterpreter.h", "CScriptInterpreter")]
         for header, name in renames:
             with self.subTest(name=name), tempfile.TemporaryDirectory() as folder:

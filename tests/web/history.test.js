@@ -141,8 +141,9 @@ test('an interactive session\'s history survives a reload, and the CSV has a row
     const lines = csv.split('\r\n').filter((line) => line !== '');
     assert.equal(lines.length, 4);
     assert.match(lines[0], /^answered_at_utc,/);
+    // ... wrong, the try, the time, what was typed (Count keeps only the value) and no digit missing.
     for (const line of lines.slice(1))
-        assert.match(line, /,Count,1,.*,0,0,[123],\d+$/);
+        assert.match(line, /,Count,1,.*,0,0,[123],\d+,,0$/);
     await context.close();
 });
 
