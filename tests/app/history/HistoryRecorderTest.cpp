@@ -150,16 +150,20 @@ TEST(HistoryRecorderTest, EventsWaitingForAFolderThatNeverArrivesAreDropped)
 
 // The program killed at random moments, many times over one file: every
 // answer whose recording had returned is there, at most the one being
-// written is lost, and the file and its totals are sound every time.
+// written is lost, and the file and its totals are sound every time, as the
+// next run judges them. Every other kill waits for the first answer, so the
+// answers counted do not depend on how fast the machine is; the others may
+// land anywhere, also while the history is being made.
 TEST(HistoryRecorderTest, KilledAtRandomMomentsLosesAtMostTheAnswerBeingWritten)
 {
     TempFolder folder;
     const std::string path = folder.File(CHistoryStore::FileName);
     std::mt19937 random(20261217);
     int64_t total = 0;
-    constexpr int Rounds = 60;
+    constexpr int Rounds = 100;
     for (int round = 0; round < Rounds; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
+        const bool afterAnAnswer = round % 2 == 1;
         int ends[2];
         ASSERT_EQ(::pipe(ends), 0);
         const pid_t child = ::fork();
@@ -180,31 +184,55 @@ TEST(HistoryRecorderTest, KilledAtRandomMomentsLosesAtMostTheAnswerBeingWritten)
             }
         }
         ::close(ends[1]);
-        std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(500, 40000)(random)));
-        ::kill(child, SIGKILL);
         int64_t acknowledged = 0;
         int32_t index;
+        if (afterAnAnswer && ::read(ends[0], &index, sizeof index) == ssize_t(sizeof index))
+            ++acknowledged;
+        std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 20000)(random)));
+        ::kill(child, SIGKILL);
         while (::read(ends[0], &index, sizeof index) == ssize_t(sizeof index))
             ++acknowledged;
         ::close(ends[0]);
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended by itself: " << status;
+        if (afterAnAnswer) {
+            ASSERT_GE(acknowledged, 1);
+        }
 
-        ASSERT_EQ(IntegrityOf(path), "ok");
-        if (CountOf(path, "SELECT count(*) FROM sqlite_schema WHERE name = 'answer'") == 0) {
+        if (!fs::exists(path)) {
             EXPECT_EQ(total + acknowledged, 0) << "answers were recorded before the history was made";
             continue;
         }
+        // The file as the kill left it (a copy, since any opening takes the
+        // log in) is not a history made in part.
+        const std::string copy = folder.File("as-left.sqlite");
+        fs::copy_file(path, copy, fs::copy_options::overwrite_existing);
+        fs::remove(copy + "-wal");
+        if (fs::exists(path + "-wal"))
+            fs::copy_file(path + "-wal", copy + "-wal");
+        const int64_t version = CountOf(copy, "PRAGMA user_version");
+        EXPECT_TRUE(version == 0 || version == HistorySchema::CurrentVersion) << "a history made in part: " << version;
+        if (version == 0) {
+            EXPECT_EQ(total + acknowledged, 0) << "answers were recorded before the history was made";
+        }
+        {
+            // The next run's opening: nothing set aside, nothing damaged.
+            CHistoryStore next;
+            ASSERT_EQ(next.Open(path), CHistoryStore::OpenResult::Opened) << next.Problem();
+            EXPECT_EQ(next.Kept(), "");
+            EXPECT_TRUE(next.Notes().empty()) << next.Notes().front();
+        }
+        ASSERT_EQ(IntegrityOf(path), "ok");
         const int64_t answers = CountOf(path, "SELECT count(*) FROM answer");
         EXPECT_GE(answers, total + acknowledged);
         EXPECT_LE(answers, total + acknowledged + 1);
-        EXPECT_EQ(CountOf(path, "SELECT max(id) FROM answer"), answers) << "an answer is missing in between";
-        EXPECT_EQ(CountOf(path, "SELECT sum(answers) FROM mode_level_total"), answers);
-        EXPECT_EQ(CountOf(path, "SELECT sum(answers) FROM day_total"), answers);
+        EXPECT_EQ(CountOf(path, "SELECT ifnull(max(id), 0) FROM answer"), answers) << "an answer is missing in between";
+        EXPECT_EQ(CountOf(path, "SELECT ifnull(sum(answers), 0) FROM mode_level_total"), answers);
+        EXPECT_EQ(CountOf(path, "SELECT ifnull(sum(answers), 0) FROM day_total"), answers);
         total = answers;
     }
-    EXPECT_GT(total, Rounds) << "the kills came before any answer was written";
+    EXPECT_GE(total, Rounds / 2) << "each kill after an answer leaves at least that answer";
 }
 
 // After "Wrong three times!" the board counts tries afresh at the same
@@ -266,3 +294,4 @@ TEST(HistoryRecorderTest, EventsDuringAnUpgradeAreKeptInOrder)
     EXPECT_EQ(CountOf(path, "SELECT max(at_ms) FROM answer"), Noon + 4 * 700);
     EXPECT_EQ(CountOf(path, "SELECT count(*) FROM level_raise"), 1);
 }
+
