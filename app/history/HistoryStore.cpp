@@ -483,6 +483,60 @@ bool CHistoryStore::AddLevelRaise(const HistoryLevelRaise& raise)
     return Finish(insertRaise);
 }
 
+// A run writes its journal's events in order right after its session, then
+// removes the journal, so what it wrote of them are the last rows of their
+// tables under that session.
+bool CHistoryStore::Fold(const CHistoryJournal::Contents& contents)
+{
+    if (!IsOpen())
+        return false;
+    size_t answers = 0;
+    for (const CHistoryJournal::Event& event : contents.events)
+        answers += event.isAnswer ? 1 : 0;
+    const size_t raises = contents.events.size() - answers;
+    if (db.Exec("BEGIN IMMEDIATE") != SQLITE_OK) {
+        problem = db.Error();
+        return false;
+    }
+    CSqliteStatement session(db.Handle(),
+                             "SELECT ifnull(max(id), 0) FROM session WHERE started_ms = ?1 AND offset_min = ?2");
+    session.Bind(1, contents.sessionStart.utcMs).Bind(2, contents.sessionStart.offsetMinutes);
+    sessionId = session.Step() == SQLITE_ROW ? session.Int(0) : 0;
+    const bool known = sessionId != 0;
+    session.Finalize();
+    int64_t answersWritten = 0, raisesWritten = 0;
+    if (known) {
+        const auto written = [&](const char* sql, size_t count) {
+            CSqliteStatement query(db.Handle(), sql);
+            query.Bind(1, int64_t(count)).Bind(2, sessionId);
+            return query.Step() == SQLITE_ROW ? query.Int(0) : 0;
+        };
+        answersWritten = written("SELECT count(*) FROM answer WHERE id > (SELECT max(id) FROM answer) - ?1 "
+                                 "AND session_id = ?2", answers);
+        raisesWritten = written("SELECT count(*) FROM level_raise WHERE id > (SELECT max(id) FROM level_raise) - ?1 "
+                                "AND session_id = ?2", raises);
+    }
+    bool ok = known || BeginSession(contents.sessionStart);
+    quizId = 0;
+    for (const CHistoryJournal::Event& event : contents.events) {
+        if (!ok)
+            break;
+        if (event.isAnswer)
+            ok = answersWritten-- > 0 || AddAnswer(event.answer);
+        else
+            ok = raisesWritten-- > 0 || AddLevelRaise(event.raise);
+    }
+    sessionId = 0;
+    if (!ok || !IsOpen() || db.Exec("COMMIT") != SQLITE_OK) {
+        if (IsOpen()) {
+            problem = db.Error();
+            db.Exec("ROLLBACK");
+        }
+        return false;
+    }
+    return true;
+}
+
 bool CHistoryStore::Forget()
 {
     if (!IsOpen())

@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/history/HistoryReader.h"
 #include "app/history/HistorySchema.h"
 #include "tests/app/history/HistoryTestSupport.h"
 
@@ -38,6 +39,21 @@ std::vector<Row> Rows(CHistoryStore& store)
     while (query.Step() == SQLITE_ROW)
         rows.push_back({query.Int(0), query.Int(1), query.Int(2), query.Int(3) != 0});
     return rows;
+}
+
+// A history of version 1 with `answers` answers, as an older Sumbee left it.
+void MakeVersion1History(const std::string& path, int answers)
+{
+    CSqliteDb db;
+    ASSERT_EQ(db.Open(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE), SQLITE_OK);
+    std::string error;
+    ASSERT_TRUE(HistorySchema::Upgrade(db, 1, error)) << error;
+    const std::string fill = "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+                             std::to_string(answers) +
+                             ") INSERT INTO answer(at_ms, offset_min, mode, level, op1, operator, op2, expected, "
+                             "given, is_right, try, ms) SELECT 1797000000000 + i * 1000, 0, 1, 1, i % 10, 1, 3, "
+                             "i % 10 + 3, i % 10 + 3, 1, 1, 1500 FROM n";
+    ASSERT_EQ(db.Exec(fill.c_str()), SQLITE_OK);
 }
 
 }  // namespace
@@ -295,3 +311,127 @@ TEST(HistoryRecorderTest, EventsDuringAnUpgradeAreKeptInOrder)
     EXPECT_EQ(CountOf(path, "SELECT count(*) FROM level_raise"), 1);
 }
 
+// Killed while an older history is being upgraded on the opening thread:
+// every answer shown meanwhile is in the history after the next start, in
+// order, with its own time, and counted in the totals.
+TEST(HistoryRecorderTest, KilledDuringAnUpgradeLosesNoAnswerGivenMeanwhile)
+{
+    TempFolder folder;
+    const std::string path = folder.File(CHistoryStore::FileName);
+    constexpr int Old = 200000;
+    MakeVersion1History(path, Old);
+    constexpr int32_t Given = 12;
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(ends[0]);
+        int64_t now = 0;
+        CHistoryRecorder recorder;
+        recorder.SetClocks([&now] { return HistoryTime{Noon + now, 60}; }, [&now] { return now; });
+        recorder.Start(path, true);
+        for (int32_t i = 0; i < Given; ++i) {
+            now += 700;
+            recorder.Answer(Sum(i % 10, HistoryOperatorMinus, 0, 2), i % 10, true, false, 1);
+            if (i == 5)
+                recorder.LevelRaised(2, 1, 2);
+            // Still upgrading: the answer waits in memory and in the journal.
+            const int32_t waiting = int32_t(recorder.EventsWaiting());
+            if (::write(ends[1], &waiting, sizeof waiting) != ssize_t(sizeof waiting))
+                ::_exit(3);
+        }
+        ::pause();
+        ::_exit(4);
+    }
+    ::close(ends[1]);
+    std::vector<int32_t> acknowledged;
+    int32_t waiting = 0;
+    while (acknowledged.size() < size_t(Given) && ::read(ends[0], &waiting, sizeof waiting) == ssize_t(sizeof waiting))
+        acknowledged.push_back(waiting);
+    ::kill(child, SIGKILL);
+    ::close(ends[0]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_EQ(acknowledged.size(), size_t(Given));
+    ASSERT_EQ(acknowledged.back(), Given + 1) << "the upgrade ended before the kill";
+    EXPECT_EQ(CountOf(path, "PRAGMA user_version"), 1) << "the kill came after the upgrade";
+
+    CHistoryRecorder next;
+    next.Start(path, false);
+    ASSERT_TRUE(next.IsRecording());
+    next.Stop();
+    EXPECT_EQ(CountOf(path, "PRAGMA user_version"), HistorySchema::CurrentVersion);
+    EXPECT_EQ(CountOf(path, "SELECT count(*) FROM answer"), Old + Given);
+    EXPECT_EQ(CountOf(path, "SELECT sum(answers) FROM mode_level_total"), Old + Given);
+    EXPECT_EQ(CountOf(path, "SELECT count(*) FROM answer WHERE mode = 2 AND level = 1 AND operator = 2"), Given);
+    EXPECT_EQ(CountOf(path, "SELECT sum(ms) FROM answer WHERE id > " + std::to_string(Old)), Given * 700);
+    EXPECT_EQ(CountOf(path, "SELECT max(at_ms) - min(at_ms) FROM answer WHERE id > " + std::to_string(Old)),
+              (Given - 1) * 700);
+    EXPECT_EQ(CountOf(path, "SELECT group_concat(op1, '') FROM (SELECT op1 FROM answer WHERE id > " +
+                                std::to_string(Old) + " ORDER BY id)"),
+              12345678901);  // "012345678901", read as a number
+    EXPECT_EQ(CountOf(path, "SELECT count(*) FROM level_raise WHERE mode = 2 AND to_level = 2"), 1);
+    EXPECT_EQ(CountOf(path, "SELECT count(DISTINCT session_id) FROM answer WHERE id > " + std::to_string(Old)), 1);
+    EXPECT_EQ(CountOf(path, "SELECT count(*) FROM session WHERE started_ms = " + std::to_string(Noon) +
+                                " AND offset_min = 60"),
+              1);
+    for (const std::string& name : FolderNames(folder.Path()))
+        EXPECT_EQ(name.find("-early-"), std::string::npos) << name << " was left behind";
+}
+
+// A journal whose events the killed run had already written in part (it was
+// killed before it removed the journal) adds only the rest.
+TEST(HistoryRecorderTest, AJournalPartlyWrittenAlreadyIsFoldedWithoutDuplicates)
+{
+    TempFolder folder;
+    const std::string path = folder.File(CHistoryStore::FileName);
+    const HistoryTime start = At(0);
+    CHistoryJournal journal;
+    journal.Begin(path, start);
+    std::vector<HistoryAnswer> answers;
+    for (int32_t i = 0; i < 5; ++i) {
+        answers.push_back(Answered(Sum(i, HistoryOperatorPlus, 2), i + 2, 1000 + i, At(0, 1000 * (i + 1))));
+        answers.back().typed = i == 3 ? "5_" : "";
+        journal.Add(answers.back());
+    }
+    journal.Add(HistoryLevelRaise{At(0, 9000), 1, 1, 2});
+    journal.Close();
+    {
+        CHistoryStore store;
+        ASSERT_EQ(store.Open(path), CHistoryStore::OpenResult::Opened);
+        ASSERT_TRUE(store.BeginSession(start));
+        ASSERT_TRUE(store.AddAnswer(answers[0]));
+        ASSERT_TRUE(store.AddAnswer(answers[1]));
+    }
+    CHistoryRecorder next;
+    next.SetClocks([] { return At(1); }, [] { return int64_t(0); });
+    next.Start(path, false);
+    ASSERT_TRUE(next.IsRecording());
+    next.Stop();
+    EXPECT_EQ(CountOf(path, "SELECT count(*) FROM answer"), 5);
+    EXPECT_EQ(CountOf(path, "SELECT sum(op1 * 10 + (ms - 1000)) FROM answer WHERE session_id = 1"), 0 + 11 + 22 + 33 + 44);
+    EXPECT_EQ(CountOf(path, "SELECT count(*) FROM answer WHERE typed = '5_'"), 1);
+    EXPECT_EQ(CountOf(path, "SELECT count(*) FROM level_raise WHERE session_id = 1"), 1);
+    EXPECT_EQ(CountOf(path, "SELECT count(*) FROM session"), 2);
+    EXPECT_FALSE(fs::exists(journal.Path()));
+}
+
+// A report asked for while the trainer upgrades an older history says so.
+TEST(HistoryRecorderTest, ReadingAHistoryBeingUpgradedSaysSo)
+{
+    TempFolder folder;
+    const std::string path = folder.File(CHistoryStore::FileName);
+    MakeVersion1History(path, 10);
+    CSqliteDb upgrading;
+    ASSERT_EQ(upgrading.Open(path, SQLITE_OPEN_READWRITE), SQLITE_OK);
+    ASSERT_EQ(upgrading.Exec("PRAGMA journal_mode = wal; BEGIN IMMEDIATE; DELETE FROM answer WHERE id = 1"), SQLITE_OK);
+    CSqliteDb db;
+    std::string problem;
+    EXPECT_FALSE(OpenHistoryForReading(path, db, problem));
+    EXPECT_EQ(problem, UpgradingSentence());
+    ASSERT_EQ(upgrading.Exec("ROLLBACK"), SQLITE_OK);
+    db.Close();
+    EXPECT_TRUE(OpenHistoryForReading(path, db, problem)) << problem;
+}
