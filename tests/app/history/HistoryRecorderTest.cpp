@@ -165,9 +165,9 @@ TEST(HistoryRecorderTest, EventsWaitingForAFolderThatNeverArrivesAreDropped)
 }
 
 // The program killed at random moments, many times over one file: every
-// answer whose recording had returned is there, at most the one being
-// written is lost, and the file and its totals are sound every time, as the
-// next run judges them. Every other kill waits for the first answer, so the
+// answer whose recording had returned is there after the next start, at
+// most the one being written is lost, and the file and its totals are sound
+// every time, as the next run judges them. Every other kill waits for the first answer, so the
 // answers counted do not depend on how fast the machine is; the others may
 // land anywhere, also while the history is being made.
 TEST(HistoryRecorderTest, KilledAtRandomMomentsLosesAtMostTheAnswerBeingWritten)
@@ -177,6 +177,7 @@ TEST(HistoryRecorderTest, KilledAtRandomMomentsLosesAtMostTheAnswerBeingWritten)
     std::mt19937 random(20261217);
     int64_t total = 0;
     constexpr int Rounds = 100;
+    constexpr int32_t PerRound = 3000;
     for (int round = 0; round < Rounds; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         const bool afterAnAnswer = round % 2 == 1;
@@ -186,11 +187,13 @@ TEST(HistoryRecorderTest, KilledAtRandomMomentsLosesAtMostTheAnswerBeingWritten)
         ASSERT_GE(child, 0);
         if (child == 0) {
             ::close(ends[0]);
+            // Opened as the trainer opens it, on a thread of its own, so the
+            // first answers may come while it is being opened; at most
+            // PerRound of them, fewer than the recorder keeps in memory
+            // meanwhile, so a slow opening on a busy machine drops none.
             CHistoryRecorder recorder;
-            recorder.Start(path, false);
-            if (!recorder.IsRecording())
-                ::_exit(2);
-            for (int32_t i = 0;; ++i) {
+            recorder.Start(path, true);
+            for (int32_t i = 0; i < PerRound; ++i) {
                 const HistoryProblem problem = Sum(i % 10, HistoryOperatorPlus, (i / 10) % 10);
                 recorder.Answer(problem, problem.expected + i % 3, i % 3 == 0, false, 1);
                 if (i % 97 == 5)
@@ -198,6 +201,8 @@ TEST(HistoryRecorderTest, KilledAtRandomMomentsLosesAtMostTheAnswerBeingWritten)
                 if (::write(ends[1], &i, sizeof i) != ssize_t(sizeof i))
                     ::_exit(3);
             }
+            ::pause();
+            ::_exit(4);
         }
         ::close(ends[1]);
         int64_t acknowledged = 0;
@@ -216,28 +221,27 @@ TEST(HistoryRecorderTest, KilledAtRandomMomentsLosesAtMostTheAnswerBeingWritten)
             ASSERT_GE(acknowledged, 1);
         }
 
-        if (!fs::exists(path)) {
-            EXPECT_EQ(total + acknowledged, 0) << "answers were recorded before the history was made";
-            continue;
-        }
-        // The file as the kill left it (a copy, since any opening takes the
-        // log in) is not a history made in part.
-        const std::string copy = folder.File("as-left.sqlite");
-        fs::copy_file(path, copy, fs::copy_options::overwrite_existing);
-        fs::remove(copy + "-wal");
-        if (fs::exists(path + "-wal"))
-            fs::copy_file(path + "-wal", copy + "-wal");
-        const int64_t version = CountOf(copy, "PRAGMA user_version");
-        EXPECT_TRUE(version == 0 || version == HistorySchema::CurrentVersion) << "a history made in part: " << version;
-        if (version == 0) {
-            EXPECT_EQ(total + acknowledged, 0) << "answers were recorded before the history was made";
+        if (fs::exists(path)) {
+            // The file as the kill left it (a copy, since any opening takes
+            // the log in) is not a history made in part.
+            const std::string copy = folder.File("as-left.sqlite");
+            fs::copy_file(path, copy, fs::copy_options::overwrite_existing);
+            fs::remove(copy + "-wal");
+            if (fs::exists(path + "-wal"))
+                fs::copy_file(path + "-wal", copy + "-wal");
+            const int64_t version = CountOf(copy, "PRAGMA user_version");
+            EXPECT_TRUE(version == 0 || version == HistorySchema::CurrentVersion)
+                << "a history made in part: " << version;
         }
         {
-            // The next run's opening: nothing set aside, nothing damaged.
-            CHistoryStore next;
-            ASSERT_EQ(next.Open(path), CHistoryStore::OpenResult::Opened) << next.Problem();
-            EXPECT_EQ(next.Kept(), "");
-            EXPECT_TRUE(next.Notes().empty()) << next.Notes().front();
+            // The next run's opening: nothing set aside, nothing damaged, and
+            // a journal left by the kill folded in.
+            CHistoryRecorder next;
+            next.Start(path, false);
+            ASSERT_NE(next.Store(), nullptr);
+            EXPECT_EQ(next.Store()->Kept(), "");
+            EXPECT_TRUE(next.Store()->Notes().empty()) << next.Store()->Notes().front();
+            next.Stop();
         }
         ASSERT_EQ(IntegrityOf(path), "ok");
         const int64_t answers = CountOf(path, "SELECT count(*) FROM answer");
