@@ -113,13 +113,14 @@ std::vector<std::string> CHistoryJournal::LeftBeside(const std::string& historyP
 {
     const fs::path history(historyPath);
     const std::string prefix = history.filename().string() + Infix;
+    const std::string own = fs::path(except).filename().string();
     std::vector<std::string> files;
     std::error_code error;
     for (const auto& entry : fs::directory_iterator(history.parent_path(), error)) {
         const std::string name = entry.path().filename().string();
-        if (name.compare(0, prefix.size(), prefix) == 0 && entry.path().string() != except &&
-            entry.is_regular_file(error) && !entry.is_symlink(error))
-            files.push_back(entry.path().string());
+        if (name.compare(0, prefix.size(), prefix) == 0 && name != own && entry.is_regular_file(error) &&
+            !entry.is_symlink(error))
+            files.push_back((history.parent_path() / name).string());
     }
     // START is the session's start in milliseconds: the same number of digits for centuries.
     std::sort(files.begin(), files.end());

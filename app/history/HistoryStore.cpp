@@ -30,6 +30,12 @@ constexpr const char* Companions[] = {"-wal", "-shm", "-journal", "-tie"};
 // SQLite's own default.
 constexpr int CheckpointFrames = 1000;
 
+// SQLite's page cache for the history, in KiB: a commit touches a few pages
+// of a few tables, and the whole-file check at opening reads every page once,
+// so a cache of SQLite's default size (2 MiB) would only hold the check's
+// pages for the rest of the run.
+constexpr const char* CacheSizeSql = "PRAGMA cache_size = -256";
+
 // Another copy never writes at the same time (the run lock), but a report
 // may be reading for a moment.
 constexpr int BusyTimeoutMs = 1000;
@@ -210,6 +216,7 @@ CHistoryStore::OpenResult CHistoryStore::Prepare(const std::string& name)
         return OpenResult::Failed;
     }
     sqlite3_busy_timeout(db.Handle(), BusyTimeoutMs);
+    db.Exec(CacheSizeSql);
     if (!path.empty()) {
         logFrames = INT_MAX;
         sqlite3_wal_hook(db.Handle(), &CHistoryStore::Committed, this);
