@@ -42,6 +42,8 @@ for run in 1 2; do
     python3 bench/desktop_bench.py build-bench/sumbee build-bench/bench/bench_bare_sdl "${BENCH_ROUNDS:-30}"
 done
 python3 bench/latency_bench.py build-bench/sumbee "${BENCH_CYCLES:-20}" dummy alsa-null
-# The history: recording an answer, the report over a million answers.
+# The history: recording an answer, the report over a million answers, and
+# what it costs the desktop window's memory at start.
 build-bench/bench/bench_history
+python3 bench/history_memory.py build-bench/sumbee "" 3
 machine

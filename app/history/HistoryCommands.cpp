@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/history/CsvExport.h"
+#include "app/history/HistoryJournal.h"
 #include "app/history/HistoryReader.h"
 #include "app/history/HistoryStore.h"
 #include "app/history/OutputFile.h"
@@ -154,6 +155,13 @@ int ForgetHistory(const std::string& historyPath, bool assumeYes, FILE* in, FILE
                 SayFailure(err, "cannot delete " + file + ": " + std::strerror(errno));
                 return ExitFailed;
             }
+        }
+    }
+    // And the answers a killed run left in its journal, which the next run would fold in.
+    for (const std::string& journal : CHistoryJournal::LeftBeside(historyPath, "")) {
+        if (unlink(journal.c_str()) != 0 && errno != ENOENT) {
+            SayFailure(err, "cannot delete " + journal + ": " + std::strerror(errno));
+            return ExitFailed;
         }
     }
     std::fputs("The history is deleted.\n", out);

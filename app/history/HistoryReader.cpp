@@ -47,7 +47,25 @@ bool UpgradeInMemory(CSqliteDb& db, std::string& problem)
     return true;
 }
 
+// Whether another connection holds the history's write lock: an older
+// history that is being written is being brought up to date by the trainer.
+bool IsBeingWritten(CSqliteDb& db)
+{
+    sqlite3_busy_timeout(db.Handle(), 0);
+    db.Exec("PRAGMA query_only = OFF");
+    const int code = db.Exec("BEGIN IMMEDIATE") & 0xFF;
+    db.Exec("ROLLBACK");
+    db.Exec("PRAGMA query_only = ON");
+    sqlite3_busy_timeout(db.Handle(), 2000);
+    return code == SQLITE_BUSY;
+}
+
 }  // namespace
+
+std::string UpgradingSentence()
+{
+    return Tr("Sumbee is bringing this history up to date for its new version. Try again in a minute.");
+}
 
 std::string DamagedHistorySentence()
 {
@@ -104,6 +122,10 @@ bool OpenHistoryForReading(const std::string& path, CSqliteDb& db, std::string& 
     }
     if (version > HistorySchema::CurrentVersion) {
         problem = "it was written by a newer Sumbee (history version " + std::to_string(version) + ")";
+        return false;
+    }
+    if (version < HistorySchema::CurrentVersion && IsBeingWritten(db)) {
+        problem = UpgradingSentence();
         return false;
     }
     // Every page read through, so that a damaged history is told as such

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/history/HistoryRecorder.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -41,13 +43,16 @@ CHistoryRecorder::~CHistoryRecorder()
 // An event is kept while the history's folder has not arrived (the web) or
 // the file is being opened, checked or upgraded on its own thread, so the
 // child never waits for either; it is written in order once the file is open.
-void CHistoryRecorder::Write(std::function<bool(CHistoryStore&)> write)
+void CHistoryRecorder::Write(std::function<bool(CHistoryStore&)> write, std::function<void(CHistoryJournal&)> keep)
 {
     const bool awaitingFolder = state == State::Waiting && !(folderReady && folderReady());
     const bool openingAside = state == State::Opening && opener.joinable() && !openFinished;
     if (awaitingFolder || openingAside) {
-        if (waiting.size() < MaxWaiting)
+        if (waiting.size() < MaxWaiting) {
             waiting.push_back(std::move(write));
+            if (openingAside && keep)
+                keep(journal);
+        }
         return;
     }
     if (IsRecording())
@@ -71,13 +76,28 @@ void CHistoryRecorder::Start(const std::string& historyPath, bool inBackground)
     inBackground = false;  // the browser's program has one thread
 #endif
     openFinished = false;
+    journal.Begin(path, sessionStart);
     if (inBackground)
         opener = std::thread([this] {
-            openResult = store.Open(path);
+            openResult = OpenAndFold();
             openFinished = true;
         });
     else
-        Opened(store.Open(path));
+        Opened(OpenAndFold());
+}
+
+// A journal that cannot be folded in now is left for a later run.
+CHistoryStore::OpenResult CHistoryRecorder::OpenAndFold()
+{
+    const CHistoryStore::OpenResult result = store.Open(path);
+    if (result != CHistoryStore::OpenResult::Opened)
+        return result;
+    for (const std::string& left : CHistoryJournal::LeftBeside(path, journal.Path())) {
+        CHistoryJournal::Contents contents;
+        if (!CHistoryJournal::Read(left, contents) || store.Fold(contents))
+            ::unlink(left.c_str());
+    }
+    return result;
 }
 
 void CHistoryRecorder::StartWhenReady(const std::string& historyPath, std::function<bool()> ready)
@@ -114,6 +134,7 @@ void CHistoryRecorder::Opened(CHistoryStore::OpenResult result)
                      store.Problem().c_str());
         state = State::Off;
         waiting.clear();
+        journal.Remove();
         return;
     }
     state = State::Recording;
@@ -126,13 +147,19 @@ void CHistoryRecorder::Opened(CHistoryStore::OpenResult result)
         if (state == State::Recording)
             Check(write(store));
     }
+    // Written: the journal goes. When they could not all be written, it stays
+    // for the next run to fold in.
+    if (state == State::Recording)
+        journal.Remove();
+    else
+        journal.Close();
 }
 
 bool CHistoryRecorder::IsRecording()
 {
     if (state == State::Waiting && folderReady && folderReady()) {
         state = State::Opening;
-        Opened(store.Open(path));
+        Opened(OpenAndFold());
     }
     if (state == State::Opening && opener.joinable()) {
         opener.join();
@@ -161,6 +188,7 @@ void CHistoryRecorder::Stop()
     store.Close();
     state = State::Idle;
     waiting.clear();
+    journal.Close();
 }
 
 void CHistoryRecorder::ProblemShown()
@@ -200,7 +228,8 @@ void CHistoryRecorder::Answer(const HistoryProblem& problem, const HistoryEntry&
     if (state == State::Off)
         return;
     answer.at = wallClock();
-    Write([answer](CHistoryStore& to) { return to.AddAnswer(answer); });
+    Write([answer](CHistoryStore& to) { return to.AddAnswer(answer); },
+          [answer](CHistoryJournal& to) { to.Add(answer); });
 }
 
 void CHistoryRecorder::LevelRaised(int32_t mode, int32_t fromLevel, int32_t toLevel)
@@ -208,7 +237,8 @@ void CHistoryRecorder::LevelRaised(int32_t mode, int32_t fromLevel, int32_t toLe
     if (state == State::Off)
         return;
     const HistoryLevelRaise raise{wallClock(), mode, fromLevel, toLevel};
-    Write([raise](CHistoryStore& to) { return to.AddLevelRaise(raise); });
+    Write([raise](CHistoryStore& to) { return to.AddLevelRaise(raise); },
+          [raise](CHistoryJournal& to) { to.Add(raise); });
 }
 
 void CHistoryRecorder::QuizStarted(int32_t mode, int32_t level, int32_t items, int32_t minutes)

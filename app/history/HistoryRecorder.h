@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/history/HistoryJournal.h"
 #include "app/history/HistoryRecords.h"
 #include "app/history/HistoryStore.h"
 
@@ -19,7 +20,10 @@
 // Nothing here may slow or stop the child: the file is opened on a thread of
 // its own while the first screen is drawn (and checked, and upgraded if it is
 // older); events that come before that is done are kept in memory and
-// written, in order, at the first event after it. A history that cannot be
+// written, in order, at the first event after it. Answers and level raises
+// among them are also appended to a journal beside the history as they come,
+// so a kill during a long upgrade loses none of them: the next run folds a
+// journal left behind into the history. A history that cannot be
 // opened or written costs one line on standard error and is then left alone
 // for the rest of the run, the trainer going on as before.
 class CHistoryRecorder {
@@ -69,10 +73,13 @@ public:
     void SetClocks(WallClockFunction wallClock, ElapsedFunction elapsed);
 
 private:
+    // Opens the history and folds in the journals that killed runs left.
+    CHistoryStore::OpenResult OpenAndFold();
     void Opened(CHistoryStore::OpenResult result);
     bool Check(bool written);
-    // Writes now, or keeps the write for when the file is open.
-    void Write(std::function<bool(CHistoryStore&)> write);
+    // Writes now, or keeps the write for when the file is open, with what
+    // `journal` puts in the journal when the file is opened on its own thread.
+    void Write(std::function<bool(CHistoryStore&)> write, std::function<void(CHistoryJournal&)> journal = {});
 
     // Events kept while the folder is awaited or the file opened (checked,
     // upgraded): a long session's worth, so the child never waits for it.
@@ -91,6 +98,7 @@ private:
     ElapsedFunction elapsed;
     int64_t shownAt = 0;
     std::vector<std::function<bool(CHistoryStore&)>> waiting;
+    CHistoryJournal journal;
     HistoryProblem lastProblem;
     bool lastAnswerWrong = false;
     int32_t lastAttempt = 0;

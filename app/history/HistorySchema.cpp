@@ -203,16 +203,21 @@ bool HistorySchema::Upgrade(CSqliteDb& db, int32_t target, std::string& error)
         error = db.Error();
         return false;
     }
+    // A new history is made in one transaction, so that a kill never leaves
+    // one made in part; an older one is brought up a version at a time.
+    const bool making = version == 0;
     for (; version < target && version < CurrentVersion; ++version) {
         const Step& step = Steps[version];
         const std::string stamp = "PRAGMA user_version = " + std::to_string(version + 1) + ";" +
                                   "PRAGMA application_id = " + std::to_string(ApplicationId) + ";";
-        if (db.Exec("BEGIN IMMEDIATE") != SQLITE_OK) {
+        const bool begins = !making || version == 0;
+        const bool ends = !making || version + 1 == target || version + 1 == CurrentVersion;
+        if (begins && db.Exec("BEGIN IMMEDIATE") != SQLITE_OK) {
             error = db.Error();
             return false;
         }
         if (db.Exec(step.schema) != SQLITE_OK || (step.backfill != nullptr && db.Exec(step.backfill) != SQLITE_OK) ||
-            db.Exec(stamp.c_str()) != SQLITE_OK || db.Exec("COMMIT") != SQLITE_OK) {
+            db.Exec(stamp.c_str()) != SQLITE_OK || (ends && db.Exec("COMMIT") != SQLITE_OK)) {
             error = db.Error();
             db.Exec("ROLLBACK");
             return false;

@@ -22,8 +22,9 @@ namespace HistorySchema {
 constexpr int32_t ApplicationId = 0x53756D42;
 constexpr int32_t CurrentVersion = 3;
 
-// Brings an empty database (version 0) or an older one of ours up to
-// `target`, one version at a time, each step in its own transaction. False,
+// Brings an empty database (version 0) up to `target` in one transaction,
+// so a kill never leaves it made in part, and an older one of ours a
+// version at a time, each step in its own transaction. False,
 // with SQLite's message, when a step fails; the file is then left at the last
 // version that completed.
 bool Upgrade(CSqliteDb& db, int32_t target, std::string& error);

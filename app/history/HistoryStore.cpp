@@ -30,6 +30,12 @@ constexpr const char* Companions[] = {"-wal", "-shm", "-journal", "-tie"};
 // SQLite's own default.
 constexpr int CheckpointFrames = 1000;
 
+// SQLite's page cache for the history, in KiB: a commit touches a few pages
+// of a few tables, and the whole-file check at opening reads every page once,
+// so a cache of SQLite's default size (2 MiB) would only hold the check's
+// pages for the rest of the run.
+constexpr const char* CacheSizeSql = "PRAGMA cache_size = -256";
+
 // Another copy never writes at the same time (the run lock), but a report
 // may be reading for a moment.
 constexpr int BusyTimeoutMs = 1000;
@@ -210,6 +216,7 @@ CHistoryStore::OpenResult CHistoryStore::Prepare(const std::string& name)
         return OpenResult::Failed;
     }
     sqlite3_busy_timeout(db.Handle(), BusyTimeoutMs);
+    db.Exec(CacheSizeSql);
     if (!path.empty()) {
         logFrames = INT_MAX;
         sqlite3_wal_hook(db.Handle(), &CHistoryStore::Committed, this);
@@ -481,6 +488,60 @@ bool CHistoryStore::AddLevelRaise(const HistoryLevelRaise& raise)
     insertRaise.Bind(2, raise.at.utcMs).Bind(3, raise.at.offsetMinutes).Bind(4, raise.mode);
     insertRaise.Bind(5, raise.fromLevel).Bind(6, raise.toLevel);
     return Finish(insertRaise);
+}
+
+// A run writes its journal's events in order right after its session, then
+// removes the journal, so what it wrote of them are the last rows of their
+// tables under that session.
+bool CHistoryStore::Fold(const CHistoryJournal::Contents& contents)
+{
+    if (!IsOpen())
+        return false;
+    size_t answers = 0;
+    for (const CHistoryJournal::Event& event : contents.events)
+        answers += event.isAnswer ? 1 : 0;
+    const size_t raises = contents.events.size() - answers;
+    if (db.Exec("BEGIN IMMEDIATE") != SQLITE_OK) {
+        problem = db.Error();
+        return false;
+    }
+    CSqliteStatement session(db.Handle(),
+                             "SELECT ifnull(max(id), 0) FROM session WHERE started_ms = ?1 AND offset_min = ?2");
+    session.Bind(1, contents.sessionStart.utcMs).Bind(2, contents.sessionStart.offsetMinutes);
+    sessionId = session.Step() == SQLITE_ROW ? session.Int(0) : 0;
+    const bool known = sessionId != 0;
+    session.Finalize();
+    int64_t answersWritten = 0, raisesWritten = 0;
+    if (known) {
+        const auto written = [&](const char* sql, size_t count) {
+            CSqliteStatement query(db.Handle(), sql);
+            query.Bind(1, int64_t(count)).Bind(2, sessionId);
+            return query.Step() == SQLITE_ROW ? query.Int(0) : 0;
+        };
+        answersWritten = written("SELECT count(*) FROM answer WHERE id > (SELECT max(id) FROM answer) - ?1 "
+                                 "AND session_id = ?2", answers);
+        raisesWritten = written("SELECT count(*) FROM level_raise WHERE id > (SELECT max(id) FROM level_raise) - ?1 "
+                                "AND session_id = ?2", raises);
+    }
+    bool ok = known || BeginSession(contents.sessionStart);
+    quizId = 0;
+    for (const CHistoryJournal::Event& event : contents.events) {
+        if (!ok)
+            break;
+        if (event.isAnswer)
+            ok = answersWritten-- > 0 || AddAnswer(event.answer);
+        else
+            ok = raisesWritten-- > 0 || AddLevelRaise(event.raise);
+    }
+    sessionId = 0;
+    if (!ok || !IsOpen() || db.Exec("COMMIT") != SQLITE_OK) {
+        if (IsOpen()) {
+            problem = db.Error();
+            db.Exec("ROLLBACK");
+        }
+        return false;
+    }
+    return true;
 }
 
 bool CHistoryStore::Forget()

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/history/HistoryJournal.h"
 #include "app/history/HistoryRecords.h"
 #include "app/history/LogSyncer.h"
 #include "app/history/Sqlite.h"
@@ -64,6 +65,12 @@ public:
     bool StartQuiz(const HistoryQuizStart& quiz);
     bool EndQuiz(const HistoryQuizEnd& result);
     bool AddLevelRaise(const HistoryLevelRaise& raise);
+
+    // Writes a journal left by a killed run into the history, in one
+    // transaction, under the session it names. What that run had already
+    // written of it (it was killed after writing, before removing the
+    // journal) is not written twice.
+    bool Fold(const CHistoryJournal::Contents& contents);
 
     // Deletes every recorded event and total, and wipes the freed pages.
     bool Forget();

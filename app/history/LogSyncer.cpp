@@ -63,8 +63,11 @@ void CLogSyncer::SyncLog()
 void CLogSyncer::Run()
 {
     CSqliteDb db;
-    if (db.Open(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW) == SQLITE_OK)
+    if (db.Open(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW) == SQLITE_OK) {
         sqlite3_busy_timeout(db.Handle(), BusyTimeoutMs);
+        // A checkpoint copies pages from the log to the file and keeps none.
+        db.Exec("PRAGMA cache_size = -64");
+    }
     std::unique_lock<std::mutex> guard(lock);
     for (;;) {
         wake.wait(guard, [this] { return pending || stopping; });

@@ -65,7 +65,8 @@ private:
 
 }  // namespace
 
-// The files kept aside are named in the question and deleted with the rest.
+// The files kept aside are named in the question and deleted with the rest,
+// and so is a journal a killed run left.
 TEST(ForgetTest, FilesKeptAsideAreNamedAndForgottenToo)
 {
     TempFolder folder;
@@ -78,6 +79,9 @@ TEST(ForgetTest, FilesKeptAsideAreNamedAndForgottenToo)
     WriteBytes(folder.File(damaged + "-wal"), "its log");
     WriteBytes(folder.File(foreignLog), "another history's log");
     WriteBytes(folder.File("Sconf.dat"), "settings");
+    // Answers a run killed during an upgrade left for the next run.
+    WriteBytes(folder.File(std::string(CHistoryStore::FileName) + "-early-1797508800000-4242"),
+               "sumbee-early 1 1797508800000 0\nR 1797508801000 0 1 1 2\n");
 
     const Outcome refused = Forget(path, "no\n");
     EXPECT_NE(refused.said.find(damaged), std::string::npos) << refused.said;

@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/history/HistoryReader.h"
 #include "app/history/HistorySchema.h"
 #include "tests/app/history/HistoryTestSupport.h"
 
@@ -38,6 +39,21 @@ std::vector<Row> Rows(CHistoryStore& store)
     while (query.Step() == SQLITE_ROW)
         rows.push_back({query.Int(0), query.Int(1), query.Int(2), query.Int(3) != 0});
     return rows;
+}
+
+// A history of version 1 with `answers` answers, as an older Sumbee left it.
+void MakeVersion1History(const std::string& path, int answers)
+{
+    CSqliteDb db;
+    ASSERT_EQ(db.Open(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE), SQLITE_OK);
+    std::string error;
+    ASSERT_TRUE(HistorySchema::Upgrade(db, 1, error)) << error;
+    const std::string fill = "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+                             std::to_string(answers) +
+                             ") INSERT INTO answer(at_ms, offset_min, mode, level, op1, operator, op2, expected, "
+                             "given, is_right, try, ms) SELECT 1797000000000 + i * 1000, 0, 1, 1, i % 10, 1, 3, "
+                             "i % 10 + 3, i % 10 + 3, 1, 1, 1500 FROM n";
+    ASSERT_EQ(db.Exec(fill.c_str()), SQLITE_OK);
 }
 
 }  // namespace
@@ -149,28 +165,35 @@ TEST(HistoryRecorderTest, EventsWaitingForAFolderThatNeverArrivesAreDropped)
 }
 
 // The program killed at random moments, many times over one file: every
-// answer whose recording had returned is there, at most the one being
-// written is lost, and the file and its totals are sound every time.
+// answer whose recording had returned is there after the next start, at
+// most the one being written is lost, and the file and its totals are sound
+// every time, as the next run judges them. Every other kill waits for the first answer, so the
+// answers counted do not depend on how fast the machine is; the others may
+// land anywhere, also while the history is being made.
 TEST(HistoryRecorderTest, KilledAtRandomMomentsLosesAtMostTheAnswerBeingWritten)
 {
     TempFolder folder;
     const std::string path = folder.File(CHistoryStore::FileName);
     std::mt19937 random(20261217);
     int64_t total = 0;
-    constexpr int Rounds = 60;
+    constexpr int Rounds = 100;
+    constexpr int32_t PerRound = 3000;
     for (int round = 0; round < Rounds; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
+        const bool afterAnAnswer = round % 2 == 1;
         int ends[2];
         ASSERT_EQ(::pipe(ends), 0);
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
             ::close(ends[0]);
+            // Opened as the trainer opens it, on a thread of its own, so the
+            // first answers may come while it is being opened; at most
+            // PerRound of them, fewer than the recorder keeps in memory
+            // meanwhile, so a slow opening on a busy machine drops none.
             CHistoryRecorder recorder;
-            recorder.Start(path, false);
-            if (!recorder.IsRecording())
-                ::_exit(2);
-            for (int32_t i = 0;; ++i) {
+            recorder.Start(path, true);
+            for (int32_t i = 0; i < PerRound; ++i) {
                 const HistoryProblem problem = Sum(i % 10, HistoryOperatorPlus, (i / 10) % 10);
                 recorder.Answer(problem, problem.expected + i % 3, i % 3 == 0, false, 1);
                 if (i % 97 == 5)
@@ -178,33 +201,58 @@ TEST(HistoryRecorderTest, KilledAtRandomMomentsLosesAtMostTheAnswerBeingWritten)
                 if (::write(ends[1], &i, sizeof i) != ssize_t(sizeof i))
                     ::_exit(3);
             }
+            ::pause();
+            ::_exit(4);
         }
         ::close(ends[1]);
-        std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(500, 40000)(random)));
-        ::kill(child, SIGKILL);
         int64_t acknowledged = 0;
         int32_t index;
+        if (afterAnAnswer && ::read(ends[0], &index, sizeof index) == ssize_t(sizeof index))
+            ++acknowledged;
+        std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 20000)(random)));
+        ::kill(child, SIGKILL);
         while (::read(ends[0], &index, sizeof index) == ssize_t(sizeof index))
             ++acknowledged;
         ::close(ends[0]);
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended by itself: " << status;
-
-        ASSERT_EQ(IntegrityOf(path), "ok");
-        if (CountOf(path, "SELECT count(*) FROM sqlite_schema WHERE name = 'answer'") == 0) {
-            EXPECT_EQ(total + acknowledged, 0) << "answers were recorded before the history was made";
-            continue;
+        if (afterAnAnswer) {
+            ASSERT_GE(acknowledged, 1);
         }
+
+        if (fs::exists(path)) {
+            // The file as the kill left it (a copy, since any opening takes
+            // the log in) is not a history made in part.
+            const std::string copy = folder.File("as-left.sqlite");
+            fs::copy_file(path, copy, fs::copy_options::overwrite_existing);
+            fs::remove(copy + "-wal");
+            if (fs::exists(path + "-wal"))
+                fs::copy_file(path + "-wal", copy + "-wal");
+            const int64_t version = CountOf(copy, "PRAGMA user_version");
+            EXPECT_TRUE(version == 0 || version == HistorySchema::CurrentVersion)
+                << "a history made in part: " << version;
+        }
+        {
+            // The next run's opening: nothing set aside, nothing damaged, and
+            // a journal left by the kill folded in.
+            CHistoryRecorder next;
+            next.Start(path, false);
+            ASSERT_NE(next.Store(), nullptr);
+            EXPECT_EQ(next.Store()->Kept(), "");
+            EXPECT_TRUE(next.Store()->Notes().empty()) << next.Store()->Notes().front();
+            next.Stop();
+        }
+        ASSERT_EQ(IntegrityOf(path), "ok");
         const int64_t answers = CountOf(path, "SELECT count(*) FROM answer");
         EXPECT_GE(answers, total + acknowledged);
         EXPECT_LE(answers, total + acknowledged + 1);
-        EXPECT_EQ(CountOf(path, "SELECT max(id) FROM answer"), answers) << "an answer is missing in between";
-        EXPECT_EQ(CountOf(path, "SELECT sum(answers) FROM mode_level_total"), answers);
-        EXPECT_EQ(CountOf(path, "SELECT sum(answers) FROM day_total"), answers);
+        EXPECT_EQ(CountOf(path, "SELECT ifnull(max(id), 0) FROM answer"), answers) << "an answer is missing in between";
+        EXPECT_EQ(CountOf(path, "SELECT ifnull(sum(answers), 0) FROM mode_level_total"), answers);
+        EXPECT_EQ(CountOf(path, "SELECT ifnull(sum(answers), 0) FROM day_total"), answers);
         total = answers;
     }
-    EXPECT_GT(total, Rounds) << "the kills came before any answer was written";
+    EXPECT_GE(total, Rounds / 2) << "each kill after an answer leaves at least that answer";
 }
 
 // After "Wrong three times!" the board counts tries afresh at the same
@@ -265,4 +313,129 @@ TEST(HistoryRecorderTest, EventsDuringAnUpgradeAreKeptInOrder)
     EXPECT_EQ(CountOf(path, "SELECT sum(ms) FROM answer WHERE id > 100000"), 4 * 700);
     EXPECT_EQ(CountOf(path, "SELECT max(at_ms) FROM answer"), Noon + 4 * 700);
     EXPECT_EQ(CountOf(path, "SELECT count(*) FROM level_raise"), 1);
+}
+
+// Killed while an older history is being upgraded on the opening thread:
+// every answer shown meanwhile is in the history after the next start, in
+// order, with its own time, and counted in the totals.
+TEST(HistoryRecorderTest, KilledDuringAnUpgradeLosesNoAnswerGivenMeanwhile)
+{
+    TempFolder folder;
+    const std::string path = folder.File(CHistoryStore::FileName);
+    constexpr int Old = 200000;
+    MakeVersion1History(path, Old);
+    constexpr int32_t Given = 12;
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(ends[0]);
+        int64_t now = 0;
+        CHistoryRecorder recorder;
+        recorder.SetClocks([&now] { return HistoryTime{Noon + now, 60}; }, [&now] { return now; });
+        recorder.Start(path, true);
+        for (int32_t i = 0; i < Given; ++i) {
+            now += 700;
+            recorder.Answer(Sum(i % 10, HistoryOperatorMinus, 0, 2), i % 10, true, false, 1);
+            if (i == 5)
+                recorder.LevelRaised(2, 1, 2);
+            // Still upgrading: the answer waits in memory and in the journal.
+            const int32_t waiting = int32_t(recorder.EventsWaiting());
+            if (::write(ends[1], &waiting, sizeof waiting) != ssize_t(sizeof waiting))
+                ::_exit(3);
+        }
+        ::pause();
+        ::_exit(4);
+    }
+    ::close(ends[1]);
+    std::vector<int32_t> acknowledged;
+    int32_t waiting = 0;
+    while (acknowledged.size() < size_t(Given) && ::read(ends[0], &waiting, sizeof waiting) == ssize_t(sizeof waiting))
+        acknowledged.push_back(waiting);
+    ::kill(child, SIGKILL);
+    ::close(ends[0]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_EQ(acknowledged.size(), size_t(Given));
+    ASSERT_EQ(acknowledged.back(), Given + 1) << "the upgrade ended before the kill";
+    EXPECT_EQ(CountOf(path, "PRAGMA user_version"), 1) << "the kill came after the upgrade";
+
+    CHistoryRecorder next;
+    next.Start(path, false);
+    ASSERT_TRUE(next.IsRecording());
+    next.Stop();
+    EXPECT_EQ(CountOf(path, "PRAGMA user_version"), HistorySchema::CurrentVersion);
+    EXPECT_EQ(CountOf(path, "SELECT count(*) FROM answer"), Old + Given);
+    EXPECT_EQ(CountOf(path, "SELECT sum(answers) FROM mode_level_total"), Old + Given);
+    EXPECT_EQ(CountOf(path, "SELECT count(*) FROM answer WHERE mode = 2 AND level = 1 AND operator = 2"), Given);
+    EXPECT_EQ(CountOf(path, "SELECT sum(ms) FROM answer WHERE id > " + std::to_string(Old)), Given * 700);
+    EXPECT_EQ(CountOf(path, "SELECT max(at_ms) - min(at_ms) FROM answer WHERE id > " + std::to_string(Old)),
+              (Given - 1) * 700);
+    EXPECT_EQ(CountOf(path, "SELECT group_concat(op1, '') FROM (SELECT op1 FROM answer WHERE id > " +
+                                std::to_string(Old) + " ORDER BY id)"),
+              12345678901);  // "012345678901", read as a number
+    EXPECT_EQ(CountOf(path, "SELECT count(*) FROM level_raise WHERE mode = 2 AND to_level = 2"), 1);
+    EXPECT_EQ(CountOf(path, "SELECT count(DISTINCT session_id) FROM answer WHERE id > " + std::to_string(Old)), 1);
+    EXPECT_EQ(CountOf(path, "SELECT count(*) FROM session WHERE started_ms = " + std::to_string(Noon) +
+                                " AND offset_min = 60"),
+              1);
+    for (const std::string& name : FolderNames(folder.Path()))
+        EXPECT_EQ(name.find("-early-"), std::string::npos) << name << " was left behind";
+}
+
+// A journal whose events the killed run had already written in part (it was
+// killed before it removed the journal) adds only the rest.
+TEST(HistoryRecorderTest, AJournalPartlyWrittenAlreadyIsFoldedWithoutDuplicates)
+{
+    TempFolder folder;
+    const std::string path = folder.File(CHistoryStore::FileName);
+    const HistoryTime start = At(0);
+    CHistoryJournal journal;
+    journal.Begin(path, start);
+    std::vector<HistoryAnswer> answers;
+    for (int32_t i = 0; i < 5; ++i) {
+        answers.push_back(Answered(Sum(i, HistoryOperatorPlus, 2), i + 2, 1000 + i, At(0, 1000 * (i + 1))));
+        answers.back().typed = i == 3 ? "5_" : "";
+        journal.Add(answers.back());
+    }
+    journal.Add(HistoryLevelRaise{At(0, 9000), 1, 1, 2});
+    journal.Close();
+    {
+        CHistoryStore store;
+        ASSERT_EQ(store.Open(path), CHistoryStore::OpenResult::Opened);
+        ASSERT_TRUE(store.BeginSession(start));
+        ASSERT_TRUE(store.AddAnswer(answers[0]));
+        ASSERT_TRUE(store.AddAnswer(answers[1]));
+    }
+    CHistoryRecorder next;
+    next.SetClocks([] { return At(1); }, [] { return int64_t(0); });
+    next.Start(path, false);
+    ASSERT_TRUE(next.IsRecording());
+    next.Stop();
+    EXPECT_EQ(CountOf(path, "SELECT count(*) FROM answer"), 5);
+    EXPECT_EQ(CountOf(path, "SELECT sum(op1 * 10 + (ms - 1000)) FROM answer WHERE session_id = 1"), 0 + 11 + 22 + 33 + 44);
+    EXPECT_EQ(CountOf(path, "SELECT count(*) FROM answer WHERE typed = '5_'"), 1);
+    EXPECT_EQ(CountOf(path, "SELECT count(*) FROM level_raise WHERE session_id = 1"), 1);
+    EXPECT_EQ(CountOf(path, "SELECT count(*) FROM session"), 2);
+    EXPECT_FALSE(fs::exists(journal.Path()));
+}
+
+// A report asked for while the trainer upgrades an older history says so.
+TEST(HistoryRecorderTest, ReadingAHistoryBeingUpgradedSaysSo)
+{
+    TempFolder folder;
+    const std::string path = folder.File(CHistoryStore::FileName);
+    MakeVersion1History(path, 10);
+    CSqliteDb upgrading;
+    ASSERT_EQ(upgrading.Open(path, SQLITE_OPEN_READWRITE), SQLITE_OK);
+    ASSERT_EQ(upgrading.Exec("PRAGMA journal_mode = wal; BEGIN IMMEDIATE; DELETE FROM answer WHERE id = 1"), SQLITE_OK);
+    CSqliteDb db;
+    std::string problem;
+    EXPECT_FALSE(OpenHistoryForReading(path, db, problem));
+    EXPECT_EQ(problem, UpgradingSentence());
+    ASSERT_EQ(upgrading.Exec("ROLLBACK"), SQLITE_OK);
+    db.Close();
+    EXPECT_TRUE(OpenHistoryForReading(path, db, problem)) << problem;
 }

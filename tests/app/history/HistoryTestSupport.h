@@ -109,4 +109,6 @@ inline int64_t CountOf(const std::string& path, const char* sql)
     return db.QueryInt(sql, -1);
 }
 
+inline int64_t CountOf(const std::string& path, const std::string& sql) { return CountOf(path, sql.c_str()); }
+
 }  // namespace history_test
