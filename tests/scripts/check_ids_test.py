@@ -24,6 +24,11 @@ def check(root):
     return subprocess.run([sys.executable, SCRIPT, root], capture_output=True, text=True)
 
 
+# A planted file's first line, as the sources have it (split, so that the
+# licence tools do not read it as this file's own).
+LICENCE_TAG = "SPDX-" "License-Identifier: GPL-3.0-or-later"
+
+
 class Sources(unittest.TestCase):
     def test_the_sources_write_every_id_by_name(self):
         result = check(SOURCES)
@@ -43,7 +48,7 @@ class PlantedFile(unittest.TestCase):
     def plant(self, path, line):
         source = self.root / path
         source.parent.mkdir(parents=True, exist_ok=True)
-        source.write_text(f"// SPDX-License-Identifier: GPL-3.0-or-later\n{line}\n", encoding="utf-8")
+        source.write_text(f"// {LICENCE_TAG}\n{line}\n", encoding="utf-8")
 
     def test_an_id_written_as_a_number_fails_with_its_name_and_line(self):
         cases = [
