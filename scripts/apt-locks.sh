@@ -55,7 +55,9 @@ apt_wait_for_locks() {
             return 1
         fi
         if [ $((SECONDS - said)) -ge 60 ]; then
-            echo "Still waiting for $(apt_process_name "$holder") ($(((SECONDS - started) / 60)) minutes so far)."
+            local minutes=$(((SECONDS - started) / 60)) unit=minutes
+            [ "$minutes" -eq 1 ] && unit=minute
+            echo "Still waiting for $(apt_process_name "$holder") ($minutes $unit so far)."
             said=$SECONDS
         fi
         sleep 1
