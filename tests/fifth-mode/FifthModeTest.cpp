@@ -44,7 +44,7 @@ TEST(FifthModeTest, TheTableHasTheFifthRow)
 
 TEST(FifthModeTest, TheActionMenuOffersItAboveTheOthers)
 {
-    const MenuTemplate* menu = FindMenuTemplate(128);
+    const MenuTemplate* menu = FindMenuTemplate(Menu::Frame);
     ASSERT_NE(menu, nullptr);
     const std::vector<MenuItemTemplate>& items = menu->popups.at(0).items;
     std::vector<std::string> texts;
