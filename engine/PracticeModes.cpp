@@ -44,6 +44,12 @@ constexpr PracticeMode ModeTable[] = {
     {4, '5', 4, ProblemKind::Arithmetic, AddOnly, SumLevels, ContextText{"parents' report", "Fifth"}, "Fifth",
      "fifth", Command::FifthMode, 0, -1, false, nullptr},
 #endif
+#ifdef SUMBEE_FAKE_COUNT_MODE
+    // The test build's second mode of the Count kind: this row is all it adds
+    // (tests/count-kind). No menu item; the settings choose it.
+    {4, '5', 4, ProblemKind::Count, {}, {}, ContextText{"parents' report", "Tally"}, nullptr, "tally", 0, 0, -1,
+     false, nullptr},
+#endif
 };
 
 template <typename Row, typename Key>
