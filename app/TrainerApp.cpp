@@ -176,7 +176,7 @@ void CTrainerApp::RecordAnswer(const CProblem& problem, const AnswerOutcome& out
         facts.operatorSign = operation != nullptr ? operation->historyCode : HistoryOperatorNone;
     }
     facts.expected = outcome.answer;
-    const bool keypad = outcome.mode == ModeCount && !outcome.inQuiz;
+    const bool keypad = IsCountMode(outcome.mode) && !outcome.inQuiz;
     const HistoryEntry entry = EntryAsLeft(outcome.entered, outcome.typedCount, keypad ? 0 : problem.AnswerDigitCount(),
                                            settings.backward != 0);
     history.Answer(facts, entry, outcome.right, outcome.inQuiz, outcome.tryNumber);

@@ -2,16 +2,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/AnswerRules.h"
 
+#include "engine/PracticeModes.h"
 #include "engine/Problem.h"
 
 int32_t& PracticeLevel(AppSettings& settings)
 {
-    return settings.mode == ModeCount ? settings.countLevel : settings.level;
+    return IsCountMode(settings.mode) ? settings.countLevel : settings.level;
 }
 
 int32_t PracticeLevel(const AppSettings& settings)
 {
-    return settings.mode == ModeCount ? settings.countLevel : settings.level;
+    return IsCountMode(settings.mode) ? settings.countLevel : settings.level;
 }
 
 int32_t PlaceValue(int32_t slot, int32_t answerDigits, bool backward)
@@ -56,7 +57,7 @@ AnswerOutcome JudgeAnswer(const AnswerInput& input)
     // forward for 40 matches the value with a digit missing. The Count keypad
     // appends digits and takes no leading zero: there the value says it all.
     outcome.right = input.typedValue == input.answer;
-    if (input.settings.mode != ModeCount && input.typedCount != CProblem::DigitCount(input.answer))
+    if (!IsCountMode(input.settings.mode) && input.typedCount != CProblem::DigitCount(input.answer))
         outcome.right = false;
     outcome.mode = input.settings.mode;
     outcome.level = PracticeLevel(input.settings);

@@ -10,8 +10,14 @@
 namespace {
 
 constexpr Operation OperationTable[] = {
-    {OpAdd, 1, Picture::PlusSign, "+", "+"},
-    {OpSub, 2, Picture::MinusSign, "\u2212", "-"},
+    {OpAdd, 1, Picture::PlusSign, "+", "+", NC_("parents' report", "a + b: a down the side, b along the top")},
+    {OpSub, 2, Picture::MinusSign, "\u2212", "-", NC_("parents' report", "a − b: a down the side, b along the top")},
+#ifdef SUMBEE_FAKE_FIFTH_MODE
+    // The test build's third operation, which no mode draws: the history and
+    // the report take it from this row alone. Its caption is left out of the
+    // catalogues on purpose.
+    {3, 3, Picture::PlusSign, "\u00d7", "x", ContextText{"parents' report", "a \u00d7 b: a down the side, b along the top"}},
+#endif
 };
 
 // Levels 1 to 3 (0 to 2) split one to three digit totals in two; levels 4 to
@@ -37,6 +43,12 @@ constexpr PracticeMode ModeTable[] = {
     // Its texts are left out of the catalogues on purpose.
     {4, '5', 4, ProblemKind::Arithmetic, AddOnly, SumLevels, ContextText{"parents' report", "Fifth"}, "Fifth",
      "fifth", Command::FifthMode, 0, -1, false, nullptr},
+#endif
+#ifdef SUMBEE_FAKE_COUNT_MODE
+    // The test build's second mode of the Count kind: this row is all it adds
+    // (tests/count-kind). No menu item; the settings choose it.
+    {4, '5', 4, ProblemKind::Count, {}, {}, ContextText{"parents' report", "Tally"}, nullptr, "tally", 0, 0, -1,
+     false, nullptr},
 #endif
 };
 

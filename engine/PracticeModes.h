@@ -15,13 +15,16 @@
 // setting, the settings file, the history, the report and the CSV export.
 
 // One arithmetic operation: the value of CProblem::operation, how the history
-// writes it, the sign the board draws and the signs of the report and the CSV.
+// writes it, the sign the board draws, the signs of the report and the CSV,
+// and the caption of the report's grid of its single-digit facts (in the
+// report's context).
 struct Operation {
     int32_t id;
     int32_t historyCode;
     int32_t signPicture;
     const char* reportSign;
     const char* csvSign;
+    ContextText factGridLabel;
 };
 
 // The totals of one arithmetic level (Random() % span + base) and how many

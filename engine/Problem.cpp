@@ -28,7 +28,7 @@ CProblem::~CProblem() = default;
 void CProblem::Draw(PictureSurface& surface)
 {
     settings = appSettings;
-    if (settings.mode != ModeCount || settings.quizActive != 0)
+    if (!IsCountMode(settings.mode) || settings.quizActive != 0)
         DrawArithmetic(surface);
     else
         DrawCount(surface);

@@ -39,9 +39,11 @@ constexpr int Undo = 57643;
 constexpr int Cut = 57635;
 constexpr int Copy = 57634;
 constexpr int Paste = 57637;
+#ifdef SUMBEE_FAKE_FIFTH_MODE
 // The Action menu's item of the fifth practice mode that only the test build
 // of the mode table has.
 constexpr int FifthMode = 32800;
+#endif
 }  // namespace Command
 
 // The main frame loads its title (the first field of its string) and its

@@ -22,14 +22,22 @@ import sys
 HEADER = 'res/ResourceIds.h'
 KINDS = ('Command', 'Control', 'Dialog', 'String')
 SCANNED = ('engine', 'app', 'ui', 'frame', 'res', 'bench', 'tests')
-# The platform's own tests use ids of their own; the history of answers lies
-# below the resources and names none, so its numbers are times and counts.
-SKIPPED = ('tests/platform/', 'tests/fuzz/corpus/', 'app/history/', 'tests/app/history/', 'bench/HistoryBench.cpp')
-SUFFIXES = ('.h', '.cpp', '.c')
+# The platform's own tests use ids of their own, and this check's own test
+# plants ids written as numbers.
+SKIPPED = ('tests/platform/', 'tests/fuzz/corpus/', 'tests/scripts/check_ids_test.py')
+# The sources, and the tests and benchmarks written as scripts.
+SUFFIXES = ('.h', '.cpp', '.c', '.py', '.js', '.sh', '.script')
 SMALLEST = 1000
 # Numbers that stand for themselves in the files named with them.
 QUANTITIES = {
-    1111: ('tests/ui/ParentGateDlgTest.cpp',),  # four ones typed into the grown-ups' check
+    # Milliseconds of the history's tests: answer times and a second's wait.
+    1000: ('tests/app/history/HistoryRecorderTest.cpp',),
+    1100: ('tests/app/history/HistoryStoreTest.cpp',),
+    # Four ones typed into the grown-ups' check.
+    1111: ('tests/ui/ParentGateDlgTest.cpp', 'tests/web/touch.test.js'),
+    # The history's slowest time band (two minutes, in tenths of a second),
+    # and an answer time in milliseconds.
+    1200: ('app/history/HistorySchema.cpp', 'tests/app/history/ReportTest.cpp', 'tests/app/history/HistoryStoreTest.cpp'),
 }
 
 NAMESPACE = re.compile(r'^namespace (\w+) \{')

@@ -4,6 +4,7 @@
 // answer is decided by the rules of answering in the engine.
 
 #include "engine/AnswerRules.h"
+#include "engine/PracticeModes.h"
 #include "platform/gfx/DC.h"
 #include "platform/shell/MessageBox.h"
 #include "platform/system/Clock.h"
@@ -176,7 +177,7 @@ void CBoardDlg::GiveFeedback(const AnswerOutcome& outcome)
     // stand in for it.
     if (settings.soundOn == 1 && PlaySoundResource(sound))
         return;
-    if (settings.mode != ModeCount) {
+    if (!IsCountMode(settings.mode)) {
         // The face stays until the board is next painted.
         BlitPicture(picture, FacePosition.x, FacePosition.y);
         Sleep(FacePauseMs);

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/BoardDlg.h"
 
+#include "engine/PracticeModes.h"
 #include "platform/gfx/Font.h"
 #include "platform/shell/MenuBar.h"
 #include "platform/system/Text.h"
@@ -82,7 +83,7 @@ void CBoardDlg::PaintBoard()
     problem.Draw(surface);
 
     const AppSettings settings = trainer.Settings();
-    if (settings.mode == ModeCount && settings.quizActive == 0) {
+    if (IsCountPractice()) {
         dc.FillSolidRect(ScreenRect(CountAnswerBox), White);
         if (typedCount > 0)
             DrawTypedValue(FormatText("%d", typedValue));
@@ -229,7 +230,7 @@ void CBoardDlg::TapCountKey(int keyIndex)
 bool CBoardDlg::IsCountPractice() const
 {
     const AppSettings settings = trainer.Settings();
-    return settings.mode == ModeCount && settings.quizActive == 0;
+    return IsCountMode(settings.mode) && settings.quizActive == 0;
 }
 
 CRect CBoardDlg::ScreenRect(const CatalogueRect& r) { return {r.left, r.top, r.right, r.bottom}; }

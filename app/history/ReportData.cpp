@@ -140,12 +140,14 @@ bool LoadFacts(CSqliteDb& db, const ModeMedians& modeMedians, ReportData& data, 
     }
     if (code != SQLITE_DONE)
         return Failed(db, error);
-    // The report's two grids: the sums and the differences.
-    for (size_t a = 0; a < 10; ++a) {
-        for (size_t b = 0; b < 10; ++b) {
-            for (const int32_t op : {OpAdd, OpSub}) {
-                const Sum& sum = sums[op][a][b];
-                ReportFact& fact = op == OpAdd ? data.plus[a][b] : data.minus[a][b];
+    // One grid for each operation of the table.
+    for (const Operation& operation : Operations()) {
+        ReportFacts& facts = data.facts.emplace_back();
+        facts.operation = operation.id;
+        for (size_t a = 0; a < 10; ++a) {
+            for (size_t b = 0; b < 10; ++b) {
+                const Sum& sum = sums[operation.id][a][b];
+                ReportFact& fact = facts.grid[a][b];
                 fact.answers = sum.answers;
                 fact.right = sum.right;
                 fact.standing = StandingOf(sum.answers, sum.right, sum.rightMs, sum.expectedMs);
@@ -250,6 +252,15 @@ FactStanding StandingOf(int64_t answers, int64_t right, int64_t rightMs, int64_t
     if ((answers - right) * 4 >= answers)
         return FactStanding::OftenWrong;
     return rightMs > expectedRightMs ? FactStanding::RightButSlow : FactStanding::RightAndQuick;
+}
+
+const FactGrid* ReportData::FactsOf(int32_t operation) const
+{
+    for (const ReportFacts& grid : facts) {
+        if (grid.operation == operation)
+            return &grid.grid;
+    }
+    return nullptr;
 }
 
 bool LoadReportData(CSqliteDb& db, const HistoryTime& now, ReportData& data, std::string& error)

@@ -47,6 +47,12 @@ struct ReportFact {
 
 using FactGrid = std::array<std::array<ReportFact, 10>, 10>;  // [a][b]
 
+// The single-digit facts of one operation: a op b for a and b from 0 to 9.
+struct ReportFacts {
+    int32_t operation = 0;  // the operation's id in the operations table
+    FactGrid grid{};
+};
+
 struct ReportMiss {
     HistoryProblem problem;  // mode and level not set: the same problem in any practice
     int64_t misses = 0;
@@ -77,13 +83,16 @@ struct ReportData {
     std::vector<ReportDay> days;  // the last DayCount days, oldest first, today last
     std::vector<ReportModeLevel> modeLevels;
     std::vector<ReportRaise> raises;  // oldest first
-    FactGrid plus{};
-    FactGrid minus{};
+    std::vector<ReportFacts> facts;  // one for each operation, in the operations table's order
     std::vector<ReportMiss> missed;   // up to MissedCount, most missed first
     std::vector<ReportQuiz> quizzes;  // up to QuizCount, newest first
     int64_t quizTotal = 0;
     std::vector<std::string> setAside;  // files of the history put aside, by name
     int64_t futureRecords = 0;          // answers and raises dated after the report, left out of the charts
+
+    // The facts of the operation `operation` (its id), or null for one the
+    // operations table does not have.
+    const FactGrid* FactsOf(int32_t operation) const;
 };
 
 // Fills `data` from the history in `db` as of `now`. False, with SQLite's

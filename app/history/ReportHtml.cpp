@@ -312,14 +312,15 @@ void LevelsSection(std::string& out, const ReportData& data)
     out += "</ul>\n";
 }
 
-void FactGridSvg(std::string& out, const FactGrid& grid, bool plus)
+void FactGridSvg(std::string& out, const Operation& operation, const FactGrid& grid)
 {
     const int cell = 20, head = 18;
-    const std::string sign = plus ? " + " : " − ";
+    const std::string sign = std::string(" ") + operation.reportSign + " ";
+    const std::string label = TrIn(operation.factGridLabel.context, operation.factGridLabel.text);
     out += "<figure><svg viewBox=\"0 0 " + Number(head + cell * 10 + 2) + " " + Number(head + cell * 10 + 2) +
-           "\" role=\"img\" aria-label=\"" + Escape(Text(plus ? T::PlusGridLabel : T::MinusGridLabel)) + "\">\n";
+           "\" role=\"img\" aria-label=\"" + Escape(label) + "\">\n";
     out += "<text x=\"9\" y=\"13\" font-size=\"11\" text-anchor=\"middle\" font-weight=\"bold\">" +
-           std::string(plus ? "+" : "−") + "</text>";
+           std::string(operation.reportSign) + "</text>";
     for (int i = 0; i < 10; ++i) {
         out += "<text x=\"" + Number(head + i * cell + cell / 2) + "\" y=\"13\" font-size=\"10\" text-anchor=\"middle\">" +
                Number(i) + "</text><text x=\"9\" y=\"" + Number(head + i * cell + 14) +
@@ -337,23 +338,27 @@ void FactGridSvg(std::string& out, const FactGrid& grid, bool plus)
         }
         out += "\n";
     }
-    out += "</svg><figcaption>" + Escape(Text(plus ? T::PlusGridLabel : T::MinusGridLabel)) +
-           "</figcaption></figure>\n";
+    out += "</svg><figcaption>" + Escape(label) + "</figcaption></figure>\n";
 }
 
 void FactsSection(std::string& out, const ReportData& data)
 {
     Heading(out, T::FactsHeading);
     std::vector<std::string> byStanding[4];
-    for (int op = 0; op < 2; ++op) {
-        const FactGrid& grid = op == 0 ? data.plus : data.minus;
+    // The grids of the operations the table has, in its order.
+    std::vector<std::pair<const Operation*, const FactGrid*>> grids;
+    for (const ReportFacts& facts : data.facts) {
+        if (const Operation* operation = FindOperation(facts.operation))
+            grids.emplace_back(operation, &facts.grid);
+    }
+    for (const auto& [operation, grid] : grids) {
+        // No line break inside a fact.
+        const std::string sign = std::string("\u00a0") + operation->reportSign + "\u00a0";
         for (int a = 0; a < 10; ++a) {
             for (int b = 0; b < 10; ++b) {
-                const ReportFact& fact = grid[size_t(a)][size_t(b)];
+                const ReportFact& fact = (*grid)[size_t(a)][size_t(b)];
                 if (fact.standing != FactStanding::NotSeen)
-                    // No line break inside a fact.
-                    byStanding[int(fact.standing)].push_back(Number(a) + (op == 0 ? "\u00a0+\u00a0" : "\u00a0−\u00a0") +
-                                                             Number(b));
+                    byStanding[int(fact.standing)].push_back(Number(a) + sign + Number(b));
             }
         }
     }
@@ -367,8 +372,8 @@ void FactsSection(std::string& out, const ReportData& data)
         out += "<li><span class=\"swatch\" style=\"background:" + std::string(StandingColours[standing]) +
                "\"></span>" + Escape(Text(StandingTexts[standing])) + "</li>";
     out += "</ul>\n<div class=\"grids\">\n";
-    FactGridSvg(out, data.plus, true);
-    FactGridSvg(out, data.minus, false);
+    for (const auto& [operation, grid] : grids)
+        FactGridSvg(out, *operation, *grid);
     out += "</div>\n";
     Paragraph(out, Text(T::SlowNote), "note");
     // The same in words, for anyone who cannot tell the colours apart.

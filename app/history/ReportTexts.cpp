@@ -64,8 +64,6 @@ constexpr Entry Entries[] = {
     {ReportText::RightAndQuick, NC_("parents' report", "Right and quick")},
     {ReportText::SlowNote, NC_("parents' report", "Often wrong means wrong at least one time in four. Slow means slower than your child's own typical time in "
      "that practice.")},
-    {ReportText::PlusGridLabel, NC_("parents' report", "a + b: a down the side, b along the top")},
-    {ReportText::MinusGridLabel, NC_("parents' report", "a − b: a down the side, b along the top")},
     {ReportText::FactColumn, NC_("parents' report", "Fact")},
     {ReportText::HowItGoesColumn, NC_("parents' report", "How it goes")},
     {ReportText::MissedHeading, NC_("parents' report", "Most often missed")},

@@ -47,8 +47,6 @@ enum class ReportText {
     RightButSlow,
     RightAndQuick,
     SlowNote,
-    PlusGridLabel,
-    MinusGridLabel,
     FactColumn,
     HowItGoesColumn,
     MissedHeading,

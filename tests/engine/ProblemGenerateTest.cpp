@@ -244,10 +244,13 @@ TEST_F(ProblemGenerateTest, MixChoosesTheOperationByTheParityOfTheClock)
 
 // A clock that never moves seeds every attempt alike, so a refused repeat
 // would come back for ever: after enough refusals the repeat stands, for sums
-// and for Count problems alike.
+// and for Count problems alike. Each attempt reads the clock once or twice
+// (the seed, and for Mix the operation), so the readings show that the
+// generator kept refusing up to the limit rather than giving in at once.
 TEST(ProblemFrozenClockTest, ARepeatStandsWhenTheClockDoesNotMove)
 {
     FakeClock frozen(500, 0);
+    const size_t limit = CProblem::RepeatRefusalLimit;
     for (const int32_t mode : {ModeAdd, ModeMix, ModeCount}) {
         SCOPED_TRACE(testing::Message() << "mode " << mode);
         AppSettings app;
@@ -257,11 +260,13 @@ TEST(ProblemFrozenClockTest, ARepeatStandsWhenTheClockDoesNotMove)
         RecordingSurface surface;
         problem.Draw(surface);
         const int32_t first = problem.answer;
+        frozen.reads.clear();
         problem.needsNew = 1;
         problem.Draw(surface);
         EXPECT_EQ(problem.needsNew, 0);
         EXPECT_EQ(problem.answer, first);
-        frozen.reads.clear();
+        EXPECT_GE(frozen.reads.size(), limit);
+        EXPECT_LE(frozen.reads.size(), 2 * limit + 1);
     }
 }
 

@@ -1,8 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Sumbee developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The trainer built with a fifth row in the table of practice modes and no
-// other change (SUMBEE_FAKE_FIFTH_MODE): the Action menu offers the mode, the
-// settings file keeps it, and the report and the CSV export name it.
+// The trainer built with a fifth row in the table of practice modes and a
+// third in the table of operations, and no other change
+// (SUMBEE_FAKE_FIFTH_MODE): the Action menu offers the mode, the settings file
+// keeps it, and the report and the CSV export name it; the report draws the
+// operation's facts in a grid of their own.
 
 #include <gtest/gtest.h>
 
@@ -19,6 +21,7 @@
 #include "platform/system/WallClock.h"
 #include "platform/window/Resources.h"
 #include "res/ResourceIds.h"
+#include "tests/app/history/HistoryTestSupport.h"
 #include "tests/support/AppSession.h"
 #include "tests/ui/BoardSession.h"
 
@@ -27,6 +30,7 @@ using namespace board_session;
 namespace {
 
 constexpr int32_t FifthMode = 4;
+constexpr int32_t ThirdOperation = 3;  // its history code is 3 as well
 
 HistoryTime Now()
 {
@@ -40,11 +44,38 @@ TEST(FifthModeTest, TheTableHasTheFifthRow)
     const PracticeMode* fifth = FindPracticeMode(FifthMode);
     ASSERT_NE(fifth, nullptr);
     EXPECT_EQ(PracticeModeOfCommand(Command::FifthMode), fifth);
+    ASSERT_EQ(Operations().size(), 3u);
+    EXPECT_NE(FindOperation(ThirdOperation), nullptr);
+}
+
+// Single-digit facts of the third operation, and a sum beside them: each
+// operation has its grid, and the facts in words carry their own signs.
+TEST(FifthModeTest, TheReportGivesTheThirdOperationItsFactGrid)
+{
+    history_test::TempFolder folder;
+    const std::string history = folder.File(CHistoryStore::FileName);
+    {
+        CHistoryStore store;
+        ASSERT_EQ(store.Open(history), CHistoryStore::OpenResult::Opened);
+        HistoryProblem times = history_test::Sum(3, ThirdOperation, 4);
+        times.expected = 12;
+        ASSERT_TRUE(store.AddAnswer(history_test::Answered(times, 12, 1000)));
+        ASSERT_TRUE(store.AddAnswer(history_test::Answered(history_test::Sum(2, HistoryOperatorPlus, 5), 7, 1000)));
+    }
+    std::string html;
+    std::string problem;
+    ASSERT_TRUE(RenderHistoryReport(history, history_test::At(1), html, problem)) << problem;
+    EXPECT_NE(html.find("aria-label=\"a \u00d7 b: a down the side, b along the top\""), std::string::npos)
+        << "the third operation's grid";
+    EXPECT_NE(html.find("aria-label=\"a + b: a down the side, b along the top\""), std::string::npos);
+    EXPECT_NE(html.find("<title>3 \u00d7 4: Right and quick</title>"), std::string::npos) << "its fact in the grid";
+    EXPECT_NE(html.find("<title>2 + 5: Right and quick</title>"), std::string::npos);
+    EXPECT_NE(html.find("3\u00a0\u00d7\u00a04"), std::string::npos) << "its fact in words";
 }
 
 TEST(FifthModeTest, TheActionMenuOffersItAboveTheOthers)
 {
-    const MenuTemplate* menu = FindMenuTemplate(128);
+    const MenuTemplate* menu = FindMenuTemplate(Menu::Frame);
     ASSERT_NE(menu, nullptr);
     const std::vector<MenuItemTemplate>& items = menu->popups.at(0).items;
     std::vector<std::string> texts;

@@ -60,6 +60,10 @@ class PlantedFile(unittest.TestCase):
             ("res/Strings.cpp", "{1327, N_(\"seven\")},", "String::FirstDigitWord + 7"),
             ("engine/Problem.h", "constexpr int Template = 1100;", "Dialog::QuizSetting"),
             ("tests/frame/MainFrameTest.cpp", "\"32790/Count\",", "Command::CountButton"),
+            ("app/history/ReportHtml.cpp", "if (command == 32783)", "Command::Info"),
+            ("tests/app/history/ReportTest.cpp", "EXPECT_EQ(choice, 1014);", "Control::MixMode"),
+            ("tests/web/page.test.js", "await page.click('#key-1029');", "Control::ViewKey"),
+            ("tests/desktop/window_test.sh", "send_command 32791", "Command::AddButton"),
         ]
         for path, line, name in cases:
             with self.subTest(path=path):
@@ -76,7 +80,9 @@ class PlantedFile(unittest.TestCase):
             ("ui/ParentGateDlg.cpp", "const uint32_t seconds = (WaitLeft() + 999) / 1000;"),
             ("ui/QuizSettingDlg.cpp", "constexpr int32_t MaxQuestions = 100;"),
             ("app/history/HistorySchema.cpp", "min(ms / 100, 1200)"),
+            ("tests/app/history/HistoryStoreTest.cpp", "std::this_thread::sleep_for(std::chrono::milliseconds(1100));"),
             ("tests/ui/ParentGateDlgTest.cpp", "Typed(\"1111\", true)"),
+            ("tests/web/touch.test.js", "await page.type('#grown-ups-answer', '1111');"),
             ("tests/platform/DialogTest.cpp", "dialog.GetDlgItem(1021);"),
             ("platform/window/Messages.h", "constexpr int AppExit = 57665;"),
             ("ui/Notes.md", "The View key is 1029."),

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/TrainerApp.h"
+#include "engine/PracticeModes.h"
 #include "frame/MainFrame.h"
 #include "platform/gfx/Bitmap.h"
 #include "res/Catalogue.h"
@@ -137,7 +138,7 @@ inline void Answer(AppSession& session, int wrong = 0, bool done = true)
     session.Then([&session, wrong, done] {
         CBoardDlg& board = Board();
         const AppSettings settings = AppSession::App().settings;
-        const bool count = settings.mode == ModeCount && settings.quizActive == 0;
+        const bool count = IsCountMode(settings.mode) && settings.quizActive == 0;
         const int32_t answer = board.problem.answer;
         const int32_t value = wrong == 0 ? answer : WrongValue(answer, wrong);
         std::vector<InputEvent> events;

@@ -11,6 +11,7 @@
 #include "app/history/ReportData.h"
 #include "app/history/ReportHtml.h"
 #include "app/history/ReportTexts.h"
+#include "engine/PracticeModes.h"
 #include "platform/system/Translation.h"
 #include "tests/app/history/HistoryTestSupport.h"
 
@@ -101,15 +102,20 @@ TEST_F(ReportFixture, FactMapSortsEachFactByHowItGoes)
     three.expected = 6;
     Add(three, 6, 500);  // three numbers: not a fact
     const ReportData data = Load();
-    EXPECT_EQ(data.plus[1][2].standing, FactStanding::RightAndQuick);
-    EXPECT_EQ(data.plus[3][4].standing, FactStanding::RightButSlow);
-    EXPECT_EQ(data.plus[6][3].standing, FactStanding::OftenWrong);
-    EXPECT_EQ(data.minus[9][4].standing, FactStanding::RightAndQuick);
-    EXPECT_EQ(data.plus[6][5].standing, FactStanding::RightAndQuick);
-    EXPECT_EQ(data.plus[5][6].standing, FactStanding::NotSeen);
+    ASSERT_EQ(data.facts.size(), Operations().size());
+    ASSERT_NE(data.FactsOf(OpAdd), nullptr);
+    ASSERT_NE(data.FactsOf(OpSub), nullptr);
+    const FactGrid& sums = *data.FactsOf(OpAdd);
+    const FactGrid& differences = *data.FactsOf(OpSub);
+    EXPECT_EQ(sums[1][2].standing, FactStanding::RightAndQuick);
+    EXPECT_EQ(sums[3][4].standing, FactStanding::RightButSlow);
+    EXPECT_EQ(sums[6][3].standing, FactStanding::OftenWrong);
+    EXPECT_EQ(differences[9][4].standing, FactStanding::RightAndQuick);
+    EXPECT_EQ(sums[6][5].standing, FactStanding::RightAndQuick);
+    EXPECT_EQ(sums[5][6].standing, FactStanding::NotSeen);
     int seen = 0;
-    for (const FactGrid* grid : {&data.plus, &data.minus})
-        for (const auto& row : *grid)
+    for (const ReportFacts& facts : data.facts)
+        for (const auto& row : facts.grid)
             for (const ReportFact& fact : row)
                 seen += fact.answers > 0 ? 1 : 0;
     EXPECT_EQ(seen, 5);
