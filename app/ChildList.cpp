@@ -107,13 +107,16 @@ bool ParseChildList(const std::string& text, ChildList& list, bool& newer)
         at = end + 1;
     }
     uint32_t version = 0;
-    if (lines.size() < 3 || lines[0].rfind(Header, 0) != 0 ||
+    // A later version may hold anything after its first line.
+    if (lines[0].rfind(Header, 0) != 0 ||
         !ParseNumber(lines[0].substr(std::char_traits<char>::length(Header)), version) || version < Version)
         return false;
     if (version > Version) {
         newer = true;
         return false;
     }
+    if (lines.size() < 3)
+        return false;
     ChildList read;
     read.children.clear();
     if (lines[1].rfind("next ", 0) != 0 || !ParseNumber(lines[1].substr(5), read.nextId) ||

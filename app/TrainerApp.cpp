@@ -307,11 +307,13 @@ bool CTrainerApp::ClaimRun(std::string& refusal)
 
 void CTrainerApp::SetSettingsDirectory(const std::string& directory)
 {
-    settingsDirectory = directory;
     // Another folder has its own children.
-    children = ChildList{};
-    childId = ChildList::FirstId;
-    chosenChildId = 0;
+    if (directory != settingsDirectory) {
+        children = ChildList{};
+        childId = ChildList::FirstId;
+        chosenChildId = 0;
+    }
+    settingsDirectory = directory;
     runLock.Close();
     runClaim = RunClaim::NotClaimed;
 }
