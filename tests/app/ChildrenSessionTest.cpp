@@ -1,0 +1,187 @@
+// SPDX-FileCopyrightText: 2026 The Sumbee developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Children of one family in whole runs: one child changes nothing in the
+// folder, two children each keep their own settings and history, and a
+// removal asks first and leaves the other child's files as they were.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <set>
+
+#include "app/history/HistoryCommands.h"
+#include "tests/ui/BoardSession.h"
+
+namespace {
+
+using namespace board_session;
+namespace fs = std::filesystem;
+
+// Add at Level1, backward entry off.
+const char* const AddLevel1 = "00 32 31 31 31 32 00 00";
+const char* const AddLevel2 = "00 32 32 31 31 32 00 00";
+
+std::set<std::string> FilesIn(const std::string& folder)
+{
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.insert(entry.path().filename().string());
+    return names;
+}
+
+std::string Bytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteFile(const std::string& path, const std::vector<uint8_t>& bytes)
+{
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), long(bytes.size()));
+}
+
+// A task's output, from a FILE it wrote into.
+std::string Written(FILE* file)
+{
+    std::fflush(file);
+    std::rewind(file);
+    std::string text;
+    for (int ch = std::fgetc(file); ch != EOF; ch = std::fgetc(file))
+        text += char(ch);
+    return text;
+}
+
+// Answers that raise the level from Level1 to Level2.
+void RaiseLevel(AppSession& session)
+{
+    for (int i = 0; i < 8; ++i)
+        Answer(session);
+}
+
+int AddChild(AppSession& session, const std::string& name)
+{
+    CTrainerApp& app = AppSession::App();
+    app.SetSettingsDirectory(session.Directory());
+    FILE* out = std::tmpfile();
+    const int code = app.AddChildTask(name, out);
+    std::fclose(out);
+    return code;
+}
+
+int Choose(AppSession& session, const std::string& child)
+{
+    CTrainerApp& app = AppSession::App();
+    app.SetSettingsDirectory(session.Directory());
+    return app.ChooseChildTask(child);
+}
+
+TEST(ChildrenSessionTest, OneChildWritesNoNewFile)
+{
+    AppSession session;
+    session.WriteSettingsFile(HexBytes(AddLevel1));
+    // What the host does before every run, and a listing, write nothing.
+    ASSERT_EQ(Choose(session, ""), 0);
+    FILE* out = std::tmpfile();
+    EXPECT_EQ(AppSession::App().ListChildrenTask(out), 0);
+    EXPECT_EQ(Written(out), "1\tChild 1\t0\n");
+    std::fclose(out);
+    RaiseLevel(session);
+    EXPECT_EQ(session.Run(), 0);
+    EXPECT_EQ(session.SettingsFileBytes(), HexBytes(AddLevel2));
+    for (const std::string& name : FilesIn(session.Directory()))
+        EXPECT_EQ(name.rfind("Shistory.sqlite", 0) == 0 || name == "Sconf.dat", true) << name;
+    EXPECT_EQ(FilesIn(session.Directory()).count("Shistory.sqlite"), 1u);
+}
+
+TEST(ChildrenSessionTest, TwoChildrenEachKeepTheirOwnLevelAndHistory)
+{
+    AppSession session;
+    session.WriteSettingsFile(HexBytes(AddLevel1));
+    ASSERT_EQ(AddChild(session, "Ганна"), 0);
+    WriteFile(session.Directory() + "/Sconf-2.dat", HexBytes(AddLevel1));
+
+    // Ганна raises her level; the first child's settings stay as they were.
+    ASSERT_EQ(Choose(session, "ганна"), 0);
+    RaiseLevel(session);
+    EXPECT_EQ(session.Run(), 0);
+    const std::vector<uint8_t> level2 = HexBytes(AddLevel2);
+    EXPECT_EQ(Bytes(session.Directory() + "/Sconf-2.dat"), std::string(level2.begin(), level2.end()));
+    EXPECT_EQ(session.SettingsFileBytes(), HexBytes(AddLevel1));
+    EXPECT_TRUE(fs::exists(session.Directory() + "/Shistory-2.sqlite"));
+    EXPECT_FALSE(fs::exists(session.Directory() + "/Shistory.sqlite"));
+
+    // The first child, by number, starts at their own Level1 and answers once.
+    ASSERT_EQ(Choose(session, "1"), 0);
+    session.Then([] { EXPECT_EQ(AppSession::App().settings.level, 0); });
+    Answer(session);
+    EXPECT_EQ(session.Run(), 0);
+    EXPECT_EQ(session.SettingsFileBytes(), HexBytes(AddLevel1));
+    EXPECT_TRUE(fs::exists(session.Directory() + "/Shistory.sqlite"));
+
+    // Each history holds that child's answers alone.
+    const auto rows = [&](const std::string& history) {
+        const std::string csv = session.Directory() + "/answers.csv";
+        EXPECT_EQ(ExportHistoryCsv(session.Directory() + "/" + history, csv, stderr), 0);
+        const std::string text = Bytes(csv);
+        return std::count(text.begin(), text.end(), '\n') - 1;
+    };
+    EXPECT_EQ(rows("Shistory-2.sqlite"), 8);
+    EXPECT_EQ(rows("Shistory.sqlite"), 1);
+}
+
+TEST(ChildrenSessionTest, RemovalAsksAndLeavesTheOtherChildAlone)
+{
+    AppSession session;
+    session.WriteSettingsFile(HexBytes(AddLevel1));
+    Answer(session);
+    ASSERT_EQ(session.Run(), 0);
+    ASSERT_EQ(AddChild(session, "Bo"), 0);
+    ASSERT_EQ(Choose(session, "Bo"), 0);
+    Answer(session);
+    ASSERT_EQ(session.Run(), 0);
+    ASSERT_TRUE(fs::exists(session.Directory() + "/Shistory-2.sqlite"));
+
+    std::map<std::string, std::string> firstChilds;
+    for (const std::string& name : FilesIn(session.Directory())) {
+        if (name == "Sconf.dat" || name.rfind("Shistory.sqlite", 0) == 0)
+            firstChilds[name] = Bytes(session.Directory() + "/" + name);
+    }
+    CTrainerApp& app = AppSession::App();
+    const auto remove = [&](const std::string& name, const char* answer, std::string& said) {
+        FILE* in = std::tmpfile();
+        std::fputs(answer, in);
+        std::rewind(in);
+        FILE* out = std::tmpfile();
+        app.SetSettingsDirectory(session.Directory());
+        const int code = app.RemoveChildTask(name, false, in, out);
+        said = Written(out);
+        std::fclose(in);
+        std::fclose(out);
+        return code;
+    };
+    std::string said;
+    EXPECT_EQ(remove("BO", "no\n", said), 1);
+    EXPECT_NE(said.find(session.Directory() + "/Sconf-2.dat"), std::string::npos) << said;
+    EXPECT_NE(said.find(session.Directory() + "/Shistory-2.sqlite"), std::string::npos) << said;
+    EXPECT_NE(said.find("Nothing was removed."), std::string::npos) << said;
+    EXPECT_TRUE(fs::exists(session.Directory() + "/Sconf-2.dat"));
+
+    EXPECT_EQ(remove("2", "yes\n", said), 0);
+    EXPECT_NE(said.find("Bo is removed."), std::string::npos) << said;
+    for (const std::string& name : FilesIn(session.Directory()))
+        EXPECT_EQ(name.find("-2."), std::string::npos) << name << " was left";
+    for (const auto& [name, bytes] : firstChilds)
+        EXPECT_EQ(Bytes(session.Directory() + "/" + name), bytes) << name;
+    FILE* out = std::tmpfile();
+    app.ListChildrenTask(out);
+    EXPECT_EQ(Written(out), "1\tChild 1\t0\n");
+    std::fclose(out);
+    // The last child stays.
+    EXPECT_EQ(remove("1", "yes\n", said), 1);
+    EXPECT_TRUE(fs::exists(session.SettingsPath()));
+}
+
+}  // namespace
