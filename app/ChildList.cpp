@@ -2,8 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/ChildList.h"
 
-#include <sys/stat.h>
-
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -54,10 +52,12 @@ bool TakeWords(std::string& line, size_t count, std::vector<std::string>& words)
     return true;
 }
 
+// Anything at the path, a link included, and also what cannot be looked at.
 bool Exists(const std::string& path)
 {
-    struct stat status {};
-    return lstat(path.c_str(), &status) == 0 || errno != ENOENT;
+    std::error_code error;
+    const auto status = std::filesystem::symlink_status(path, error);
+    return status.type() != std::filesystem::file_type::not_found;
 }
 
 }  // namespace

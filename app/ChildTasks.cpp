@@ -3,11 +3,9 @@
 // The children of one family on the device: the application's tasks that
 // list, add, rename and remove them, and the choice of who plays.
 
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdlib>
-#include <cstring>
+#include <filesystem>
+#include <system_error>
 
 #include "app/ChildNames.h"
 #include "app/TrainerApp.h"
@@ -75,8 +73,10 @@ std::string CTrainerApp::ChildLabel(const ChildList& list, size_t place)
     return FormatText(Tr("Child %d"), int(place + 1));
 }
 
-const Child* CTrainerApp::FindChild(const ChildList& list, const std::string& nameOrNumber)
+const Child* CTrainerApp::FindChild(const ChildList& list, const std::string& typed)
 {
+    // Blanks around the name, as a name is kept without them.
+    const std::string nameOrNumber = CheckChildName(typed, {}).name;
     for (const Child& child : list.children) {
         if (!child.name.empty() && SameName(child.name, nameOrNumber))
             return &child;
@@ -262,8 +262,9 @@ int CTrainerApp::RemoveChildTask(const std::string& value, bool assumeYes, FILE*
     if (!SaveChildren(list))
         return ExitFailed;
     for (const std::string& file : ChildFilesIn(SettingsDirectory(), id)) {
-        if (::unlink(file.c_str()) != 0 && errno != ENOENT) {
-            std::fprintf(stderr, "sumbee: cannot delete %s: %s\n", file.c_str(), std::strerror(errno));
+        std::error_code error;
+        if (!std::filesystem::remove(file, error) && error) {
+            std::fprintf(stderr, "sumbee: cannot delete %s: %s\n", file.c_str(), error.message().c_str());
             return ExitFailed;
         }
     }

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <SDL_ttf.h>
+
 #include <clocale>
 #include <cwctype>
 #include <fstream>
@@ -14,6 +16,10 @@
 #include <set>
 
 #include "app/ChildNames.h"
+#include "platform/backend/headless/HeadlessBackend.h"
+#include "platform/gfx/Font.h"
+#include "platform/shell/Shell.h"
+#include "platform/system/Text.h"
 #include "platform/system/Translation.h"
 
 namespace {
@@ -128,6 +134,42 @@ TEST(ChildNamesTest, TheSetIsTheFontCuttersOwn)
     }
     EXPECT_EQ(fromProgram, fromScript);
     EXPECT_GT(fromScript.size(), 500u);
+}
+
+}  // namespace
+
+namespace {
+
+// Every character a name may hold has a glyph in each font the program
+// draws names with, so a name never shows as empty boxes.
+class ChildNameFontTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SetUpShell();
+        SetBackend(&backend);
+    }
+    void TearDown() override { SetBackend(nullptr); }
+
+    CHeadlessBackend backend;
+};
+
+TEST_F(ChildNameFontTest, TheFontsHaveEveryNameCharacter)
+{
+    for (const int weight : {FontWeight::Normal, FontWeight::Bold}) {
+        CFont font;
+        ASSERT_TRUE(font.CreateFont(13, 0, 0, 0, weight, false, false, false, 0, 0, 0, 0, PitchFamilySwiss, "Arial"));
+        auto* handle = static_cast<TTF_Font*>(font.Handle());
+        ASSERT_NE(handle, nullptr);
+        std::string missing;
+        for (const CodePointRange& range : TypedCharacterRanges()) {
+            for (char32_t ch = range.first; ch <= range.last; ++ch) {
+                if (IsNameCharacter(ch) && !TTF_GlyphIsProvided32(handle, ch))
+                    missing += FormatText(" U+%04X", unsigned(ch));
+            }
+        }
+        EXPECT_EQ(missing, "") << "weight " << weight;
+    }
 }
 
 }  // namespace
