@@ -6,13 +6,19 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <random>
 #include <set>
 
 #include "app/history/HistoryCommands.h"
+#include "platform/system/File.h"
 #include "tests/ui/BoardSession.h"
 
 namespace {
@@ -91,8 +97,9 @@ TEST(ChildrenSessionTest, OneChildWritesNoNewFile)
     RaiseLevel(session);
     EXPECT_EQ(session.Run(), 0);
     EXPECT_EQ(session.SettingsFileBytes(), HexBytes(AddLevel2));
-    for (const std::string& name : FilesIn(session.Directory()))
+    for (const std::string& name : FilesIn(session.Directory())) {
         EXPECT_EQ(name.rfind("Shistory.sqlite", 0) == 0 || name == "Sconf.dat", true) << name;
+    }
     EXPECT_EQ(FilesIn(session.Directory()).count("Shistory.sqlite"), 1u);
 }
 
@@ -182,6 +189,74 @@ TEST(ChildrenSessionTest, RemovalAsksAndLeavesTheOtherChildAlone)
     // The last child stays.
     EXPECT_EQ(remove("1", "yes\n", said), 1);
     EXPECT_TRUE(fs::exists(session.SettingsPath()));
+}
+
+// Children are added and removed by the tasks, and the run is killed at any
+// moment, many times: the list always loads, and the two children who stay
+// keep every byte of their files.
+TEST(ChildrenSessionTest, KillsWhileAddingAndRemovingLoseNothingOfAnotherChild)
+{
+    AppSession session;
+    session.WriteSettingsFile(HexBytes(AddLevel1));
+    ASSERT_EQ(AddChild(session, "Bo"), 0);
+    const std::string folder = session.Directory();
+    WriteFile(folder + "/Sconf-2.dat", HexBytes(AddLevel2));
+    ASSERT_EQ(Choose(session, "Bo"), 0);
+    Answer(session);
+    ASSERT_EQ(session.Run(), 0);
+    std::map<std::string, std::string> kept;
+    for (const std::string& name : FilesIn(folder)) {
+        if (name != "Schildren.txt")
+            kept[name] = Bytes(folder + "/" + name);
+    }
+    ASSERT_TRUE(kept.count("Shistory-2.sqlite"));
+
+    std::mt19937 random(11);
+    uint32_t nextId = 0;
+    for (int round = 0; round < 30; ++round) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            CTrainerApp& app = AppSession::App();
+            std::FILE* out = std::fopen("/dev/null", "w");
+            for (int n = 0;; ++n) {
+                const std::string name = "Kid " + std::to_string(round) + " " + std::to_string(n);
+                app.SetSettingsDirectory(folder);
+                app.AddChildTask(name, out);
+                // The new child's own settings, made as their first run makes them.
+                if (const Child* added = CTrainerApp::FindChild(app.children, name)) {
+                    const std::vector<uint8_t> bytes = HexBytes(AddLevel1);
+                    CFile file;
+                    file.CreateWith(folder + "/" + ChildSettingsFileName(added->id), bytes.data(), bytes.size());
+                }
+                if (app.children.children.size() > 4) {
+                    app.SetSettingsDirectory(folder);
+                    app.RemoveChildTask(app.children.children[2].name, true, stdin, out);
+                }
+            }
+        }
+        ::usleep(useconds_t(random() % 30000));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ChildList list;
+        ASSERT_EQ(LoadChildList(folder, list, false, stderr), ChildListState::Loaded) << "round " << round;
+        ASSERT_GE(list.children.size(), 2u);
+        EXPECT_EQ(list.children[0].id, 1u);
+        EXPECT_EQ(list.children[1].name, "Bo");
+        nextId = list.nextId;
+        for (const auto& [name, bytes] : kept)
+            ASSERT_EQ(Bytes(folder + "/" + name), bytes) << name << " in round " << round;
+        // Every listed child's settings are whole where they were made.
+        for (const Child& listed : list.children) {
+            const std::string settings = folder + "/" + ChildSettingsFileName(listed.id);
+            if (fs::exists(settings)) {
+                EXPECT_EQ(Bytes(settings).size(), 8u) << settings;
+            }
+        }
+    }
+    // Children were added, and so removed, in the rounds.
+    EXPECT_GT(nextId, 8u);
 }
 
 }  // namespace
