@@ -231,7 +231,8 @@ TEST(ChildrenSessionTest, KillsWhileAddingAndRemovingLoseNothingOfAnotherChild)
                 }
                 if (app.children.children.size() > 4) {
                     app.SetSettingsDirectory(folder);
-                    app.RemoveChildTask(app.children.children[2].name, true, stdin, out);
+                    const std::string leaving = app.children.children[2].name;
+                    app.RemoveChildTask(leaving, true, stdin, out);
                 }
             }
         }
