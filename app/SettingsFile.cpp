@@ -81,11 +81,15 @@ void ApplyDefaults(SettingsBytes& bytes, AppSettings& settings)
 
 }  // namespace
 
-std::string SettingsPath(const std::string& directory) { return directory + "/Sconf.dat"; }
-
-SettingsAccess LoadSettings(AppSettings& settings, const std::string& directory, bool mayWrite)
+std::string SettingsPath(const std::string& directory, const std::string& fileName)
 {
-    const std::string path = SettingsPath(directory);
+    return directory + "/" + fileName;
+}
+
+SettingsAccess LoadSettings(AppSettings& settings, const std::string& directory, bool mayWrite,
+                            const std::string& fileName)
+{
+    const std::string path = SettingsPath(directory, fileName);
     SettingsBytes bytes{};
     CFile file;
     if (mayWrite && file.Open(path, CFile::OpenMode::ReadWriteExisting)) {
@@ -124,11 +128,11 @@ SettingsImage EncodeSettings(const AppSettings& settings)
     return bytes;
 }
 
-void SaveSettings(const AppSettings& settings, const std::string& directory)
+void SaveSettings(const AppSettings& settings, const std::string& directory, const std::string& fileName)
 {
     const SettingsImage bytes = EncodeSettings(settings);
     CFile file;
-    if (file.Open(SettingsPath(directory), CFile::OpenMode::WriteExisting) &&
+    if (file.Open(SettingsPath(directory, fileName), CFile::OpenMode::WriteExisting) &&
         file.WriteAtStart(bytes.data(), bytes.size()))
         file.Sync();
 }

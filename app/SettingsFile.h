@@ -12,6 +12,10 @@
 // bytes 6-7 reserved, bytes 1-5 the ASCII digits of mode, level, countLevel,
 // sound and backward entry (for the two flags "1" means on and "2" off).
 
+// The name of the file; a family's other children have files of their own
+// beside it (ChildList.h).
+constexpr const char* SettingsFileName = "Sconf.dat";
+
 // Whether a run may write the settings file it loaded.
 enum class SettingsAccess { Writable, ReadOnly };
 
@@ -22,14 +26,17 @@ enum class SettingsAccess { Writable, ReadOnly };
 // unchanged; with no file that can be read the defaults stand. Either way,
 // or when `mayWrite` is false, nothing is written and the result is ReadOnly.
 // Never fails from the caller's side.
-SettingsAccess LoadSettings(AppSettings& settings, const std::string& directory, bool mayWrite = true);
+// `fileName` is another child's file (see ChildList.h).
+SettingsAccess LoadSettings(AppSettings& settings, const std::string& directory, bool mayWrite = true,
+                            const std::string& fileName = SettingsFileName);
 
 // Every open of the file refuses links and anything but a regular file, and
 // a refused file counts as one that cannot be opened. Each write is handed to
 // the disk before the call returns.
 
 // Writes the five stored fields into the existing file; a missing file stays missing.
-void SaveSettings(const AppSettings& settings, const std::string& directory);
+void SaveSettings(const AppSettings& settings, const std::string& directory,
+                  const std::string& fileName = SettingsFileName);
 
 // The eight bytes SaveSettings writes for `settings`; quizActive plays no part.
 using SettingsImage = std::array<uint8_t, 8>;
@@ -39,7 +46,7 @@ SettingsImage EncodeSettings(const AppSettings& settings);
 void DefaultSettings(AppSettings& settings);
 
 // The settings file's path in `directory`.
-std::string SettingsPath(const std::string& directory);
+std::string SettingsPath(const std::string& directory, const std::string& fileName = SettingsFileName);
 
 // The directory part of `path`: everything before its last '/'.
 std::string DirectoryOf(const std::string& path);

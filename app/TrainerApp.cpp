@@ -58,6 +58,7 @@ CTrainerApp::CTrainerApp()
     RegisterTask(AppTask::ForgetHistory,
                  [this](const std::string&, bool assumeYes) { return ForgetHistoryTask(assumeYes); });
     RegisterTask(AppTask::MergeHistory, [this](const std::string& copy, bool) { return MergeHistoryTask(copy); });
+    RegisterChildTasks();
 }
 
 // The board reads the settings while it initialises, so the settings are
@@ -75,7 +76,9 @@ bool CTrainerApp::StartUp()
     const bool mayWrite = runClaim != RunClaim::Unlocked;
     const bool folderUsable = PrepareSettingsFolder();
     if (folderUsable) {
-        settingsWritable = LoadSettings(settings, settingsFolder, mayWrite) == SettingsAccess::Writable;
+        StartWithChild(mayWrite);
+        settingsWritable =
+            LoadSettings(settings, settingsFolder, mayWrite, SettingsFileOfChild()) == SettingsAccess::Writable;
     } else {
         DefaultSettings(settings);
     }
@@ -97,7 +100,7 @@ int CTrainerApp::ShutDown()
 {
     history.Stop();
     if (settingsWritable)
-        SaveSettings(settings, SettingsDirectory());
+        SaveSettings(settings, SettingsDirectory(), SettingsFileOfChild());
     if (board != nullptr) {
         if (board->HasWindow())
             board->DestroyWindow();
@@ -114,7 +117,7 @@ void CTrainerApp::SaveBeforeAbruptEnd()
 {
     history.Stop();
     if (settingsWritable)
-        SaveSettings(settings, SettingsDirectory());
+        SaveSettings(settings, SettingsDirectory(), SettingsFileOfChild());
 }
 
 bool CTrainerApp::SeedStoredState(const std::string& folder, const std::string& bytes, std::string& error)
@@ -146,7 +149,7 @@ void CTrainerApp::SaveWhenChanged()
     if (image == savedImage || !settingsWritable)
         return;
     savedImage = image;
-    SaveSettings(settings, SettingsDirectory());
+    SaveSettings(settings, SettingsDirectory(), SettingsFileOfChild());
 }
 
 namespace {
@@ -251,7 +254,7 @@ int CTrainerApp::MergeHistoryTask(const std::string& copy)
 std::string CTrainerApp::HistoryPath() const
 {
     const std::string folder = LateFolder().empty() ? SettingsDirectory() : LateFolder();
-    return folder + "/" + CHistoryStore::FileName;
+    return folder + "/" + ChildHistoryFileName(childId);
 }
 
 // The user's folder of an installed copy is made on its first run, and used
@@ -304,6 +307,12 @@ bool CTrainerApp::ClaimRun(std::string& refusal)
 
 void CTrainerApp::SetSettingsDirectory(const std::string& directory)
 {
+    // Another folder has its own children.
+    if (directory != settingsDirectory) {
+        children = ChildList{};
+        childId = ChildList::FirstId;
+        chosenChildId = 0;
+    }
     settingsDirectory = directory;
     runLock.Close();
     runClaim = RunClaim::NotClaimed;

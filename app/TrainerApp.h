@@ -2,9 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cstdio>
 #include <string>
 
 #include "engine/Settings.h"
+#include "app/ChildList.h"
 #include "app/SettingsFile.h"
 #include "app/history/HistoryRecorder.h"
 #include "platform/system/File.h"
@@ -94,11 +96,38 @@ public:
     int ForgetHistoryTask(bool assumeYes);
     int MergeHistoryTask(const std::string& copy);
 
+    // The children of the family (ChildTasks.cpp): the list and the child
+    // whose settings and history this run uses.
+    ChildList children;
+    uint32_t childId = ChildList::FirstId;
+    // The tasks that list, add, rename and remove children, and the choice
+    // of the child for the run or task that follows (the first child when
+    // `nameOrNumber` is empty). Each returns the exit code.
+    int ListChildrenTask(FILE* out);
+    int AddChildTask(const std::string& nameAndPicture, FILE* out);
+    int RenameChildTask(const std::string& oldAndNew, FILE* out);
+    int RemoveChildTask(const std::string& nameOrNumber, bool assumeYes, FILE* in, FILE* out);
+    int ChooseChildTask(const std::string& nameOrNumber);
+    // The child's name, or "Child N" for one not named yet; and the child a
+    // name (without regard to case), the number shown by ListChildrenTask
+    // or that label gives, or null.
+    static std::string ChildLabel(const ChildList& list, size_t place);
+    static const Child* FindChild(const ChildList& list, const std::string& nameOrNumber);
+    // The child's settings file's name in the settings folder.
+    std::string SettingsFileOfChild() const { return ChildSettingsFileName(childId); }
+
 private:
     // Makes the user's settings folder of an installed copy; false when the
     // settings have no usable folder (see TrainerApp.cpp).
     bool PrepareSettingsFolder() const;
     void SaveWhenChanged();
+    void RegisterChildTasks();
+    // Start-up's part: the list read, and the child chosen or the first.
+    void StartWithChild(bool mayWrite);
+    bool LoadChildren(bool maySetAside);
+    bool PrepareChildChange(int& exitCode);
+    bool SaveChildren(const ChildList& list);
+    uint32_t chosenChildId = 0;  // 0: none chosen
 
     // A run that never claimed (a test in its own folder) writes as one that
     // holds the lock does.

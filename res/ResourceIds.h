@@ -169,6 +169,9 @@ inline constexpr int AnswerDigits[10] = {145, 146, 147, 148, 149, 150, 151, 152,
 // Count's objects: entries 0..3 hold one object each; entry a + 3 holds
 // CountMultipliers[a] objects (res/Catalogue.h).
 inline constexpr int CountObjects[13] = {160, 164, 165, 163, 166, 170, 167, 168, 169, 171, 172, 173, 174};
+// The pictures a child may choose to be known by (the one-object count
+// pictures); a child's picture number is a place in this table.
+inline constexpr int ChildPictures[4] = {CountObjects[0], CountObjects[1], CountObjects[2], CountObjects[3]};
 }  // namespace Picture
 
 namespace Sound {

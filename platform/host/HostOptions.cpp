@@ -97,6 +97,8 @@ public:
         }
     }
 
+    void Fail(const std::string& reason) { error = reason; }
+
     bool NoValueGiven(const std::string& name)
     {
         if (hasInlineValue)
@@ -112,11 +114,73 @@ private:
     bool hasInlineValue = false;
 };
 
+// A task's two values, joined as AppTask.h says.
+std::string JoinedValues(const std::string& first, const std::string& second) { return first + '\0' + second; }
+
+struct ChildOptions {
+    bool childGiven = false;
+    bool pictureGiven = false;
+    std::string picture;
+};
+
+// The options about the children of the family; false when `name` is none of them.
+bool ParseChildOption(CArgumentReader& reader, const std::string& name, HostOptions& options, ChildOptions& given,
+                      bool& ok)
+{
+    ok = true;
+    if (name == "--child") {
+        given.childGiven = true;
+        ok = reader.TakeValue(name, options.child);
+        if (ok && options.child.empty()) {
+            ok = false;
+            reader.Fail("--child needs a name or a number that --children shows");
+        }
+        return true;
+    }
+    if (name == "--picture") {
+        given.pictureGiven = true;
+        ok = reader.TakeValue(name, given.picture);
+        if (ok && (given.picture.empty() || given.picture.size() > 3 ||
+                   given.picture.find_first_not_of("0123456789") != std::string::npos)) {
+            ok = false;
+            reader.Fail("--picture needs the number of a picture, not " + QuotedForMessage(given.picture));
+        }
+        return true;
+    }
+    if (name == "--add-child" || name == "--remove-child") {
+        options.mode = HostOptions::Mode::Task;
+        options.task = name == "--add-child" ? AppTask::AddChild : AppTask::RemoveChild;
+        ok = reader.TakeValue(name, options.taskValue);
+        return true;
+    }
+    if (name == "--rename-child") {
+        options.mode = HostOptions::Mode::Task;
+        options.task = AppTask::RenameChild;
+        std::string old;
+        std::string renamed;
+        ok = reader.TakeValue(name, old) && reader.TakeValue(name, renamed);
+        if (!ok)
+            reader.Fail("--rename-child needs the child's name (or number) and the new name");
+        options.taskValue = JoinedValues(old, renamed);
+        return true;
+    }
+    if (name == "--children") {
+        options.mode = HostOptions::Mode::Task;
+        options.task = AppTask::ListChildren;
+        ok = reader.NoValueGiven(name);
+        return true;
+    }
+    return false;
+}
+
 bool ParseOne(CArgumentReader& reader, HostOptions& options, bool& headless, bool& clockGiven, bool& shotsGiven,
-              std::string& error)
+              ChildOptions& childOptions, std::string& error)
 {
     std::string name = reader.TakeName();
     std::string value;
+    bool ok = true;
+    if (ParseChildOption(reader, name, options, childOptions, ok))
+        return ok;
     if (name == "--zoom") {
         if (!reader.TakeValue(name, value))
             return false;
@@ -206,27 +270,44 @@ bool ParseHostOptions(const std::vector<std::string>& arguments, HostOptions& op
     bool headless = false;
     bool clockGiven = false;
     bool shotsGiven = false;
+    ChildOptions childOptions;
     CArgumentReader reader(arguments, error);
     while (!reader.AtEnd()) {
-        if (!ParseOne(reader, options, headless, clockGiven, shotsGiven, error))
+        if (!ParseOne(reader, options, headless, clockGiven, shotsGiven, childOptions, error))
             return false;
     }
     if (options.mode == HostOptions::Mode::Version || options.mode == HostOptions::Mode::Help)
         return true;
+    const bool addingChild = options.mode == HostOptions::Mode::Task && options.task == AppTask::AddChild;
+    if (childOptions.pictureGiven && !addingChild) {
+        error = "--picture goes with --add-child";
+        return false;
+    }
+    if (addingChild && childOptions.pictureGiven)
+        options.taskValue = JoinedValues(options.taskValue, childOptions.picture);
+    if (options.mode == HostOptions::Mode::Tour && childOptions.childGiven) {
+        error = "--child does not go with --tour, which keeps settings of its own";
+        return false;
+    }
+    if (options.mode == HostOptions::Mode::Task && childOptions.childGiven && !RunsAsOneChild(options)) {
+        error = std::string("--child does not go with --") + TaskOptionName(options.task) +
+                ", which names the child itself";
+        return false;
+    }
     if (options.mode == HostOptions::Mode::Task) {
         if (headless || options.kiosk || options.fullscreen || options.zoom != 0 || !options.scriptPath.empty() ||
             !options.shotsDir.empty()) {
             error = std::string("--") + TaskOptionName(options.task) + " runs on its own, without other options";
             return false;
         }
-        if (options.assumeYes && options.task != AppTask::ForgetHistory) {
-            error = "--yes goes with --forget-history";
+        if (options.assumeYes && options.task != AppTask::ForgetHistory && options.task != AppTask::RemoveChild) {
+            error = "--yes goes with --forget-history or --remove-child";
             return false;
         }
         return true;
     }
     if (options.assumeYes) {
-        error = "--yes goes with --forget-history";
+        error = "--yes goes with --forget-history or --remove-child";
         return false;
     }
     if (clockGiven && (!headless || options.mode == HostOptions::Mode::Tour)) {
@@ -276,9 +357,31 @@ const char* TaskOptionName(AppTask task)
     case AppTask::Report: return "report";
     case AppTask::ExportCsv: return "export-csv";
     case AppTask::ForgetHistory: return "forget-history";
+    case AppTask::ListChildren: return "children";
+    case AppTask::AddChild: return "add-child";
+    case AppTask::RenameChild: return "rename-child";
+    case AppTask::RemoveChild: return "remove-child";
+    case AppTask::ChooseChild: return "child";
     case AppTask::MergeHistory: break;  // the web host's own, no option
     }
     return "";
+}
+
+bool RunsAsOneChild(const HostOptions& options)
+{
+    switch (options.mode) {
+    case HostOptions::Mode::Desktop:
+    case HostOptions::Mode::Headless:
+        return true;
+    case HostOptions::Mode::Task:
+        return options.task == AppTask::Report || options.task == AppTask::ExportCsv ||
+               options.task == AppTask::ForgetHistory;
+    case HostOptions::Mode::Tour:
+    case HostOptions::Mode::Version:
+    case HostOptions::Mode::Help:
+        break;
+    }
+    return false;
 }
 
 std::string HostHelpText()
@@ -315,6 +418,19 @@ std::string HostHelpText()
            "                   (- for standard output)\n"
            "  --forget-history delete the kept answers, after asking on the terminal\n"
            "    --yes          delete without asking\n"
+           "\n"
+           "For a family whose children share this computer (each has their own\n"
+           "settings and answers):\n"
+           "  --children       list the children: number, name and picture\n"
+           "  --add-child NAME add a child (a first name of at most 20 letters)\n"
+           "    --picture N    with the picture numbered N (from 0; --children\n"
+           "                   shows each child's)\n"
+           "  --rename-child OLD NEW  give a child (a name or a number) a new name\n"
+           "  --remove-child NAME  remove a child with their settings and answers,\n"
+           "                   after asking on the terminal (--yes: without asking)\n"
+           "  --child NAME     the child (a name or a number) who plays, or whose\n"
+           "                   answers --report, --export-csv and --forget-history\n"
+           "                   read; without it, the first child\n"
            "\n"
            "  --version        print the version and exit\n"
            "  --help           print this help and exit\n";

@@ -33,6 +33,9 @@ struct HostOptions {
     AppTask task = AppTask::Report;
     std::string taskValue;
     bool assumeYes = false;
+    // The child who plays, or whose answers a task reads (--child): a name
+    // or a number of the list; empty, the application's own choice.
+    std::string child;
     // The language of the texts ("de", "pt_BR"); empty: the environment's on
     // the desktop, English in scripted runs and the tour.
     std::string language;
@@ -51,6 +54,10 @@ std::string QuotedForMessage(const std::string& text);
 
 // A task's option without the dashes ("report").
 const char* TaskOptionName(AppTask task);
+
+// Whether the run `options` asks for plays as, or reads the files of, one
+// child, whom the host has the application choose first.
+bool RunsAsOneChild(const HostOptions& options);
 
 // The text of `--help`.
 std::string HostHelpText();

@@ -173,6 +173,19 @@ int RunTask(const HostOptions& options)
     return app->RunTask(options.task, options.taskValue, options.assumeYes);
 }
 
+// The child who plays or whose answers a task reads is chosen before the
+// run; an application without children takes no choice.
+int ChooseChild(const HostOptions& options)
+{
+    CWinApp* app = CWinApp::Current();
+    if (app->HasTask(AppTask::ChooseChild))
+        return app->RunTask(AppTask::ChooseChild, options.child, false);
+    if (options.child.empty())
+        return 0;
+    std::fprintf(stderr, "sumbee: --child is not available here\n");
+    return ExitUsage;
+}
+
 // The desktop and the parents' tasks speak the environment's language;
 // scripts and the tour speak English, which they name controls in, unless
 // --lang asks otherwise.
@@ -207,6 +220,10 @@ int main(int argc, char** argv)
         return ExitFailure;
     }
     SelectLanguage(options);
+    if (RunsAsOneChild(options)) {
+        if (const int code = ChooseChild(options))
+            return code;
+    }
     switch (options.mode) {
     case HostOptions::Mode::Help:
         std::fputs(HostHelpText().c_str(), stdout);

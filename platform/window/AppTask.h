@@ -11,7 +11,22 @@
 // (CWinApp::RegisterTask).
 // The web host also hands over another copy of the history (a browser tab's)
 // to merge into the running one.
-enum class AppTask { Report, ExportCsv, ForgetHistory, MergeHistory };
+// The children of a family on one device: listing, adding, renaming and
+// removing them, and choosing the child for the run or task that follows
+// (the host runs it first, with an empty value for the application's own
+// choice). A task of two values (a name and a picture, an old and a new
+// name) has them joined by a NUL character, which no argument holds.
+enum class AppTask {
+    Report,
+    ExportCsv,
+    ForgetHistory,
+    MergeHistory,
+    ListChildren,
+    AddChild,
+    RenameChild,
+    RemoveChild,
+    ChooseChild,
+};
 
 // Runs a task with its option's value; `assumeYes` answers its question.
 // Returns the process's exit code.

@@ -75,6 +75,72 @@ TEST(HostOptions, ParentsTasks)
     }
 }
 
+// The children's tasks, and --child for the runs that play as one child.
+TEST(HostOptions, ChildrenOfTheFamily)
+{
+    using namespace std::string_literals;
+    struct Case {
+        std::vector<std::string> arguments;
+        AppTask task;
+        std::string value;
+        bool yes;
+        const char* child;
+    };
+    const Case cases[] = {
+        {{"--children"}, AppTask::ListChildren, "", false, ""},
+        {{"--add-child", "Anna Maria"}, AppTask::AddChild, "Anna Maria", false, ""},
+        {{"--add-child=Bo", "--picture", "3"}, AppTask::AddChild, "Bo\0" "3"s, false, ""},
+        {{"--picture=0", "--add-child", "Bo"}, AppTask::AddChild, "Bo\0" "0"s, false, ""},
+        {{"--rename-child", "1", "Zoé"}, AppTask::RenameChild, "1\0Zoé"s, false, ""},
+        {{"--rename-child=Bo", "--Bo"}, AppTask::RenameChild, "Bo\0--Bo"s, false, ""},
+        {{"--remove-child", "Bo", "--yes"}, AppTask::RemoveChild, "Bo", true, ""},
+        {{"--report", "--child", "Bo"}, AppTask::Report, "", false, "Bo"},
+        {{"--child=2", "--export-csv", "-"}, AppTask::ExportCsv, "-", false, "2"},
+        {{"--forget-history", "--yes", "--child", "Bo"}, AppTask::ForgetHistory, "", true, "Bo"},
+    };
+    for (const Case& c : cases) {
+        const HostOptions options = Parse(c.arguments);
+        EXPECT_EQ(options.mode, HostOptions::Mode::Task) << c.arguments[0];
+        EXPECT_EQ(options.task, c.task) << c.arguments[0];
+        EXPECT_EQ(options.taskValue, c.value) << c.arguments[0];
+        EXPECT_EQ(options.assumeYes, c.yes) << c.arguments[0];
+        EXPECT_EQ(options.child, c.child) << c.arguments[0];
+        EXPECT_EQ(RunsAsOneChild(options), c.child[0] != '\0' || c.task == AppTask::Report ||
+                                               c.task == AppTask::ExportCsv || c.task == AppTask::ForgetHistory)
+            << c.arguments[0];
+    }
+    const HostOptions script = Parse({"--headless", "--script", "-", "--child", "Ганна"});
+    EXPECT_EQ(script.mode, HostOptions::Mode::Headless);
+    EXPECT_EQ(script.child, "Ганна");
+    EXPECT_TRUE(RunsAsOneChild(script));
+    EXPECT_TRUE(RunsAsOneChild(Parse({})));
+    EXPECT_FALSE(RunsAsOneChild(Parse({"--tour"})));
+
+    const std::vector<std::vector<std::string>> refused = {
+        {"--add-child"},
+        {"--rename-child", "Bo"},
+        {"--remove-child"},
+        {"--children=1"},
+        {"--child"},
+        {"--child", ""},
+        {"--tour", "--child", "Bo"},
+        {"--children", "--child", "Bo"},
+        {"--add-child", "Bo", "--child", "Ann"},
+        {"--picture", "2"},
+        {"--report", "--picture", "2"},
+        {"--add-child", "Bo", "--picture", "two"},
+        {"--add-child", "Bo", "--picture", "-1"},
+        {"--add-child", "Bo", "--yes"},
+        {"--children", "--zoom", "2"},
+    };
+    for (const auto& arguments : refused) {
+        HostOptions options;
+        std::string error;
+        EXPECT_FALSE(ParseHostOptions(arguments, options, error)) << arguments[0] << " " << arguments.size();
+        EXPECT_FALSE(error.empty()) << arguments[0];
+    }
+}
+
 // The language goes with every mode; without it the host decides.
 TEST(HostOptions, LanguageForAnyRun)
 {
@@ -136,7 +202,9 @@ TEST(HostOptions, HelpNamesEveryOption)
     std::string help = HostHelpText();
     for (const char* option : {"--zoom N", "--fullscreen", "--headless", "--script FILE", "--shots DIR",
                                "--tour [DIR]", "--version", "--help", "--kiosk", "--clock-start MS", "--lang CODE",
-                               "--report [FILE]", "--export-csv FILE", "--forget-history", "--yes"})
+                               "--report [FILE]", "--export-csv FILE", "--forget-history", "--yes", "--children",
+                               "--add-child NAME", "--picture N", "--rename-child OLD NEW", "--remove-child NAME",
+                               "--child NAME"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
 }
 

@@ -1,0 +1,109 @@
+#!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Sumbee developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The children of a family on the command line: listing them, adding,
+# renaming and removing them, the names refused with a sentence, and --child
+# for a scripted run and for the parents' tasks, each child on their own files.
+# Usage: children_test.sh PROGRAM
+set -euo pipefail
+
+fail() {
+    echo "FAILED: $*"
+    exit 1
+}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+# A copy of its own, so that the files it keeps beside itself stay in the
+# test's folder.
+cp "$1" "$work/sumbee"
+host=$work/sumbee
+tab=$'\t'
+
+# One child: listed under a translated label, and nothing is written.
+[ "$(LANGUAGE=en "$host" --children)" = "1${tab}Child 1${tab}0" ] || fail "--children said: $("$host" --children)"
+[ "$(LANGUAGE=uk "$host" --children)" = "1${tab}Дитина 1${tab}0" ] || fail "--children in Ukrainian said: $(LANGUAGE=uk "$host" --children)"
+[ "$(ls "$work")" = "sumbee" ] || fail "listing one child wrote files: $(ls "$work")"
+
+# Count at Level1; the first problem of a run from tick 0 shows three pictures.
+printf '\000%s\000\000' 11111 >"$work/Sconf.dat"
+answer_three() { printf 'tap 117 236\ntap 213 273\nquit\n' | "$host" --headless --script - --shots "$work/shots" "$@" >/dev/null; }
+answer_three || fail "the first child's run ended with exit code $?"
+first_settings=$(od -An -tx1 "$work/Sconf.dat")
+[ ! -e "$work/Schildren.txt" ] || fail "a run of the one child wrote a list of children"
+
+# Names are refused with one sentence and exit code 1, and nothing is written.
+refuse() {
+    local want=$1 status=0 said
+    shift
+    said=$(LANGUAGE=en "$host" "$@" 2>&1 >/dev/null) || status=$?
+    [ "$status" -eq 1 ] || fail "$* ended with exit code $status, not 1"
+    [ "$said" = "$want" ] || fail "$* said: $said"
+}
+refuse "The name is empty: type at least one letter." --add-child "   "
+refuse "Sumbee cannot show the character € (U+20AC), so a name cannot hold it." --add-child "Bob€"
+refuse "A name has at most 20 letters." --add-child "Abcdefghijklmnopqrstu"
+refuse "The picture is a number from 0 to 3." --add-child "Bo" --picture 9
+[ ! -e "$work/Schildren.txt" ] || fail "a refused name wrote the list"
+
+said=$(LANGUAGE=en "$host" --add-child "  Ганна " --picture 2) || fail "--add-child ended with exit code $?"
+[ "$said" = "Ганна is added as child number 2." ] || fail "--add-child said: $said"
+refuse "Another child is already called ГАННА." --add-child "ГАННА"
+[ "$(od -An -tx1 "$work/Sconf.dat")" = "$first_settings" ] || fail "adding a child changed the first child's settings"
+[ "$("$host" --children)" = "1${tab}Child 1${tab}0
+2${tab}Ганна${tab}2" ] || fail "--children after the add said: $("$host" --children)"
+grep -qxF "child 2 2 Ганна" "$work/Schildren.txt" || fail "the list holds: $(cat "$work/Schildren.txt")"
+
+# The second child plays on files of her own, named by her number.
+answer_three --child ганна || fail "the second child's run ended with exit code $?"
+[ -e "$work/Sconf-2.dat" ] && [ -e "$work/Shistory-2.sqlite" ] || fail "the second child's files are missing: $(ls "$work")"
+[ "$(od -An -tx1 "$work/Sconf.dat")" = "$first_settings" ] || fail "the second child's run changed the first child's settings"
+[ "$("$host" --export-csv - --child 2 | wc -l)" -eq 2 ] || fail "the second child's CSV has not one answer"
+[ "$("$host" --export-csv - | wc -l)" -eq 2 ] || fail "the first child's CSV has not one answer"
+answer_three --child 2 || fail "the second child's second run ended with exit code $?"
+[ "$("$host" --export-csv - --child Ганна | wc -l)" -eq 3 ] || fail "the second child's answers are not her own"
+[ "$("$host" --export-csv - --child 1 | wc -l)" -eq 2 ] || fail "the second child's answers went to the first child"
+status=0
+said=$(LANGUAGE=en "$host" --report - --child Nobody 2>&1 >/dev/null) || status=$?
+[ "$status" -eq 1 ] || fail "--child Nobody ended with exit code $status, not 1"
+[ "$said" = "No child is called Nobody: sumbee --children lists them." ] || fail "--child Nobody said: $said"
+status=0
+"$host" --tour "$work/tour" --child 2 >/dev/null 2>&1 || status=$?
+[ "$status" -eq 2 ] || fail "--tour with --child ended with exit code $status, not 2"
+
+said=$(LANGUAGE=en "$host" --rename-child "Child 1" Olek) || fail "--rename-child ended with exit code $?"
+[ "$said" = "Child 1 is now called Olek." ] || fail "--rename-child said: $said"
+refuse "Another child is already called olek." --rename-child 2 olek
+[ "$("$host" --children | cut -f2 | tr '\n' ' ')" = "Olek Ганна " ] || fail "the names are: $("$host" --children)"
+
+# Removal asks, naming the files that go; no, and a copy running, keep them.
+second_files=$(cd "$work" && ls -d Sconf-2.dat Shistory-2.sqlite*)
+status=0
+said=$(echo no | LANGUAGE=en "$host" --remove-child Ганна) || status=$?
+[ "$status" -eq 1 ] || fail "--remove-child answered no ended with exit code $status, not 1"
+grep -qF "$work/Sconf-2.dat" <<<"$said" || fail "--remove-child did not name the settings file: $said"
+grep -qF "$work/Shistory-2.sqlite" <<<"$said" || fail "--remove-child did not name the history: $said"
+grep -qF "Nothing was removed." <<<"$said" || fail "--remove-child answered no said: $said"
+[ "$(cd "$work" && ls -d Sconf-2.dat Shistory-2.sqlite*)" = "$second_files" ] || fail "answering no removed files"
+status=0
+flock "$work" "$host" --remove-child Ганна --yes >/dev/null 2>&1 || status=$?
+[ "$status" -eq 4 ] || fail "--remove-child beside a running copy ended with exit code $status, not 4"
+first_history=$(md5sum <"$work/Shistory.sqlite")
+said=$(LANGUAGE=en "$host" --remove-child 2 --yes) || fail "--remove-child --yes ended with exit code $?"
+[ "$said" = "Ганна is removed." ] || fail "--remove-child --yes said: $said"
+! ls "$work" | grep -q -- "-2\." || fail "the second child's files are left: $(ls "$work")"
+[ "$(od -An -tx1 "$work/Sconf.dat")" = "$first_settings" ] || fail "removing a child changed the other's settings"
+[ "$(md5sum <"$work/Shistory.sqlite")" = "$first_history" ] || fail "removing a child changed the other's history"
+refuse "Olek is the only child, and Sumbee keeps at least one: add another child before removing this one." \
+    --remove-child Olek --yes
+[ "$("$host" --children)" = "1${tab}Olek${tab}0" ] || fail "--children after the removal said: $("$host" --children)"
+
+# A new child never takes the removed child's number.
+"$host" --add-child Mia >/dev/null || fail "adding after a removal ended with exit code $?"
+grep -qxF "child 3 1 Mia" "$work/Schildren.txt" || fail "the list after a removal holds: $(cat "$work/Schildren.txt")"
+
+# A damaged list is kept aside with one line, and the first child plays on.
+printf 'Sumbee children 1\nnext 3\nchild 1 0 Olek\nchild 2' >"$work/Schildren.txt"
+said=$("$host" --children 2>&1 >/dev/null)
+[ "$(wc -l <<<"$said")" -eq 1 ] && grep -qF "is damaged" <<<"$said" || fail "a damaged list said: $said"
+ls "$work"/Schildren.txt.damaged-* >/dev/null 2>&1 || fail "the damaged list was not kept aside: $(ls "$work")"
+echo "PASSED"
