@@ -285,7 +285,8 @@ int CTrainerApp::ChooseChildTask(const std::string& nameOrNumber)
                                                 nameOrNumber.c_str()).c_str());
         return ExitFailed;
     }
-    chosenChildId = found->id;
+    // Only a child named is chosen: a report without one is the family's.
+    chosenChildId = nameOrNumber.empty() ? 0 : found->id;
     childId = found->id;
     return ExitDone;
 }

@@ -40,8 +40,6 @@ constexpr const char* InstallBinDirectory = "";
 constexpr const char* SystemTree = "/usr";
 // The program's own folder inside the user's configuration folder.
 constexpr const char* UserSettingsFolderName = "/sumbee";
-// The report written when no file is named, in the settings folder.
-constexpr const char* ReportName = "/Sumbee report.html";
 
 // The application object lives for the whole run.
 CTrainerApp theApp;
@@ -197,35 +195,6 @@ void CTrainerApp::RecordQuizEnd(const QuizRecord& quiz, bool finished)
 {
     history.QuizEnded({quiz.rightCount, quiz.errorCount, quiz.elapsedSeconds, finished});
 }
-
-int CTrainerApp::ReportTask(const std::string& file)
-{
-    constexpr int ExitFailure = 1;
-    const WallClockReading now = ReadWallClock();
-    if (!file.empty())
-        return WriteHistoryReport(HistoryPath(), file, {now.utcMs, now.offsetMinutes}, stderr);
-    // No file named: the page goes beside the history and into the browser.
-    if (!PrepareSettingsFolder()) {
-        std::fprintf(stderr, "sumbee: the folder %s cannot be used for the report\n", SettingsDirectory().c_str());
-        return ExitFailure;
-    }
-    const std::string beside = SettingsDirectory() + ReportName;
-    const int written = WriteHistoryReport(HistoryPath(), beside, {now.utcMs, now.offsetMinutes}, stderr);
-    if (written != 0)
-        return written;
-    if (!DesktopHasDisplay()) {
-        std::printf("%s\n", FormatText(Tr("The report is in %s: open it in a web browser to read it."),
-                                       beside.c_str()).c_str());
-        return 0;
-    }
-    std::printf("%s\n", FormatText(Tr("The report is in %s."), beside.c_str()).c_str());
-    std::fflush(stdout);
-    if (!OpenWithDesktop(beside))
-        std::printf("%s\n", Tr("It could not be opened here: open it in a web browser to read it."));
-    return 0;
-}
-
-int CTrainerApp::ExportCsvTask(const std::string& file) { return ExportHistoryCsv(HistoryPath(), file, stderr); }
 
 int CTrainerApp::ForgetHistoryTask(bool assumeYes)
 {

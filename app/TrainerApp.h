@@ -91,6 +91,8 @@ public:
     // `file` (beside the history and opened in the browser when none is
     // named), every answer as CSV, and forgetting the history after asking;
     // and, on the web, another tab's copy of the history merged in.
+    // (ChildReports.cpp: with several children, the report of the child
+    // chosen, or the family's page when none is, and the CSV of the child.)
     int ReportTask(const std::string& file);
     int ExportCsvTask(const std::string& file);
     int ForgetHistoryTask(bool assumeYes);

@@ -52,12 +52,14 @@ svg text { font-family: system-ui, "DejaVu Sans", sans-serif; fill: #333; }
 .grids figure { flex: 1 1 15rem; max-width: 22rem; margin: 0; }
 figcaption { font-size: 0.9rem; color: #444; }
 svg, figure, .legend, tr { break-inside: avoid; }
+article.child { margin-top: 2.5rem; padding-top: 1rem; border-top: 4px double #f0dca0; }
 footer { margin-top: 2rem; color: #555; font-size: 0.9rem; }
 @media print {
   @page { size: A4; margin: 14mm; }
   body { background: #fff; font-size: 11pt; }
   main { max-width: none; padding: 0; }
   h2 { break-after: avoid; }
+  article.child { break-before: page; border-top: none; margin-top: 0; }
   svg { max-width: 150mm; }
   .grids figure { flex-basis: 45%; max-width: 85mm; }
 }
@@ -454,20 +456,32 @@ void QuizzesSection(std::string& out, const ReportData& data)
     }
 }
 
-}  // namespace
-
-std::string RenderReportHtml(const ReportData& data)
+// The top of the page up to its <main>.
+void PageStart(std::string& out, const std::string& title)
 {
-    std::string out;
-    out.reserve(64 * 1024);
     std::string language = Translation::Current();
     std::replace(language.begin(), language.end(), '_', '-');
     out += "<!DOCTYPE html>\n<html lang=\"" + language + "\">\n<head>\n<meta charset=\"utf-8\">\n"
            "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
            // Nothing may be fetched or run, whoever opens the file.
            "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; style-src 'unsafe-inline'\">\n"
-           "<title>Sumbee: " + Escape(Text(T::PageTitle)) + "</title>\n<style>" + Style + "</style>\n</head>\n<body>\n<main>\n";
-    out += "<h1>" + Escape(Text(T::PageTitle)) + "</h1>\n";
+           "<title>Sumbee: " + Escape(title) + "</title>\n<style>" + Style + "</style>\n</head>\n<body>\n<main>\n";
+}
+
+void PageEnd(std::string& out, const std::string& privacy)
+{
+    out += "<footer>" + Escape(privacy) + "</footer>\n</main>\n</body>\n</html>\n";
+}
+
+std::string TitleOf(const std::string& child)
+{
+    return child.empty() ? Text(T::PageTitle) : Text(T::ChildPageTitle, {child});
+}
+
+// One child's report under its title: the whole page but its head and foot.
+void ChildReport(std::string& out, const ReportData& data, const std::string& child)
+{
+    out += "<h1>" + Escape(TitleOf(child)) + "</h1>\n";
     Paragraph(out, Text(T::MadeOn, {LongDate(data.madeAt)}), "made");
     if (!data.setAside.empty()) {
         std::string names;
@@ -476,30 +490,103 @@ std::string RenderReportHtml(const ReportData& data)
         Paragraph(out, Text(T::SetAside, {names}), "note");
     }
     if (data.answers == 0) {
-        Paragraph(out, Text(T::EmptyState), "empty");
-    } else {
-        const std::string overview =
-            data.answers != 1 ? Text(T::Overview, static_cast<unsigned long>(data.answers), {Number(data.answers), Number(data.right)})
-                              : Text(data.right == 1 ? T::OverviewOneRight : T::OverviewOneWrong);
-        Paragraph(out, overview, "overview");
-        if (data.futureRecords > 0) {
-            const auto count = static_cast<unsigned long>(data.futureRecords);
-            Paragraph(out, Text(T::FutureRecords, count, {Number(data.futureRecords)}), "note");
-        }
-        out += "<section>\n";
-        DaysSection(out, data);
-        out += "</section>\n<section>\n";
-        ModesSection(out, data);
-        out += "</section>\n<section>\n";
-        LevelsSection(out, data);
-        out += "</section>\n<section>\n";
-        FactsSection(out, data);
-        out += "</section>\n<section>\n";
-        MissedSection(out, data);
-        out += "</section>\n<section>\n";
-        QuizzesSection(out, data);
-        out += "</section>\n";
+        Paragraph(out, child.empty() ? Text(T::EmptyState) : Text(T::ChildEmptyState, {child}), "empty");
+        return;
     }
-    out += "<footer>" + Escape(Text(T::Privacy)) + "</footer>\n</main>\n</body>\n</html>\n";
+    const std::string overview =
+        data.answers != 1 ? Text(T::Overview, static_cast<unsigned long>(data.answers), {Number(data.answers), Number(data.right)})
+                          : Text(data.right == 1 ? T::OverviewOneRight : T::OverviewOneWrong);
+    Paragraph(out, overview, "overview");
+    if (data.futureRecords > 0) {
+        const auto count = static_cast<unsigned long>(data.futureRecords);
+        Paragraph(out, Text(T::FutureRecords, count, {Number(data.futureRecords)}), "note");
+    }
+    out += "<section>\n";
+    DaysSection(out, data);
+    out += "</section>\n<section>\n";
+    ModesSection(out, data);
+    out += "</section>\n<section>\n";
+    LevelsSection(out, data);
+    out += "</section>\n<section>\n";
+    FactsSection(out, data);
+    out += "</section>\n<section>\n";
+    MissedSection(out, data);
+    out += "</section>\n<section>\n";
+    QuizzesSection(out, data);
+    out += "</section>\n";
+}
+
+// The highest level reached in each practice, as "Add, level 3; Sub, level 2".
+std::string LevelsOf(const ReportData& data)
+{
+    std::vector<std::pair<int32_t, int32_t>> levels;  // mode, level
+    for (const ReportModeLevel& row : data.modeLevels) {
+        if (row.answers == 0)
+            continue;
+        if (!levels.empty() && levels.back().first == row.mode)
+            levels.back().second = std::max(levels.back().second, row.level);
+        else
+            levels.emplace_back(row.mode, row.level);
+    }
+    std::string text;
+    for (const auto& [mode, level] : levels)
+        text += (text.empty() ? "" : "; ") + Text(T::QuizPractice, {ModeName(mode), Number(level)});
+    return text.empty() ? "–" : text;
+}
+
+// The family's table: a row a child, with the last seven days and the levels.
+void FamilySummary(std::string& out, const std::vector<ChildReportData>& children)
+{
+    Heading(out, T::FamilyHeading);
+    out += "<table>";
+    HeaderRow(out, {{T::ChildColumn, false},
+                    {T::WeekAnswersColumn, true},
+                    {T::RightColumn, true},
+                    {T::LevelColumn, false}});
+    out += "<tbody>";
+    for (size_t i = 0; i < children.size(); ++i) {
+        const ReportData& data = children[i].data;
+        int64_t answers = 0;
+        int64_t right = 0;
+        for (size_t day = data.days.size() >= 7 ? data.days.size() - 7 : 0; day < data.days.size(); ++day) {
+            answers += data.days[day].answers;
+            right += data.days[day].right;
+        }
+        out += "<tr><td><a href=\"#child-" + Number(int64_t(i + 1)) + "\">" + Escape(children[i].name) +
+               "</a></td><td class=\"n\">" + Number(answers) + "</td><td class=\"n\">" + Percent(right, answers) +
+               "</td><td>" + Escape(LevelsOf(data)) + "</td></tr>\n";
+    }
+    out += "</tbody></table>\n";
+    Paragraph(out, Text(T::FamilyNote), "note");
+}
+
+}  // namespace
+
+std::string RenderReportHtml(const ReportData& data, const std::string& child)
+{
+    std::string out;
+    out.reserve(64 * 1024);
+    PageStart(out, TitleOf(child));
+    ChildReport(out, data, child);
+    PageEnd(out, child.empty() ? Text(T::Privacy) : Text(T::ChildPrivacy, {child}));
+    return out;
+}
+
+std::string RenderFamilyReportHtml(const std::vector<ChildReportData>& children, const HistoryTime& madeAt)
+{
+    std::string out;
+    out.reserve(64 * 1024 * children.size());
+    PageStart(out, Text(T::FamilyTitle));
+    out += "<h1>" + Escape(Text(T::FamilyTitle)) + "</h1>\n";
+    Paragraph(out, Text(T::MadeOn, {LongDate(madeAt)}), "made");
+    out += "<section>\n";
+    FamilySummary(out, children);
+    out += "</section>\n";
+    for (size_t i = 0; i < children.size(); ++i) {
+        out += "<article class=\"child\" id=\"child-" + Number(int64_t(i + 1)) + "\">\n";
+        ChildReport(out, children[i].data, children[i].name);
+        out += "</article>\n";
+    }
+    PageEnd(out, Text(T::FamilyPrivacy));
     return out;
 }

@@ -106,6 +106,19 @@ constexpr Entry Entries[] = {
     {ReportText::FutureRecords, NP_("{1} record is dated after this report was made, as if the clock had been set "
      "differently then; the charts leave it out.", "{1} records are dated after this report was made, as if the clock "
      "had been set differently then; the charts leave them out.")},
+    {ReportText::ChildPageTitle, NC_("parents' report", "How practice is going for {1}")},
+    {ReportText::ChildEmptyState, NC_("parents' report", "{1} has not practised yet. Once {1} has answered a few problems, this page "
+     "shows how practice is going.")},
+    {ReportText::ChildPrivacy, NC_("parents' report", "Sumbee made this page on this device. Nothing in it, and nothing {1} answered, "
+     "has been sent anywhere.")},
+    {ReportText::FamilyTitle, NC_("parents' report", "How the children's practice is going")},
+    {ReportText::FamilyHeading, NC_("parents' report", "The children this week")},
+    {ReportText::ChildColumn, NC_("parents' report", "Child")},
+    {ReportText::WeekAnswersColumn, NC_("parents' report", "Answers in 7 days")},
+    {ReportText::FamilyNote, NC_("parents' report", "Right is the share of the last 7 days' answers that were right; the level is "
+     "the highest reached in each practice. Each child's whole report follows.")},
+    {ReportText::FamilyPrivacy, NC_("parents' report", "Sumbee made this page on this device. Nothing in it, and nothing the children "
+     "answered, has been sent anywhere.")},
 };
 
 constexpr size_t TextCount = static_cast<size_t>(ReportText::Count_);

@@ -85,6 +85,15 @@ enum class ReportText {
     Privacy,
     SetAside,
     FutureRecords,
+    ChildPageTitle,
+    ChildEmptyState,
+    ChildPrivacy,
+    FamilyTitle,
+    FamilyHeading,
+    ChildColumn,
+    WeekAnswersColumn,
+    FamilyNote,
+    FamilyPrivacy,
     Count_  // the number of texts
 };
 
