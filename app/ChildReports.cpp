@@ -87,6 +87,21 @@ int CTrainerApp::ReportTask(const std::string& file)
     return 0;
 }
 
+int CTrainerApp::ClassReportTask(const std::string& pageAndExports)
+{
+    std::vector<std::string> values;
+    for (size_t start = 0;;) {
+        const size_t nul = pageAndExports.find('\0', start);
+        values.push_back(pageAndExports.substr(start, nul - start));
+        if (nul == std::string::npos)
+            break;
+        start = nul + 1;
+    }
+    const WallClockReading clock = ReadWallClock();
+    const std::vector<std::string> exports(values.begin() + 1, values.end());
+    return WriteClassReport(exports, values.front(), {clock.utcMs, clock.offsetMinutes}, stderr);
+}
+
 int CTrainerApp::ExportCsvTask(const std::string& file)
 {
     const Child* chosen = children.Find(childId);

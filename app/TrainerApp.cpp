@@ -56,6 +56,7 @@ CTrainerApp::CTrainerApp()
     RegisterTask(AppTask::ForgetHistory,
                  [this](const std::string&, bool assumeYes) { return ForgetHistoryTask(assumeYes); });
     RegisterTask(AppTask::MergeHistory, [this](const std::string& copy, bool) { return MergeHistoryTask(copy); });
+    RegisterTask(AppTask::ClassReport, [this](const std::string& value, bool) { return ClassReportTask(value); });
     RegisterChildTasks();
 }
 

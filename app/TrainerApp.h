@@ -95,6 +95,8 @@ public:
     // chosen, or the family's page when none is, and the CSV of the child.)
     int ReportTask(const std::string& file);
     int ExportCsvTask(const std::string& file);
+    // A teacher's page of the class (the page's file and the exports joined by NULs).
+    int ClassReportTask(const std::string& pageAndExports);
     int ForgetHistoryTask(bool assumeYes);
     int MergeHistoryTask(const std::string& copy);
 

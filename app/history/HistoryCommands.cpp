@@ -9,6 +9,7 @@
 #include <cstring>
 #include <vector>
 
+#include "app/history/ClassHtml.h"
 #include "app/history/CsvExport.h"
 #include "app/history/HistoryJournal.h"
 #include "app/history/HistoryReader.h"
@@ -120,6 +121,15 @@ int WriteFamilyReport(const std::vector<FamilyMember>& family, const std::string
         }
     }
     return WriteReportFile(RenderFamilyReportHtml(reports, now), file, err);
+}
+
+int WriteClassReport(const std::vector<std::string>& exports, const std::string& file, const HistoryTime& now,
+                     FILE* err)
+{
+    CClassMerger merger(now);
+    for (const std::string& path : exports)
+        merger.AddFile(path, err);
+    return WriteReportFile(RenderClassReportHtml(merger.Finish()), file, err);
 }
 
 int ExportHistoryCsv(const std::string& historyPath, const std::string& file, FILE* err, const CsvChild& child)

@@ -29,6 +29,12 @@ struct FamilyMember {
 int WriteFamilyReport(const std::vector<FamilyMember>& family, const std::string& file, const HistoryTime& now,
                       FILE* err);
 
+// Writes the class's page (ClassData.h) of the CSV `exports` of many
+// devices into `file`. Files and rows it cannot use are told on `err` by
+// file and line and left out; the page is written all the same.
+int WriteClassReport(const std::vector<std::string>& exports, const std::string& file, const HistoryTime& now,
+                     FILE* err);
+
 // Writes every answer of `child` as CSV into `file`.
 int ExportHistoryCsv(const std::string& historyPath, const std::string& file, FILE* err, const CsvChild& child = {});
 

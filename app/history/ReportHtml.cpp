@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "app/history/ReportHtmlParts.h"
 #include "app/history/ReportTexts.h"
 #include "engine/PracticeModes.h"
 #include "platform/system/Translation.h"
@@ -64,6 +65,10 @@ footer { margin-top: 2rem; color: #555; font-size: 0.9rem; }
   .grids figure { flex-basis: 45%; max-width: 85mm; }
 }
 )css";
+
+}  // namespace
+
+namespace report_html {
 
 std::string Escape(const std::string& text)
 {
@@ -135,7 +140,7 @@ std::string ProblemText(const HistoryProblem& p)
 }
 
 void Heading(std::string& out, T text) { out += "<h2>" + Escape(Text(text)) + "</h2>\n"; }
-void Paragraph(std::string& out, const std::string& text, const char* cls = nullptr)
+void Paragraph(std::string& out, const std::string& text, const char* cls)
 {
     out += cls ? "<p class=\"" + std::string(cls) + "\">" : "<p>";
     out += Escape(text) + "</p>\n";
@@ -148,6 +153,29 @@ void HeaderRow(std::string& out, std::initializer_list<std::pair<T, bool>> colum
         out += std::string(numeric ? "<th class=\"n\">" : "<th>") + Escape(Text(text)) + "</th>";
     out += "</tr></thead>\n";
 }
+
+// The top of the page up to its <main>.
+void PageStart(std::string& out, const std::string& title)
+{
+    std::string language = Translation::Current();
+    std::replace(language.begin(), language.end(), '_', '-');
+    out += "<!DOCTYPE html>\n<html lang=\"" + language + "\">\n<head>\n<meta charset=\"utf-8\">\n"
+           "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
+           // Nothing may be fetched or run, whoever opens the file.
+           "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; style-src 'unsafe-inline'\">\n"
+           "<title>Sumbee: " + Escape(title) + "</title>\n<style>" + Style + "</style>\n</head>\n<body>\n<main>\n";
+}
+
+void PageEnd(std::string& out, const std::string& privacy)
+{
+    out += "<footer>" + Escape(privacy) + "</footer>\n</main>\n</body>\n</html>\n";
+}
+
+}  // namespace report_html
+
+namespace {
+
+using namespace report_html;
 
 // A round top for a chart's scale: 1, 2, 5, 10, 20, 50, ...
 int64_t NiceTop(int64_t value)
@@ -454,23 +482,6 @@ void QuizzesSection(std::string& out, const ReportData& data)
         const int64_t earlier = data.quizTotal - int64_t(data.quizzes.size());
         Paragraph(out, Text(T::EarlierQuizzes, static_cast<unsigned long>(earlier), {Number(earlier)}), "note");
     }
-}
-
-// The top of the page up to its <main>.
-void PageStart(std::string& out, const std::string& title)
-{
-    std::string language = Translation::Current();
-    std::replace(language.begin(), language.end(), '_', '-');
-    out += "<!DOCTYPE html>\n<html lang=\"" + language + "\">\n<head>\n<meta charset=\"utf-8\">\n"
-           "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
-           // Nothing may be fetched or run, whoever opens the file.
-           "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; style-src 'unsafe-inline'\">\n"
-           "<title>Sumbee: " + Escape(title) + "</title>\n<style>" + Style + "</style>\n</head>\n<body>\n<main>\n";
-}
-
-void PageEnd(std::string& out, const std::string& privacy)
-{
-    out += "<footer>" + Escape(privacy) + "</footer>\n</main>\n</body>\n</html>\n";
 }
 
 std::string TitleOf(const std::string& child)
