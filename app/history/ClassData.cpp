@@ -331,7 +331,7 @@ void CClassMerger::AddExport(const std::string& file, const std::string& text, F
         }
         const auto [found, added] = childByKey.try_emplace(key, children.size());
         if (added)
-            children.emplace_back();
+            children.emplace_back().key = key;
         Child& child = children[found->second];
         ClassChild& totals = child.totals;
         ++data.rowsUsed;
@@ -366,6 +366,14 @@ void CClassMerger::AddExport(const std::string& file, const std::string& text, F
 ClassData CClassMerger::Finish()
 {
     data.madeAt = now;
+    std::map<std::string, int> sameName;
+    for (const Child& child : children)
+        ++sameName[child.totals.name];
+    for (Child& child : children) {
+        if (sameName[child.totals.name] > 1)
+            child.totals.tellApart = child.key.rfind("file:", 0) == 0 ? FileName(child.key.substr(5, child.key.find('\n') - 5))
+                                                                     : child.key.substr(0, 6);
+    }
     std::map<std::array<int32_t, 3>, ClassFactShare> facts;
     for (Child& child : children) {
         ClassChild& totals = child.totals;
@@ -394,7 +402,9 @@ ClassData CClassMerger::Finish()
         data.children.push_back(std::move(totals));
     }
     std::stable_sort(data.children.begin(), data.children.end(),
-                     [](const ClassChild& x, const ClassChild& y) { return x.name < y.name; });
+                     [](const ClassChild& x, const ClassChild& y) {
+                         return x.name != y.name ? x.name < y.name : x.tellApart < y.tellApart;
+                     });
     for (const auto& [key, share] : facts)
         data.facts.push_back(share);
     std::vector<ClassFactShare> missed;

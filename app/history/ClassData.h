@@ -31,6 +31,9 @@ using ClassFactGrid = std::array<std::array<ClassFact, 10>, 10>;  // [a][b]
 
 struct ClassChild {
     std::string name;
+    // For children of one name (thirty tablets' "Child 1"): the start of
+    // the device's id, or the file, that tells them apart; else empty.
+    std::string tellApart;
     int64_t answers = 0;
     int64_t right = 0;
     int64_t last7 = 0;   // answers of the last 7 days before the page was made
@@ -82,6 +85,7 @@ public:
 private:
     struct Child {
         ClassChild totals;
+        std::string key;
         int64_t nameAtMs = INT64_MIN;
         std::vector<int32_t> times;
         std::map<int32_t, int64_t> levelAtMs;

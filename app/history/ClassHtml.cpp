@@ -32,18 +32,24 @@ std::string FactText(const ClassFactShare& fact)
     return Number(fact.a) + "\u00a0" + (operation != nullptr ? operation->reportSign : "?") + "\u00a0" + Number(fact.b);
 }
 
+// The class's table is wide: on a phone it scrolls sideways rather than squeeze its words.
+constexpr const char* ClassStyle = R"css(.wide { overflow-x: auto; }
+.wide td:first-child { min-width: 5.5rem; }
+)css";
+
+// Each practice's level on a line of its own, under the column's heading: "Add 3".
 std::string LevelsOf(const ClassChild& child)
 {
-    std::string text;
+    std::string html;
     for (const auto& [mode, level] : child.levels)
-        text += (text.empty() ? "" : "; ") + Text(T::QuizPractice, {ModeName(mode), Number(level)});
-    return text;
+        html += (html.empty() ? "" : "<br>") + Escape(ModeName(mode)) + "\u00a0" + Number(level);
+    return html;
 }
 
 void ChildrenSection(std::string& out, const ClassData& data)
 {
     Heading(out, T::ClassChildrenHeading);
-    out += "<table>";
+    out += "<div class=\"wide\"><table>";
     HeaderRow(out, {{T::ChildColumn, false},
                     {T::Last7Column, true},
                     {T::Last30Column, true},
@@ -53,13 +59,14 @@ void ChildrenSection(std::string& out, const ClassData& data)
                     {T::LastPractisedColumn, false}});
     out += "<tbody>";
     for (const ClassChild& child : data.children) {
-        out += "<tr><td>" + Escape(child.name) + "</td><td class=\"n\">" + Number(child.last7) +
+        const std::string apart = child.tellApart.empty() ? "" : "<br><small>" + Escape(child.tellApart) + "</small>";
+        out += "<tr><td>" + Escape(child.name) + apart + "</td><td class=\"n\">" + Number(child.last7) +
                "</td><td class=\"n\">" + Number(child.last30) + "</td><td class=\"n\">" +
                Percent(child.right, child.answers) + "</td><td class=\"n\">" + Escape(Seconds(child.medianMs)) +
-               "</td><td>" + Escape(LevelsOf(child)) + "</td><td>" + Escape(LongDate(child.lastAnswer)) +
+               "</td><td>" + LevelsOf(child) + "</td><td>" + Escape(LongDate(child.lastAnswer)) +
                "</td></tr>\n";
     }
-    out += "</tbody></table>\n";
+    out += "</tbody></table></div>\n";
     Paragraph(out, Text(T::ClassChildrenNote), "note");
 }
 
@@ -136,7 +143,7 @@ std::string RenderClassReportHtml(const ClassData& data)
 {
     std::string out;
     out.reserve(64 * 1024 + data.children.size() * 512);
-    PageStart(out, Text(T::ClassTitle));
+    PageStart(out, Text(T::ClassTitle), ClassStyle);
     out += "<h1>" + Escape(Text(T::ClassTitle)) + "</h1>\n";
     Paragraph(out, Text(T::ClassMadeOn, {LongDate(data.madeAt)}), "made");
     const auto count = [](int64_t value) { return static_cast<unsigned long>(value); };

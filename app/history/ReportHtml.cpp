@@ -25,6 +25,11 @@ constexpr T StandingTexts[] = {T::NotSeen, T::OftenWrong, T::RightButSlow, T::Ri
 constexpr T MonthTexts[] = {T::Month1, T::Month2, T::Month3,  T::Month4,  T::Month5,  T::Month6,
                             T::Month7, T::Month8, T::Month9, T::Month10, T::Month11, T::Month12};
 
+// The family's page sets each child's report apart, and starts it on a new printed page.
+constexpr const char* FamilyStyle = R"css(article.child { margin-top: 2.5rem; padding-top: 1rem; border-top: 4px double #f0dca0; }
+@media print { article.child { break-before: page; border-top: none; margin-top: 0; } }
+)css";
+
 constexpr const char* Style = R"css(
 :root { color-scheme: light; }
 * { box-sizing: border-box; }
@@ -53,14 +58,12 @@ svg text { font-family: system-ui, "DejaVu Sans", sans-serif; fill: #333; }
 .grids figure { flex: 1 1 15rem; max-width: 22rem; margin: 0; }
 figcaption { font-size: 0.9rem; color: #444; }
 svg, figure, .legend, tr { break-inside: avoid; }
-article.child { margin-top: 2.5rem; padding-top: 1rem; border-top: 4px double #f0dca0; }
 footer { margin-top: 2rem; color: #555; font-size: 0.9rem; }
 @media print {
   @page { size: A4; margin: 14mm; }
   body { background: #fff; font-size: 11pt; }
   main { max-width: none; padding: 0; }
   h2 { break-after: avoid; }
-  article.child { break-before: page; border-top: none; margin-top: 0; }
   svg { max-width: 150mm; }
   .grids figure { flex-basis: 45%; max-width: 85mm; }
 }
@@ -155,7 +158,7 @@ void HeaderRow(std::string& out, std::initializer_list<std::pair<T, bool>> colum
 }
 
 // The top of the page up to its <main>.
-void PageStart(std::string& out, const std::string& title)
+void PageStart(std::string& out, const std::string& title, const char* moreStyle)
 {
     std::string language = Translation::Current();
     std::replace(language.begin(), language.end(), '_', '-');
@@ -163,7 +166,7 @@ void PageStart(std::string& out, const std::string& title)
            "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
            // Nothing may be fetched or run, whoever opens the file.
            "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; style-src 'unsafe-inline'\">\n"
-           "<title>Sumbee: " + Escape(title) + "</title>\n<style>" + Style + "</style>\n</head>\n<body>\n<main>\n";
+           "<title>Sumbee: " + Escape(title) + "</title>\n<style>" + Style + moreStyle + "</style>\n</head>\n<body>\n<main>\n";
 }
 
 void PageEnd(std::string& out, const std::string& privacy)
@@ -587,7 +590,7 @@ std::string RenderFamilyReportHtml(const std::vector<ChildReportData>& children,
 {
     std::string out;
     out.reserve(64 * 1024 * children.size());
-    PageStart(out, Text(T::FamilyTitle));
+    PageStart(out, Text(T::FamilyTitle), FamilyStyle);
     out += "<h1>" + Escape(Text(T::FamilyTitle)) + "</h1>\n";
     Paragraph(out, Text(T::MadeOn, {LongDate(madeAt)}), "made");
     out += "<section>\n";

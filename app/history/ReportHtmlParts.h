@@ -30,8 +30,9 @@ void Paragraph(std::string& out, const std::string& text, const char* cls = null
 // A table's head: each column's text, and whether it holds numbers.
 void HeaderRow(std::string& out, std::initializer_list<std::pair<ReportText, bool>> columns);
 
-// The page's head with its style, up to <main>, and its foot from <footer>.
-void PageStart(std::string& out, const std::string& title);
+// The page's head with its style (and `moreStyle` of the page's own), up to
+// <main>, and its foot from <footer>.
+void PageStart(std::string& out, const std::string& title, const char* moreStyle = "");
 void PageEnd(std::string& out, const std::string& footer);
 
 }  // namespace report_html

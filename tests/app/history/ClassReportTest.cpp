@@ -166,7 +166,7 @@ TEST(ClassReportTest, ThirtyDevicesMergeIntoOnePageWhoseNumbersMatchTheFiles)
         // Every tablet's child is "Child 1"; two have names a spreadsheet or a browser would misread.
         kid.name = i == 7 ? "=SUM(A1:A9)" : i == 8 ? "<b>Bo & \"Al\"</b>" : "Child 1";
         char device[40];
-        std::snprintf(device, sizeof device, "%032x", i + 1);
+        std::snprintf(device, sizeof device, "%06x%026x", 0xa00000 + i, i);
         kid.key = std::string(device) + "-1";
         kid.rows = RandomRows(random, 40 + i * 3);
         std::vector<Row> written = kid.rows;
@@ -233,7 +233,7 @@ TEST(ClassReportTest, ThirtyDevicesMergeIntoOnePageWhoseNumbersMatchTheFiles)
         const Expected e = Expect(kid.name, kid.rows);
         std::string levels;
         for (const auto& [mode, level] : e.levels)
-            levels += (levels.empty() ? "" : "; ") + mode + ", level " + std::to_string(level);
+            levels += (levels.empty() ? "" : "<br>") + mode + "\u00a0" + std::to_string(level);
         expected.insert(e.name + "|" + std::to_string(e.last7) + "|" + std::to_string(e.last30) + "|" +
                         std::to_string(e.percent) + "|" + e.median + "|" + levels);
     }
@@ -244,13 +244,19 @@ TEST(ClassReportTest, ThirtyDevicesMergeIntoOnePageWhoseNumbersMatchTheFiles)
     EXPECT_NE(page.find(">4 lines of the files could not be read"), std::string::npos);
 
     std::multiset<std::string> shown;
-    const std::regex row("<tr><td>([^<]*)</td><td class=\"n\">(\\d+)</td><td class=\"n\">(\\d+)</td><td class=\"n\">"
-                         "(\\d+)%</td><td class=\"n\">([\\d.]+) s</td><td>([^<]*)</td><td>[^<]+</td></tr>");
+    const std::regex row("<tr><td>([^<]*)(?:<br><small>[0-9a-f]{6}</small>)?</td><td class=\"n\">(\\d+)</td><td class=\"n\">(\\d+)</td><td class=\"n\">"
+                         "(\\d+)%</td><td class=\"n\">([\\d.]+) s</td><td>((?:[^<]|<br>)*)</td><td>[^<]+</td></tr>");
     for (auto match = std::sregex_iterator(page.begin(), page.end(), row); match != std::sregex_iterator(); ++match)
         shown.insert(Unescaped((*match)[1]) + "|" + (*match)[2].str() + "|" + (*match)[3].str() + "|" +
                      (*match)[4].str() + "|" + (*match)[5].str() + "|" + (*match)[6].str());
     EXPECT_EQ(shown, expected);
-    EXPECT_EQ(std::count(shown.begin(), shown.end(), *shown.rbegin()), 1);
+    // The thirty tablets' "Child 1" stay apart, each with the start of their device's id.
+    const std::regex apart("<tr><td>Child 1<br><small>(a000[0-9a-f]{2})</small></td>");
+    std::set<std::string> devices;
+    for (auto match = std::sregex_iterator(page.begin(), page.end(), apart); match != std::sregex_iterator(); ++match)
+        devices.insert((*match)[1]);
+    EXPECT_EQ(devices.size(), 28u);
+    EXPECT_EQ(page.find("<tr><td>Dana<br>"), std::string::npos);
 
     // Names are text: the formula without the quote that kept it one, the markup escaped.
     EXPECT_NE(page.find("<tr><td>=SUM(A1:A9)</td>"), std::string::npos);
