@@ -12,6 +12,7 @@
 #include "engine/Problem.h"
 #include "engine/QuizRecord.h"
 #include "frame/MainFrame.h"
+#include "platform/shell/NavigationBar.h"
 #include "platform/shell/Shell.h"
 #include "platform/system/DesktopOpen.h"
 #include "platform/system/File.h"
@@ -113,6 +114,7 @@ int CTrainerApp::ShutDown()
 {
     delete picker;
     picker = nullptr;
+    CNavigationBar::ClearBadge();
     history.Stop();
     if (settingsWritable)
         SaveSettings(settings, SettingsDirectory(), SettingsFileOfChild());

@@ -103,8 +103,10 @@ void CNavigationBar::ClearBadge()
     instance->badge = NavigationBadge{};
     instance->badgePicture = CBitmap();
     instance->badgePressed = false;
-    instance->Refresh();
-    instance->Invalidate(true);
+    if (instance->HasWindow()) {
+        instance->Update();
+        instance->Invalidate(true);
+    }
 }
 
 CRect CNavigationBar::BadgeRect()
