@@ -16,7 +16,7 @@ constexpr int Margin = 5;
 constexpr int NameGap = 6;  // between the picture and the name
 constexpr int PictureSide = 60;
 // The name's font, from the largest down to one that fits the button.
-constexpr int NameFontHeights[] = {20, 16, 13};
+constexpr int NameFontHeights[] = {20, 16, 13, 11};
 constexpr Color ButtonFace = Rgb(255, 250, 232);
 constexpr Color PressedFace = Rgb(255, 214, 102);
 constexpr Color ButtonEdge = Rgb(0, 51, 128);
@@ -27,6 +27,54 @@ constexpr unsigned NameFormat = TextFormat::Center | TextFormat::WordBreak;
 void CreateNameFont(CFont& font, int height)
 {
     font.CreateFont(height, 0, 0, 0, FontWeight::Bold, false, false, false, 0, 0, 0, 0, PitchFamilySwiss, "Arial");
+}
+
+// The name as it is drawn: the largest font whose lines all fit the room,
+// broken at blanks, or else cut in two at its middle letter.
+struct NameLayout {
+    int fontHeight = NameFontHeights[0];
+    std::string text;
+    int height = 0;
+};
+
+int WidestWord(const CDC& dc, const std::string& text)
+{
+    int widest = 0;
+    size_t start = 0;
+    while (start <= text.size()) {
+        const size_t end = std::min(text.find_first_of(" \n", start), text.size());
+        widest = std::max(widest, int(dc.GetTextExtent(text.substr(start, end - start)).cx));
+        start = end + 1;
+    }
+    return widest;
+}
+
+// `name` with a line break at the code point nearest its middle.
+std::string CutInTwo(const std::string& name)
+{
+    size_t middle = name.size() / 2;
+    while (middle > 0 && (uint8_t(name[middle]) & 0xC0) == 0x80)
+        --middle;
+    return name.substr(0, middle) + "\n" + name.substr(middle);
+}
+
+NameLayout LayOutName(CDC& dc, const std::string& name, const CRect& room)
+{
+    NameLayout layout;
+    for (const std::string& text : {name, CutInTwo(name)}) {
+        for (int height : NameFontHeights) {
+            CFont font;
+            CreateNameFont(font, height);
+            CFont* previous = dc.SelectObject(&font);
+            layout = {height, text, dc.DrawText(text, room, NameFormat | TextFormat::CalcRect)};
+            const bool fits = WidestWord(dc, text) <= room.Width() && layout.height <= room.Height();
+            dc.SelectObject(previous);
+            font.DeleteObject();
+            if (fits)
+                return layout;
+        }
+    }
+    return layout;
 }
 
 }  // namespace
@@ -75,34 +123,26 @@ void CChildPickerDlg::OnPaint()
         DrawButton(dc, place);
 }
 
+
 // The picture and the name together stand in the button's middle.
 void CChildPickerDlg::DrawButton(CDC& dc, size_t place)
 {
     const CRect button = ButtonRect(place);
     dc.FillSolidRect(button, int(place) == pressed ? PressedFace : ButtonFace);
     dc.FrameRect(button, ButtonEdge, 2);
-    const CRect nameRoom{button.left + 4, button.top, button.right - 4, button.bottom - 4};
-    CFont font;
-    int nameHeight = 0;
-    for (int height : NameFontHeights) {
-        font.DeleteObject();
-        CreateNameFont(font, height);
-        CFont* previous = dc.SelectObject(&font);
-        nameHeight = dc.DrawText(choices[place].name, nameRoom, NameFormat | TextFormat::CalcRect);
-        const bool fits = dc.GetTextExtent(choices[place].name).cx <= nameRoom.Width() || height == NameFontHeights[2];
-        dc.SelectObject(previous);
-        if (fits && nameHeight <= 2 * height + 4)
-            break;
-    }
-    const int total = PictureSide + NameGap + nameHeight;
-    const int top = button.top + std::max(4, (button.Height() - total) / 2);
+    const int inset = 4;
+    const CRect room{button.left + inset, button.top, button.right - inset,
+                     button.top + button.Height() - PictureSide - NameGap - 2 * inset};
+    const NameLayout name = LayOutName(dc, choices[place].name, room);
+    const int top = button.top + std::max(inset, (button.Height() - PictureSide - NameGap - name.height) / 2);
     CDcPictureSurface::CopyPicture(dc, choices[place].pictureId, button.left + (button.Width() - PictureSide) / 2,
                                    top);
+    CFont font;
+    CreateNameFont(font, name.fontHeight);
     CFont* previous = dc.SelectObject(&font);
     dc.SetTextColor(NameColor);
-    dc.DrawText(choices[place].name,
-                {nameRoom.left, top + PictureSide + NameGap, nameRoom.right, top + PictureSide + NameGap + nameHeight},
-                NameFormat);
+    const int nameTop = top + PictureSide + NameGap;
+    dc.DrawText(name.text, {room.left, nameTop, room.right, nameTop + name.height}, NameFormat);
     dc.SelectObject(previous);
     font.DeleteObject();
 }
@@ -130,9 +170,11 @@ void CChildPickerDlg::OnLButtonUp(CPoint point)
 
 std::string CChildPickerDlg::AutomationDescription() const
 {
-    std::string text = std::string(KindName());
-    for (const ChildChoice& choice : choices)
-        text += " " + TranscriptQuote(choice.name);
+    std::string text = KindName();
+    for (const ChildChoice& choice : choices) {
+        text += ' ';
+        text += TranscriptQuote(choice.name);
+    }
     return text;
 }
 

@@ -140,10 +140,16 @@ TEST(ChildPickerSessionTest, TwoChildrenTakeTurnsEachOnTheirOwnLevelAndHistory)
     EXPECT_EQ(AnswersIn(folder, "Shistory.sqlite"), 1);
     EXPECT_EQ(AnswersIn(folder, "Shistory-2.sqlite"), 9);
 
-    // The next run starts on the picker again, each child where they were.
+    // The next run starts on the picker again, each child where they were;
+    // in kiosk mode too, and the way back to it needs no grown-up.
+    session.SetKiosk(true);
     session.Then(ExpectPicker);
     session.Script("click \"Anna\"");
     session.Then([] { ExpectBoard("Anna", 1); });
+    session.Script("click \"Anna\"");
+    session.Then(ExpectPicker);
+    session.Script("click \"Child 1\"");
+    session.Then([] { ExpectBoard("Child 1", 0); });
     EXPECT_EQ(session.Run(), 0);
 }
 
