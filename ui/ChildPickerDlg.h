@@ -34,6 +34,8 @@ public:
     // The button of the `place`-th child, in client coordinates.
     CRect ButtonRect(size_t place) const;
 
+    // Only a child's picture leaves the picker.
+    bool OffersOk() const override { return false; }
     const char* KindName() const override { return "childpicker"; }
     std::string AutomationDescription() const override;
     void CollectAutomationItems(std::vector<AutomationItem>& out) const override;
@@ -43,7 +45,7 @@ protected:
     void OnPaint() override;
     void OnLButtonDown(CPoint point) override;
     void OnLButtonUp(CPoint point) override;
-    // Neither "ok" nor Escape leaves without a child chosen.
+    // Neither Enter nor Escape leaves without a child chosen.
     void OnOK() override {}
     void OnCancel() override {}
 

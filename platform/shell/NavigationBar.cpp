@@ -46,8 +46,12 @@ CWnd* TopWindow()
 }
 
 // The dialog, if any, that "ok" would accept now: the top-most window, when
-// it is a dialog (a message box above a dialog hides the "ok").
-CDialog* OkTarget() { return dynamic_cast<CDialog*>(TopWindow()); }
+// it is a dialog that offers it (a message box above a dialog hides the "ok").
+CDialog* OkTarget()
+{
+    CDialog* dialog = dynamic_cast<CDialog*>(TopWindow());
+    return dialog != nullptr && dialog->OffersOk() ? dialog : nullptr;
+}
 
 bool ModalWindowRuns()
 {

@@ -86,7 +86,9 @@ void ExpectPicker()
     EXPECT_EQ(picker->Choices()[0].name, "Child 1");
     EXPECT_EQ(picker->Choices()[1].name, "Anna");
     EXPECT_EQ(picker->Choices()[1].pictureId, Picture::ChildPictures[1]);
+    // Nothing but a child's picture leaves the picker.
     EXPECT_FALSE(CNavigationBar::Ensure().ShowsBadge());
+    EXPECT_FALSE(CNavigationBar::Ensure().ShowsOk());
 }
 
 // The board of `name` at `level`, with their picture on the bar.
