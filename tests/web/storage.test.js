@@ -202,9 +202,21 @@ describe('a newer version in another tab', () => {
 });
 
 describe('a failed download', () => {
+    // A finger's tap on the "Try again" of `holder`, after checking that it
+    // takes a finger.
+    async function tapRetry(page, holder) {
+        const box = await page.$eval(`${holder} button.retry`, (button) => {
+            const rect = button.getBoundingClientRect();
+            return {left: rect.left, top: rect.top, width: rect.width, height: rect.height};
+        });
+        assert.ok(box.width >= 44 && box.height >= 44, `"Try again" is ${box.width} x ${box.height}`);
+        await page.touchscreen.tap(box.left + box.width / 2, box.top + box.height / 2);
+    }
+
     // Fails the requests whose address matches `pattern` while `blocking.on`.
     async function blockedPage(context, pattern, blocking) {
         const page = await context.newPage();
+        await page.setViewport({width: 480, height: 640, hasTouch: true});
         await page.setBypassServiceWorker(true);
         await page.setRequestInterception(true);
         page.on('request', (request) => {
@@ -225,7 +237,7 @@ describe('a failed download', () => {
             await page.waitForSelector('#notice:not([hidden]) button.retry', {timeout: 15000});
             assert.match(await page.$eval('#notice', (notice) => notice.textContent), /could not be downloaded/);
             blocking.on = false;
-            await Promise.all([page.waitForNavigation(), page.click('#notice button.retry')]);
+            await Promise.all([page.waitForNavigation(), tapRetry(page, '#notice')]);
             await h.waitForFrames(page, 1);
             await context.close();
         });
@@ -246,7 +258,7 @@ describe('a failed download', () => {
         }
         assert.notEqual(await page.evaluate(() => Module.sumbeeWeb.historyState), 'loaded');
         blocking.on = false;
-        await page.click('#note button.retry');
+        await tapRetry(page, '#note');
         await page.waitForSelector('#note[hidden]', {timeout: 15000});
         // The answers from before come in with the first answer after.
         await h.tapScreen(page, ...countOk);
