@@ -160,6 +160,32 @@ test('stored records that cannot be read are set aside with a sentence, and savi
     await context.close();
 });
 
+test('a write that fails shows the storage sentence, and the next one that succeeds takes it away', async () => {
+    const context = await browser.createBrowserContext();
+    const page = await openProgram(context);
+    await page.waitForFunction(() => Module.sumbeeWeb.historyState === 'loaded', {timeout: 30000});
+    await h.settle(page, 1000);
+    // The next record written fails, as when the browser's quota is used up.
+    await page.evaluate(() => {
+        const put = IDBObjectStore.prototype.put;
+        IDBObjectStore.prototype.put = function () {
+            IDBObjectStore.prototype.put = put;
+            throw new DOMException('The quota has been exceeded.', 'QuotaExceededError');
+        };
+    });
+    await chooseLevel3(page);
+    await page.waitForSelector('#note:not([hidden])', {timeout: 5000});
+    assert.match(await page.$eval('#note', (note) => note.textContent), /keeps no data/);
+    // An answer: the history and the level not stored before are written.
+    await h.tapScreen(page, ...countOk);
+    await page.waitForSelector('#note[hidden]', {timeout: 5000});
+    await page.close();
+    const later = await openProgram(context);
+    assert.equal(await answeredCount(later), 1);
+    await assertCountDialogShowsLevel3(later);
+    await context.close();
+});
+
 describe('a newer version in another tab', () => {
     test('pauses this tab with a sentence within 5 s', async () => {
         const context = await browser.createBrowserContext();
