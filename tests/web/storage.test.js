@@ -19,6 +19,7 @@ after(() => h.stopSiteAndBrowser(started));
 
 const pencil = [226, 307];
 const countOk = [213, 273];  // the Count keypad's OK: a wrong answer when nothing is typed
+const answerInfoOk = [119, 265];  // OK of the right answer shown after three wrong ones
 
 async function openProgram(context) {
     const page = await context.newPage();
@@ -28,14 +29,16 @@ async function openProgram(context) {
     return page;
 }
 
-// Count Setting -> Level3 -> OK.
-async function chooseLevel3(page) {
+// Count Setting -> the level -> OK.
+const levelButtons = {Level2: [114, 80], Level3: [172, 80]};
+async function chooseLevel(page, level) {
     await h.tapScreen(page, ...pencil);
     await h.settle(page);
-    await h.tapScreen(page, 172, 80);
+    await h.tapScreen(page, ...levelButtons[level]);
     await h.tapScreen(page, 48, 272);
     await h.settle(page, 1000);
 }
+const chooseLevel3 = (page) => chooseLevel(page, 'Level3');
 
 // The Count Setting dialog as the page shows it, against the desktop's
 // picture after the same choice.
@@ -107,8 +110,18 @@ describe('tabs', () => {
         const second = await openProgram(context);
         for (const page of [first, second])
             await page.waitForFunction(() => Module.sumbeeWeb.historyState === 'loaded', {timeout: 30000});
-        // Taken in turns, each tab writing back after each answer: 3 in the
-        // first, 2 in the second.
+        const both = (step) => Promise.all([first, second].map(step));
+        // At the same moment in both, so that the answers (often alike to
+        // the millisecond) and the write-backs meet: 3 in each, after which
+        // each tab shows the answer, which both close at once.
+        for (let round = 0; round < 3; ++round) {
+            await both((page) => h.tapScreen(page, ...countOk));
+            await both((page) => h.settle(page, 700));
+        }
+        await both((page) => h.tapScreen(page, ...answerInfoOk));
+        await both((page) => h.settle(page, 700));
+        // Then in turns, each tab writing back after each answer: 3 more in
+        // the first, 2 in the second.
         for (const page of [first, second, first, second, first]) {
             await page.bringToFront();
             await h.tapScreen(page, ...countOk);
@@ -118,7 +131,40 @@ describe('tabs', () => {
         await first.close({runBeforeUnload: true});
         await second.close({runBeforeUnload: true});
         const later = await openProgram(context);
-        assert.equal(await answeredCount(later), 5);
+        assert.equal(await answeredCount(later), 11);
+        await context.close();
+    });
+
+    test('the newest change wins by when it was made, not by which tab writes back last', async () => {
+        const context = await browser.createBrowserContext();
+        const older = await openProgram(context);
+        const newer = await openProgram(context);
+        // The older tab's write-backs fail while it is held, so that its
+        // change is written after the newer tab's.
+        await older.evaluate(() => {
+            const put = IDBObjectStore.prototype.put;
+            window.holdWrites = true;
+            IDBObjectStore.prototype.put = function (...args) {
+                if (window.holdWrites)
+                    throw new DOMException('The quota has been exceeded.', 'QuotaExceededError');
+                return put.apply(this, args);
+            };
+        });
+        await older.bringToFront();
+        await chooseLevel(older, 'Level2');
+        await older.waitForSelector('#note:not([hidden])', {timeout: 5000});
+        await newer.bringToFront();
+        await chooseLevel3(newer);
+        await newer.close({runBeforeUnload: true});
+        // The older tab writes back last, and goes.
+        await older.bringToFront();
+        await older.evaluate(() => {
+            window.holdWrites = false;
+            window.dispatchEvent(new PageTransitionEvent('pagehide'));
+        });
+        await older.waitForSelector('#note[hidden]', {timeout: 5000});
+        await older.close({runBeforeUnload: true});
+        await assertCountDialogShowsLevel3(await openProgram(context));
         await context.close();
     });
 });
