@@ -175,6 +175,7 @@ CHistoryStore::OpenResult CHistoryStore::Open(const std::string& filePath)
     kept.clear();
     notes.clear();
     damaged = false;
+    setAsideAsDamaged = false;
     if (!IsPlainFileOrMissing(path, problem))
         return OpenResult::Refused;
     for (const char* companion : Companions) {
@@ -402,9 +403,14 @@ void CHistoryStore::Fail(int code)
     problem = db.IsOpen() ? db.Error() : std::string(sqlite3_errstr(code));
     if (!IsHistoryDamage(code) || path.empty())
         return;
+    // The log goes aside with the file as it is, not copied into a file
+    // that is damaged.
+    sqlite3_db_config(db.Handle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     Close();
-    if (PutAside("damaged"))
+    if (PutAside("damaged")) {
         problem += "; the file is kept as " + kept;
+        setAsideAsDamaged = true;
+    }
 }
 
 bool CHistoryStore::BeginSession(const HistoryTime& at)

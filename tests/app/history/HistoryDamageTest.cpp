@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "app/history/HistoryCommands.h"
+#include "app/history/HistoryRecorder.h"
 #include "app/history/HistoryStore.h"
 #include "platform/system/WallClock.h"
 #include "tests/app/history/HistoryTestSupport.h"
@@ -101,6 +102,59 @@ TEST(HistoryDamageTest, DamageInAMiddlePageIsNoticed)
     std::string problem;
     ASSERT_TRUE(RenderHistoryReport(path, At(0), html, problem)) << problem;
     EXPECT_NE(html.find(CHistoryStore::FileName + std::string(".damaged-") + Today()), std::string::npos);
+}
+
+// Damage met while the trainer records (pages overwritten under the open
+// history, as a failing disk would): the file and its log go aside with one
+// line, a new history begins in the same run, opened on its own thread, and
+// the answer that met the damage and every later one are recorded in it.
+TEST(HistoryDamageTest, DamageMetWhileRecordingBeginsANewHistory)
+{
+    TempFolder folder;
+    const std::string path = folder.File(CHistoryStore::FileName);
+    Record(path, 3000);
+    testing::internal::CaptureStderr();
+    CHistoryRecorder recorder;
+    recorder.SetClocks([] { return At(0); }, [] { return int64_t(0); });
+    recorder.Start(path, true);
+    ASSERT_TRUE(recorder.IsRecording());
+    {
+        // Every page but the first overwritten (the session just begun is in
+        // the log); a commit of another connection makes the recorder's
+        // connection read its pages anew.
+        CSqliteDb other;
+        ASSERT_EQ(other.Open(path, SQLITE_OPEN_READWRITE), SQLITE_OK);
+        const int64_t version = other.QueryInt("PRAGMA user_version");
+        std::string bytes = ReadBytes(path);
+        ASSERT_GT(bytes.size(), 20 * 4096u);
+        for (size_t i = 4096; i < bytes.size(); ++i)
+            bytes[i] = char(i * 7);
+        std::fstream(path, std::ios::in | std::ios::out | std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
+        ASSERT_EQ(other.Exec(("PRAGMA user_version = " + std::to_string(version)).c_str()), SQLITE_OK);
+    }
+    for (int32_t i = 0; i < 5; ++i)
+        recorder.Answer(Sum(i, HistoryOperatorPlus, 4, 3), i + 4, true, false, 1);
+    recorder.LevelRaised(3, 1, 2);
+    ASSERT_TRUE(recorder.IsRecording());
+    recorder.Answer(Sum(9, HistoryOperatorPlus, 4, 3), 13, true, false, 1);
+    recorder.Stop();
+    const std::string said = testing::internal::GetCapturedStderr();
+
+    const std::string kept = path + ".damaged-" + Today();
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_NE(said.find(kept), std::string::npos) << said;
+    EXPECT_GT(fs::file_size(kept), 20 * 4096u);
+    EXPECT_TRUE(fs::exists(kept + "-wal")) << "the log went aside with the file";
+    EXPECT_EQ(CHistoryStore::SetAsideFiles(path), std::vector<std::string>{fs::path(kept).filename().string()});
+    EXPECT_EQ(IntegrityOf(path), "ok");
+    EXPECT_EQ(CountOf(path, "SELECT count(*) FROM answer WHERE mode = 3"), 6);
+    EXPECT_EQ(CountOf(path, "SELECT count(*) FROM answer"), 6);
+    EXPECT_EQ(CountOf(path, "SELECT sum(answers) FROM mode_level_total"), 6);
+    EXPECT_EQ(CountOf(path, "SELECT count(*) FROM level_raise"), 1);
+    EXPECT_EQ(CountOf(path, "SELECT count(*) FROM session WHERE ended_ms IS NOT NULL"), 1);
+    EXPECT_EQ(CountOf(path, "SELECT count(DISTINCT session_id) FROM answer"), 1);
+    for (const std::string& name : FolderNames(folder.Path()))
+        EXPECT_EQ(name.find("-early-"), std::string::npos) << name << " was left behind";
 }
 
 // A log left by a killed run, then a log that is not this history's beside
