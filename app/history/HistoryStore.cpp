@@ -378,10 +378,16 @@ void CHistoryStore::Close()
     endQuiz.Finalize();
     insertRaise.Finalize();
     syncer.Stop();
-    const bool wasOpen = db.IsOpen();
-    db.Close();
-    if (wasOpen && !path.empty())
+    if (db.IsOpen() && !path.empty()) {
+        // The last connection to close copies the log into the file, as a
+        // checkpoint does: the tie says so first, or a kill in the middle of
+        // it would leave a log the changed file no longer matches.
+        const std::lock_guard<std::mutex> tied(tieLock);
+        WalTie::Record(path, true);
+        db.Close();
         WalTie::Release(path);
+    }
+    db.Close();
     sessionId = 0;
     quizId = 0;
 }
@@ -576,12 +582,19 @@ bool CHistoryStore::Forget()
     }
     // The old pages stay in the file until the log is copied into it and
     // emptied, which waits for a report or export still reading them.
+    // The tie is marked as checkpointing throughout, as the log thread
+    // marks it around its own checkpoints.
     int code = SQLITE_BUSY;
-    for (int attempt = 0; attempt < ForgetWaitSeconds && code == SQLITE_BUSY; ++attempt)
-        code = sqlite3_wal_checkpoint_v2(db.Handle(), "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
-    if (!path.empty()) {
-        const std::lock_guard<std::mutex> tied(tieLock);
-        WalTie::Record(path, false);
+    {
+        std::unique_lock<std::mutex> tied(tieLock, std::defer_lock);
+        if (!path.empty()) {
+            tied.lock();
+            WalTie::Record(path, true);
+        }
+        for (int attempt = 0; attempt < ForgetWaitSeconds && code == SQLITE_BUSY; ++attempt)
+            code = sqlite3_wal_checkpoint_v2(db.Handle(), "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+        if (!path.empty())
+            WalTie::Record(path, false);
     }
     ReportFileWritten();
     if (code == SQLITE_BUSY)

@@ -65,6 +65,8 @@ void CLogSyncer::Run()
     CSqliteDb db;
     if (db.Open(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW) == SQLITE_OK) {
         sqlite3_busy_timeout(db.Handle(), BusyTimeoutMs);
+        // Its checkpoints are the ones made under the tie; closing is not one.
+        sqlite3_db_config(db.Handle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         // A checkpoint copies pages from the log to the file and keeps none.
         db.Exec("PRAGMA cache_size = -64");
     }

@@ -9,6 +9,7 @@
 #include "app/history/HistoryStore.h"
 #include "platform/system/WallClock.h"
 #include "tests/app/history/HistoryTestSupport.h"
+#include "tests/app/history/SqliteFileHooks.h"
 #include "tests/support/FullDisk.h"
 
 using namespace history_test;
@@ -200,6 +201,91 @@ TEST(HistoryDamageTest, ALogOfAnotherHistoryIsKeptAsideNotTakenIn)
         EXPECT_EQ(CountOf(path, "SELECT count(*) FROM answer WHERE mode = 2"), 0);
         EXPECT_EQ(CountOf(path, "SELECT sum(answers) FROM mode_level_total"), 20);
     }
+}
+
+// Killed while the history copies its log into the file, as it does when it
+// is closed or forgotten: the file is then changed in part and the log is
+// still there. The log is the history's own and is taken in, never set aside.
+TEST(HistoryDamageTest, AKillWhileTheLogIsCopiedInLeavesALogThatBelongs)
+{
+    struct Case {
+        const char* name;
+        bool forget;
+        int64_t answersAfter;
+    };
+    for (const Case c : {Case{"closing", false, 150}, Case{"forgetting", true, 0}}) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        const std::string path = folder.File(CHistoryStore::FileName);
+        Record(path, 30);
+        constexpr int Killed = 7;
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            // Stopped once pages of the log were written into the file, before
+            // the file is synced and the log removed.
+            bool armed = false, written = false;
+            CSqliteFileHooks hooks([&](FileEvent event) {
+                written = written || (armed && event == FileEvent::DatabaseWrite);
+                if (written && event == FileEvent::DatabaseSync)
+                    ::_exit(Killed);
+            });
+            CHistoryStore store;
+            if (store.Open(path) != CHistoryStore::OpenResult::Opened)
+                ::_exit(2);
+            // Fewer pages than make the log thread checkpoint, enough to grow the file.
+            for (int i = 0; i < 120; ++i)
+                if (!store.AddAnswer(Answered(Sum(i % 10, HistoryOperatorPlus, 4), 4)))
+                    ::_exit(3);
+            armed = true;
+            if (c.forget)
+                store.Forget();
+            else
+                store.Close();
+            ::_exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == Killed) << "not stopped in the copy: " << status;
+        ASSERT_GT(fs::file_size(path + "-wal"), 0u);
+
+        CHistoryStore store;
+        ASSERT_EQ(store.Open(path), CHistoryStore::OpenResult::Opened) << store.Problem();
+        EXPECT_TRUE(store.Notes().empty()) << store.Notes().front();
+        EXPECT_EQ(store.Kept(), "");
+        store.Close();
+        EXPECT_TRUE(CHistoryStore::SetAsideFiles(path).empty());
+        EXPECT_EQ(IntegrityOf(path), "ok");
+        EXPECT_EQ(CountOf(path, "SELECT count(*) FROM answer"), c.answersAfter);
+        EXPECT_EQ(CountOf(path, "SELECT ifnull(sum(answers), 0) FROM mode_level_total"), c.answersAfter);
+    }
+}
+
+// The report and the export read a log left by a killed run without copying
+// it into the file, even as the last ones to close it: only the trainer's
+// store does that, with the tie marked.
+TEST(HistoryDamageTest, ReadingLeavesTheFileAndItsLogAsTheyAre)
+{
+    TempFolder folder;
+    const std::string path = folder.File(CHistoryStore::FileName);
+    Record(path, 30);
+    RecordAndDie(path, 40);
+    const std::string file = ReadBytes(path);
+    const std::string log = ReadBytes(path + "-wal");
+    const std::string tie = ReadBytes(path + "-tie");
+
+    const TaskOutcome outcome = RunReadingTasks(folder, path);
+    EXPECT_EQ(outcome.reportExit, 0) << outcome.said;
+    EXPECT_EQ(outcome.exportExit, 0) << outcome.said;
+    const std::string csv = ReadBytes(folder.File("answers.csv"));
+    EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 71) << "a heading and every answer";
+    EXPECT_TRUE(ReadBytes(path) == file) << "the file was changed";
+    EXPECT_TRUE(ReadBytes(path + "-wal") == log) << "the log was changed";
+    EXPECT_EQ(ReadBytes(path + "-tie"), tie);
+
+    CHistoryStore store;
+    ASSERT_EQ(store.Open(path), CHistoryStore::OpenResult::Opened) << store.Problem();
+    EXPECT_TRUE(store.Notes().empty()) << store.Notes().front();
 }
 
 // A log or journal that is no such thing is kept aside with one line, and the
