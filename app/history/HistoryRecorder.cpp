@@ -7,8 +7,12 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 
 #include "platform/system/WallClock.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -98,16 +102,28 @@ void CHistoryRecorder::BeginOpening()
         });
 }
 
-// A journal that cannot be folded in now is left for a later run.
+// A journal that cannot be folded in now is left for a later run; one that
+// is not a journal is kept aside, like the store's other companions.
 CHistoryStore::OpenResult CHistoryRecorder::OpenAndFold()
 {
     const CHistoryStore::OpenResult result = store.Open(path);
+    openNotes.clear();
     if (result != CHistoryStore::OpenResult::Opened)
         return result;
     for (const std::string& left : CHistoryJournal::LeftBeside(path, journal.Path())) {
         CHistoryJournal::Contents contents;
-        if (!CHistoryJournal::Read(left, contents) || store.Fold(contents))
-            ::unlink(left.c_str());
+        std::error_code error;
+        if (CHistoryJournal::Read(left, contents)) {
+            if (store.Fold(contents))
+                ::unlink(left.c_str());
+        } else if (fs::file_size(left, error) == 0 && !error) {
+            ::unlink(left.c_str());  // made by a run killed before its first line: it holds nothing
+        } else {
+            const std::string kept = CHistoryStore::AsideName(left, "garbage", LocalDate(ReadWallClock()));
+            if (::rename(left.c_str(), kept.c_str()) == 0)
+                openNotes.push_back(left + " is not a journal of answers that can be read; it is kept as " + kept +
+                                    ".");
+        }
     }
     return result;
 }

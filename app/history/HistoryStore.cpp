@@ -146,7 +146,7 @@ std::vector<std::string> CHistoryStore::SetAsideFiles(const std::string& history
 {
     const fs::path history(historyPath);
     const std::string base = history.filename().string();
-    static const std::regex asideName(R"((-wal|-journal)?\.(damaged|not-sumbee|foreign|garbage)-\d{4}-\d{2}-\d{2}(-\d+)?)");
+    static const std::regex asideName(R"((-wal|-journal|-early-\d+-\d+)?\.(damaged|not-sumbee|foreign|garbage)-\d{4}-\d{2}-\d{2}(-\d+)?)");
     std::vector<std::string> names;
     std::error_code error;
     for (const auto& entry : fs::directory_iterator(history.parent_path(), error)) {

@@ -15,6 +15,7 @@
 
 #include "app/history/HistoryReader.h"
 #include "app/history/HistorySchema.h"
+#include "platform/system/WallClock.h"
 #include "tests/app/history/HistoryTestSupport.h"
 
 using namespace history_test;
@@ -420,6 +421,36 @@ TEST(HistoryRecorderTest, AJournalPartlyWrittenAlreadyIsFoldedWithoutDuplicates)
     EXPECT_EQ(CountOf(path, "SELECT count(*) FROM level_raise WHERE session_id = 1"), 1);
     EXPECT_EQ(CountOf(path, "SELECT count(*) FROM session"), 2);
     EXPECT_FALSE(fs::exists(journal.Path()));
+}
+
+// A journal left beside the history that cannot be read as one is kept
+// aside with one line, once; one a kill left empty holds nothing and goes.
+TEST(HistoryRecorderTest, AJournalThatCannotBeReadIsKeptAsideWithALine)
+{
+    TempFolder folder;
+    const std::string path = folder.File(CHistoryStore::FileName);
+    const std::string garbage = path + "-early-1797508800000-4242";
+    const std::string empty = path + "-early-1797508800001-4243";
+    WriteBytes(garbage, "sumbee-early 9 what\nA 1 2 3\n");
+    WriteBytes(empty, "");
+    const std::string kept = garbage + ".garbage-" + LocalDate(ReadWallClock());
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE("run " + std::to_string(run));
+        testing::internal::CaptureStderr();
+        CHistoryRecorder recorder;
+        recorder.Start(path, false);
+        ASSERT_TRUE(recorder.IsRecording());
+        recorder.Stop();
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), run == 0 ? 1 : 0) << said;
+        if (run == 0) {
+            EXPECT_NE(said.find(kept), std::string::npos) << said;
+        }
+    }
+    EXPECT_EQ(ReadBytes(kept), "sumbee-early 9 what\nA 1 2 3\n");
+    EXPECT_FALSE(fs::exists(garbage));
+    EXPECT_FALSE(fs::exists(empty));
+    EXPECT_EQ(CHistoryStore::SetAsideFiles(path), std::vector<std::string>{fs::path(kept).filename().string()});
 }
 
 // A report asked for while the trainer upgrades an older history says so.
