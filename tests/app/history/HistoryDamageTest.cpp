@@ -4,6 +4,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <optional>
+
 #include "app/history/HistoryCommands.h"
 #include "app/history/HistoryRecorder.h"
 #include "app/history/HistoryStore.h"
@@ -311,22 +313,32 @@ TEST(HistoryDamageTest, GarbageCompanionsAreKeptAsideWithALine)
 }
 
 // A full disk fails the writes; it is no damage, so nothing is set aside and
-// the history stays as it was.
+// the history stays as it was. The history is first seen open and recording,
+// so that it is the full disk that fails the writes.
 TEST(HistoryDamageTest, AFullDiskNeverSetsTheHistoryAside)
 {
     TempFolder folder;
     const std::string path = folder.File(CHistoryStore::FileName);
     Record(path, 30);
     RecordAndDie(path, 5);
-    EXPECT_TRUE(OnAFullDisk([&] {
-        CHistoryStore store;
-        if (store.Open(path) == CHistoryStore::OpenResult::Opened) {
-            for (int i = 0; i < 200 && store.AddAnswer(Answered(Sum(1, HistoryOperatorPlus, 1), 2)); ++i) {
-            }
-        }
-        return store.Kept().empty() && store.Notes().empty() && CHistoryStore::SetAsideFiles(path).empty();
-    }));
+    // Made in the child, which ends without closing it.
+    std::optional<CHistoryStore> store;
+    const auto opened = [&] {
+        store.emplace();
+        return store->Open(path) == CHistoryStore::OpenResult::Opened && store->Notes().empty() &&
+               store->AddAnswer(Answered(Sum(1, HistoryOperatorPlus, 1), 2));
+    };
+    EXPECT_TRUE(OnAFullDisk(
+        [&] {
+            int written = 0;
+            while (written < 200 && store->AddAnswer(Answered(Sum(1, HistoryOperatorPlus, 1), 2)))
+                ++written;
+            const bool failed = written < 200 && !IsHistoryDamage(sqlite3_errcode(store->Handle()));
+            return failed && store->IsOpen() && !store->SetAsideAsDamaged() && store->Kept().empty() &&
+                   CHistoryStore::SetAsideFiles(path).empty();
+        },
+        opened));
     EXPECT_TRUE(CHistoryStore::SetAsideFiles(path).empty());
     EXPECT_EQ(IntegrityOf(path), "ok");
-    EXPECT_GE(CountOf(path, "SELECT count(*) FROM answer"), 35);
+    EXPECT_EQ(CountOf(path, "SELECT count(*) FROM answer"), 36) << "the answer before the disk was full, none after";
 }

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <csignal>
 #include <random>
 #include <thread>
@@ -17,6 +19,7 @@
 #include "app/history/HistorySchema.h"
 #include "platform/system/WallClock.h"
 #include "tests/app/history/HistoryTestSupport.h"
+#include "tests/app/history/SqliteFileHooks.h"
 
 using namespace history_test;
 
@@ -453,20 +456,48 @@ TEST(HistoryRecorderTest, AJournalThatCannotBeReadIsKeptAsideWithALine)
     EXPECT_EQ(CHistoryStore::SetAsideFiles(path), std::vector<std::string>{fs::path(kept).filename().string()});
 }
 
-// A report asked for while the trainer upgrades an older history says so.
+// A report asked for while the trainer upgrades an older history says so:
+// the upgrade on the opening thread is held at its first write of the log,
+// with the history's write lock taken, while the report is asked for.
 TEST(HistoryRecorderTest, ReadingAHistoryBeingUpgradedSaysSo)
 {
     TempFolder folder;
     const std::string path = folder.File(CHistoryStore::FileName);
-    MakeVersion1History(path, 10);
-    CSqliteDb upgrading;
-    ASSERT_EQ(upgrading.Open(path, SQLITE_OPEN_READWRITE), SQLITE_OK);
-    ASSERT_EQ(upgrading.Exec("PRAGMA journal_mode = wal; BEGIN IMMEDIATE; DELETE FROM answer WHERE id = 1"), SQLITE_OK);
+    MakeVersion1History(path, 2000);
+    std::mutex lock;
+    std::condition_variable changed;
+    bool held = false, released = false;
     CSqliteDb db;
     std::string problem;
-    EXPECT_FALSE(OpenHistoryForReading(path, db, problem));
-    EXPECT_EQ(problem, UpgradingSentence());
-    ASSERT_EQ(upgrading.Exec("ROLLBACK"), SQLITE_OK);
-    db.Close();
+    {
+        CSqliteFileHooks hooks([&](FileEvent event) {
+            std::unique_lock<std::mutex> guard(lock);
+            if (event != FileEvent::LogWrite || held)
+                return;
+            held = true;
+            changed.notify_all();
+            changed.wait(guard, [&] { return released; });
+        });
+        CHistoryRecorder recorder;
+        recorder.Start(path, true);
+        {
+            std::unique_lock<std::mutex> guard(lock);
+            EXPECT_TRUE(changed.wait_for(guard, std::chrono::seconds(60), [&] { return held; }));
+        }
+        if (held) {
+            EXPECT_FALSE(OpenHistoryForReading(path, db, problem));
+            EXPECT_EQ(problem, UpgradingSentence());
+            db.Close();
+        }
+        {
+            const std::lock_guard<std::mutex> guard(lock);
+            released = true;
+        }
+        changed.notify_all();
+        EXPECT_TRUE(recorder.IsRecording());
+        recorder.Stop();
+    }
     EXPECT_TRUE(OpenHistoryForReading(path, db, problem)) << problem;
+    EXPECT_EQ(db.QueryInt("PRAGMA user_version"), HistorySchema::CurrentVersion);
+    EXPECT_EQ(db.QueryInt("SELECT sum(answers) FROM mode_level_total"), 2000);
 }
