@@ -48,5 +48,8 @@ build-bench/bench/bench_history
 # Recording again, five runs beside a writer that keeps the disk busy: the
 # median of the p99s.
 bench/history_busy_disk.sh build-bench/bench/bench_history
+# The first answer's frame with a version 1 history of a million answers
+# being upgraded, against a current one.
+build-bench/bench/bench_headless upgrade
 python3 bench/history_memory.py build-bench/sumbee "" 3
 machine
