@@ -90,7 +90,9 @@ void BenchRecording(const std::string& folder, int count, int pauseMs)
             ::usleep(useconds_t(pauseMs) * 1000);
     }
     recorder.Stop();
-    PrintDistribution(pauseMs > 0 ? "recording one answer, paced" : "recording one answer (a commit each, write-ahead log, normal sync)", times);
+    PrintDistribution(pauseMs > 0 ? "recording one answer, paced"
+                                  : "recording one answer (a commit each, write-ahead log, normal sync)",
+                      times);
 }
 
 // The first answer given right after the start on a version 1 history of

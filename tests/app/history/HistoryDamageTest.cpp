@@ -132,7 +132,9 @@ TEST(HistoryDamageTest, DamageMetWhileRecordingBeginsANewHistory)
         ASSERT_GT(bytes.size(), 20 * 4096u);
         for (size_t i = 4096; i < bytes.size(); ++i)
             bytes[i] = char(i * 7);
-        std::fstream(path, std::ios::in | std::ios::out | std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
+        std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+        file.write(bytes.data(), std::streamsize(bytes.size()));
+        file.close();
         ASSERT_EQ(other.Exec(("PRAGMA user_version = " + std::to_string(version)).c_str()), SQLITE_OK);
     }
     for (int32_t i = 0; i < 5; ++i)
