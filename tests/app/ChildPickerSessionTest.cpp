@@ -229,7 +229,9 @@ TEST(ChildPickerSessionTest, KillsWhileSwitchingChildrenLoseNothingOfAnyChild)
         ASSERT_GE(child, 0);
         if (child == 0) {
             for (int turn = 0; turn < 400; ++turn) {
-                const std::string name = turn % 2 == 0 ? "Anna" : "Child 1";
+                // Each round starts with the other child, so both practise
+                // however early the kills come.
+                const std::string name = (turn + round) % 2 == 0 ? "Anna" : "Child 1";
                 session.Script("click \"" + name + "\"");
                 Answer(session);
                 Answer(session, 1);
