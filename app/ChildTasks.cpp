@@ -11,6 +11,7 @@
 #include "app/TrainerApp.h"
 #include "platform/system/Text.h"
 #include "platform/system/Translation.h"
+#include "ui/ChildPickerDlg.h"
 
 namespace {
 
@@ -163,6 +164,14 @@ int CTrainerApp::AddChildTask(const std::string& value, FILE* out)
         std::fprintf(stderr, "%s\n", NameProblemSentence(check).c_str());
         return ExitFailed;
     }
+    // As many as the picker has large buttons for, and pictures to tell apart.
+    if (list.children.size() >= CChildPickerDlg::MostChoices) {
+        std::fprintf(stderr, "%s\n",
+                     FormatText(Tr("Sumbee has room for %d children, so %s is not added: remove a child first."),
+                                int(CChildPickerDlg::MostChoices), check.name.c_str())
+                         .c_str());
+        return ExitFailed;
+    }
     // Without a choice the pictures are handed out in turn.
     int picture = int(list.children.size()) % ChildPictureCount();
     if (!pictureText.empty()) {
@@ -278,14 +287,15 @@ int CTrainerApp::ChooseChildTask(const std::string& nameOrNumber)
         LoadChildren(true);
     else
         children = ChildList{};
-    // No name: the first child, as a run without a choice starts with.
+    // No name: the first child, whose history the parents' tasks read.
     const Child* found = nameOrNumber.empty() ? &children.children.front() : FindChild(children, nameOrNumber);
     if (found == nullptr) {
         std::fprintf(stderr, "%s\n", FormatText(Tr("No child is called %s: sumbee --children lists them."),
                                                 nameOrNumber.c_str()).c_str());
         return ExitFailed;
     }
-    // Only a child named is chosen: a report without one is the family's.
+    // Without a choice a run of several children starts on the picker, and a
+    // report is the family's.
     chosenChildId = nameOrNumber.empty() ? 0 : found->id;
     childId = found->id;
     return ExitDone;
