@@ -6,6 +6,7 @@
 #include <sys/random.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 
 namespace {
@@ -70,7 +71,18 @@ std::string DeviceIdIn(const std::string& folder)
     const std::string text = std::string(Header) + id + "\n";
     const bool written = write(fd, text.data(), text.size()) == ssize_t(text.size()) && fsync(fd) == 0;
     close(fd);
-    const bool linked = written && link(temporary.c_str(), path.c_str()) == 0;
+    if (!written) {
+        unlink(temporary.c_str());
+        return {};
+    }
+    if (link(temporary.c_str(), path.c_str()) == 0) {
+        unlink(temporary.c_str());
+        return id;
+    }
+    // A file system without hard links (the browser's) takes a rename: of two
+    // first exports at once the later one's id stays, and both read it back.
+    if (errno != EEXIST && rename(temporary.c_str(), path.c_str()) == 0)
+        return ReadId(path);
     unlink(temporary.c_str());
-    return linked ? id : ReadId(path);
+    return ReadId(path);
 }
