@@ -58,7 +58,10 @@ CTrainerApp::CTrainerApp()
     RegisterTask(AppTask::ForgetHistory,
                  [this](const std::string&, bool assumeYes) { return ForgetHistoryTask(assumeYes); });
     RegisterTask(AppTask::MergeHistory, [this](const std::string& copy, bool) { return MergeHistoryTask(copy); });
+#ifndef __EMSCRIPTEN__
+    // A teacher's task of the command line; the web page has no use for it.
     RegisterTask(AppTask::ClassReport, [this](const std::string& value, bool) { return ClassReportTask(value); });
+#endif
     RegisterChildTasks();
 }
 

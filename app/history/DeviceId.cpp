@@ -3,7 +3,6 @@
 #include "app/history/DeviceId.h"
 
 #include <fcntl.h>
-#include <sys/random.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -35,7 +34,7 @@ std::string ReadId(const std::string& path)
 std::string NewId()
 {
     unsigned char bytes[IdBytes];
-    if (getrandom(bytes, sizeof bytes, 0) != ssize_t(sizeof bytes))
+    if (getentropy(bytes, sizeof bytes) != 0)
         return {};
     std::string id;
     for (unsigned char byte : bytes) {

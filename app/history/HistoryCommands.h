@@ -8,6 +8,7 @@
 
 #include "app/history/CsvExport.h"
 #include "app/history/HistoryRecords.h"
+#include "app/history/ReportData.h"
 
 // The history's command-line tasks for parents. Each returns the program's
 // exit code (0 when done) and says what went wrong on `err` in one line.
@@ -20,6 +21,11 @@ int WriteHistoryReport(const std::string& historyPath, const std::string& file, 
 // The report as a string; false, with the reason, when the history cannot be read.
 bool RenderHistoryReport(const std::string& historyPath, const HistoryTime& now, std::string& html,
                          std::string& problem, const std::string& child = {});
+
+// The report's data of the history at `historyPath`, with the files of it
+// kept aside; false, with the reason, when it cannot be read.
+bool LoadHistoryReport(const std::string& historyPath, const HistoryTime& now, ReportData& data,
+                       std::string& problem);
 
 // Writes the family's page (RenderFamilyReportHtml) of the children, in order.
 struct FamilyMember {
