@@ -57,6 +57,30 @@ FamilyServices::Answer Failed(const CapturedLines& said)
     return {false, text.empty() ? std::string(Tr("It could not be done.")) : text};
 }
 
+// A message box breaks its lines at blanks only, and a path has few: it is
+// given breaks of its own between its folders, so that it wraps within the
+// box's width (ShortLine characters a line).
+std::string BreakablePath(const std::string& path)
+{
+    constexpr size_t ShortLine = 26;
+    std::string broken;
+    size_t lineLength = 0;
+    for (size_t at = 0; at < path.size();) {
+        size_t next = path.find('/', at + 1);
+        if (next == std::string::npos)
+            next = path.size();
+        const std::string part = path.substr(at, next - at);
+        if (lineLength > 0 && lineLength + part.size() > ShortLine) {
+            broken += "\n";
+            lineLength = 0;
+        }
+        broken += part;
+        lineLength += part.size();
+        at = next;
+    }
+    return broken;
+}
+
 std::string FileNameOf(const std::string& path) { return path.substr(path.rfind('/') + 1); }
 
 std::string Joined(const std::vector<std::string>& items)
@@ -128,8 +152,13 @@ FamilyServices::Answer CGrownUpsServices::OpenReport(size_t place)
     if (id == 0)
         return {false, {}};
     CapturedLines said;
-    const CTrainerApp::ChildChange opened = app.OpenReportBeside(id, ReportFileName(id), said.Stream());
-    return opened.Done() ? AnswerOf(opened) : Failed(said);
+    CTrainerApp::ChildChange opened = app.OpenReportBeside(id, ReportFileName(id), said.Stream());
+    if (!opened.Done())
+        return Failed(said);
+    const std::string path = app.SettingsDirectory() + "/" + ReportFileName(id);
+    if (const size_t at = opened.sentence.find(path); at != std::string::npos)
+        opened.sentence.replace(at, path.size(), BreakablePath(path));
+    return AnswerOf(opened);
 }
 
 FamilyServices::Answer CGrownUpsServices::ExportCsv(size_t place)
@@ -141,7 +170,7 @@ FamilyServices::Answer CGrownUpsServices::ExportCsv(size_t place)
     CapturedLines said;
     if (ExportHistoryCsv(app.HistoryPathOf(id), file, said.Stream()) != 0)
         return Failed(said);
-    return {true, FormatText(Tr("The answers of %s are in %s."), Label(place).c_str(), file.c_str())};
+    return {true, FormatText(Tr("The answers of %s are in %s."), Label(place).c_str(), BreakablePath(file).c_str())};
 }
 
 FamilyServices::Answer CGrownUpsServices::ForgetQuestion(size_t place)

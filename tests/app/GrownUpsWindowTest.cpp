@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -145,10 +146,15 @@ TEST(GrownUpsWindowTest, TheChosenChildsAnswersAreExportedReportedAndForgotten)
 
     const std::vector<std::string> said = Said(session);
     ASSERT_EQ(said.size(), 5u);
-    EXPECT_EQ(said[0], "The answers of Bo are in " + folder + "/Sumbee answers-2.csv.");
+    const auto oneLine = [](std::string text) {
+        text.erase(std::remove(text.begin(), text.end(), '\n'), text.end());
+        return text;
+    };
+    // The path is broken into lines between its folders, to wrap in the box.
+    EXPECT_EQ(oneLine(said[0]), "The answers of Bo are in " + folder + "/Sumbee answers-2.csv.");
     const std::string csv = Bytes(folder + "/Sumbee answers-2.csv");
     EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 2) << csv;
-    EXPECT_EQ(said[1], "The report is in " + folder + "/Sumbee report-2.html: open it in a web browser to read it.");
+    EXPECT_EQ(oneLine(said[1]), "The report is in " + folder + "/Sumbee report-2.html: open it in a web browser to read it.");
     EXPECT_NE(Bytes(folder + "/Sumbee report-2.html").find("<html"), std::string::npos);
     EXPECT_EQ(said[2], "Delete every answer Sumbee has kept for Bo in Shistory-2.sqlite? This cannot be undone.");
     EXPECT_EQ(said[3], said[2]);

@@ -260,6 +260,22 @@ TEST_P(TextFitTest, EveryScreenFits)
         session.Key(Key::Escape);
         session.Run();
     }
+    {
+        // The grown-ups' window with three children, its refusal, its
+        // questions and what it says after an export and a forgetting.
+        AppSession session;
+        session.SetGrownUps(true);
+        session.Script("type \"Олександра\"\nclick \"Add\"\nclick \"OK\"\n"
+                       "type \"Anna-Maria\"\nclick \"Add\"\nclick \"OK\"\n"
+                       "type \"Anna\u263A\"\nclick \"Add\"\nclick \"OK\"\n"
+                       "click \"Anna-Maria\"\nclick \"Remove\"\nclick \"No\"\n"
+                       "click \"Export CSV\"\nclick \"OK\"\n"
+                       "click \"Forget the answers\"\nclick \"OK\"\n"
+                       "tap 30 42\nclick \"Remove\"\nclick \"No\"\n"
+                       "click \"Close\"\n");
+        EXPECT_EQ(session.Run(), 0);
+        EXPECT_EQ(session.Backend().MessageBoxes().size(), 7u);
+    }
     ExpectNoFindings(recorder);
 }
 
