@@ -28,6 +28,8 @@
         download.textContent = tr('Download the answers (CSV)');
         panel.querySelector('.report .close').textContent = tr('Close');
         frame.title = tr('Progress report');
+        // The link's width changes with its words: the screen makes room anew.
+        window.dispatchEvent(new Event('resize'));
     }
     localize();
 

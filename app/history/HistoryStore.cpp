@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <filesystem>
+#include <iterator>
 #include <regex>
 #include <system_error>
 
@@ -81,8 +83,9 @@ constexpr bool ChecksWholeFile = true;
 }
 
 // Whether the database's header says write-ahead log (bytes 18 and 19 are
-// 2): then no write of it leaves a journal, which only a history just being
-// made, still in rollback mode, may.
+// 2): then no write of it leaves a journal, except the switch into log mode
+// (see IsLogSwitchJournal) and a history just being made, still in rollback
+// mode.
 bool IsInLogMode(const std::string& path)
 {
     unsigned char header[20] = {};
@@ -92,6 +95,33 @@ bool IsInLogMode(const std::string& path)
     const bool read = ::pread(fd, header, sizeof header, 0) == ssize_t(sizeof header);
     ::close(fd);
     return read && header[18] == 2 && header[19] == 2;
+}
+
+// Whether the journal beside a history in log mode is the one SQLite writes
+// while it switches a history being made into log mode: a whole journal (its
+// header's magic, sizes SQLite can use) begun on an empty file, beside a file
+// of no more than that one page. A kill after the page was written and before
+// the journal was removed leaves it; rolled back, the file is empty again and
+// is made anew, so nothing is lost. Any other journal is none of this
+// history's, and rolling it back could take pages of another file in.
+bool IsLogSwitchJournal(const std::string& databasePath)
+{
+    static constexpr unsigned char Magic[8] = {0xd9, 0xd5, 0x05, 0xf9, 0x20, 0xa1, 0x63, 0xd7};
+    auto bigEndian = [](const unsigned char* bytes) {
+        return uint32_t(bytes[0]) << 24 | uint32_t(bytes[1]) << 16 | uint32_t(bytes[2]) << 8 | bytes[3];
+    };
+    auto isSize = [](uint32_t size) { return size >= 512 && size <= 65536 && (size & (size - 1)) == 0; };
+    const int fd = ::open((databasePath + "-journal").c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    unsigned char header[28] = {};
+    const bool read = ::pread(fd, header, sizeof header, 0) == ssize_t(sizeof header);
+    ::close(fd);
+    const uint32_t pagesBefore = bigEndian(header + 16), pageSize = bigEndian(header + 24);
+    std::error_code error;
+    const uintmax_t fileSize = fs::file_size(databasePath, error);
+    return read && std::equal(std::begin(Magic), std::end(Magic), header) && pagesBefore == 0 &&
+           isSize(bigEndian(header + 20)) && isSize(pageSize) && !error && fileSize <= pageSize;
 }
 
 // Missing, or a regular file that is not a link.
@@ -146,7 +176,7 @@ std::vector<std::string> CHistoryStore::SetAsideFiles(const std::string& history
 {
     const fs::path history(historyPath);
     const std::string base = history.filename().string();
-    static const std::regex asideName(R"((-wal|-journal)?\.(damaged|not-sumbee|foreign|garbage)-\d{4}-\d{2}-\d{2}(-\d+)?)");
+    static const std::regex asideName(R"((-wal|-journal|-early-\d+-\d+)?\.(damaged|not-sumbee|foreign|garbage)-\d{4}-\d{2}-\d{2}(-\d+)?)");
     std::vector<std::string> names;
     std::error_code error;
     for (const auto& entry : fs::directory_iterator(history.parent_path(), error)) {
@@ -175,6 +205,7 @@ CHistoryStore::OpenResult CHistoryStore::Open(const std::string& filePath)
     kept.clear();
     notes.clear();
     damaged = false;
+    setAsideAsDamaged = false;
     if (!IsPlainFileOrMissing(path, problem))
         return OpenResult::Refused;
     for (const char* companion : Companions) {
@@ -333,7 +364,7 @@ void CHistoryStore::SetAsideStrayCompanions()
     };
     std::error_code error;
     if (IsInLogMode(path) && fs::is_regular_file(fs::symlink_status(path + "-journal")) &&
-        fs::file_size(path + "-journal", error) > 0)
+        fs::file_size(path + "-journal", error) > 0 && !IsLogSwitchJournal(path))
         setAside(path + "-journal", "garbage", Tr("%s was left by no write of this history; it is kept as %s."));
     const WalTie::Verdict verdict = WalTie::Judge(path);
     if (verdict != WalTie::Verdict::Foreign && verdict != WalTie::Verdict::Garbage)
@@ -377,10 +408,16 @@ void CHistoryStore::Close()
     endQuiz.Finalize();
     insertRaise.Finalize();
     syncer.Stop();
-    const bool wasOpen = db.IsOpen();
-    db.Close();
-    if (wasOpen && !path.empty())
+    if (db.IsOpen() && !path.empty()) {
+        // The last connection to close copies the log into the file, as a
+        // checkpoint does: the tie says so first, or a kill in the middle of
+        // it would leave a log the changed file no longer matches.
+        const std::lock_guard<std::mutex> tied(tieLock);
+        WalTie::Record(path, true);
+        db.Close();
         WalTie::Release(path);
+    }
+    db.Close();
     sessionId = 0;
     quizId = 0;
 }
@@ -402,9 +439,14 @@ void CHistoryStore::Fail(int code)
     problem = db.IsOpen() ? db.Error() : std::string(sqlite3_errstr(code));
     if (!IsHistoryDamage(code) || path.empty())
         return;
+    // The log goes aside with the file as it is, not copied into a file
+    // that is damaged.
+    sqlite3_db_config(db.Handle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     Close();
-    if (PutAside("damaged"))
+    if (PutAside("damaged")) {
         problem += "; the file is kept as " + kept;
+        setAsideAsDamaged = true;
+    }
 }
 
 bool CHistoryStore::BeginSession(const HistoryTime& at)
@@ -570,12 +612,19 @@ bool CHistoryStore::Forget()
     }
     // The old pages stay in the file until the log is copied into it and
     // emptied, which waits for a report or export still reading them.
+    // The tie is marked as checkpointing throughout, as the log thread
+    // marks it around its own checkpoints.
     int code = SQLITE_BUSY;
-    for (int attempt = 0; attempt < ForgetWaitSeconds && code == SQLITE_BUSY; ++attempt)
-        code = sqlite3_wal_checkpoint_v2(db.Handle(), "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
-    if (!path.empty()) {
-        const std::lock_guard<std::mutex> tied(tieLock);
-        WalTie::Record(path, false);
+    {
+        std::unique_lock<std::mutex> tied(tieLock, std::defer_lock);
+        if (!path.empty()) {
+            tied.lock();
+            WalTie::Record(path, true);
+        }
+        for (int attempt = 0; attempt < ForgetWaitSeconds && code == SQLITE_BUSY; ++attempt)
+            code = sqlite3_wal_checkpoint_v2(db.Handle(), "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+        if (!path.empty())
+            WalTie::Record(path, false);
     }
     ReportFileWritten();
     if (code == SQLITE_BUSY)
