@@ -17,8 +17,7 @@ constexpr int PictureCount = int(std::size(Picture::ChildPictures));
 
 CGrownUpsDlg::CGrownUpsDlg(FamilyServices& family, CWnd* parent) : CDialog(TemplateId, parent), family(family) {}
 
-// Each child's own settings come with the features that bring them: a row
-// here, with its control in the template's settings place.
+// Each child's own settings come with the features that bring them.
 const std::vector<CGrownUpsDlg::ChildSettingRow>& CGrownUpsDlg::ChildSettingRows()
 {
     static const std::vector<ChildSettingRow> rows;

@@ -23,9 +23,10 @@ public:
 
     explicit CGrownUpsDlg(FamilyServices& family, CWnd* parent = nullptr);
 
-    // A setting a child has of their own, as the window shows it: its text,
-    // and the control that sets it. The window lays the rows out in the
-    // settings' place, one under another; without rows it says so.
+    // A setting a child has of their own, as the window will show it: its
+    // text, and the control in the template's settings box that sets it. A
+    // feature that brings one adds its row here and its control there; while
+    // there are no rows the box says that there is nothing to set yet.
     struct ChildSettingRow {
         const char* text;
         int controlId;
