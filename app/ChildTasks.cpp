@@ -11,6 +11,7 @@
 #include "app/TrainerApp.h"
 #include "platform/system/Text.h"
 #include "platform/system/Translation.h"
+#include "ui/ChildPickerDlg.h"
 
 namespace {
 
@@ -177,9 +178,10 @@ int CTrainerApp::AddChildTask(const std::string& value, FILE* out)
             ChildChange refused;
             if (!PrepareChildChange(refused))
                 return Said(refused, out);
-            const NameCheck check = CheckChildName(typed, children.NamesBut(0));
-            if (check.problem != NameCheck::Problem::None)
-                return Said({ExitFailed, NameProblemSentence(check)}, out);
+            NameCheck check;
+            const ChildChange refusedName = CheckAddition(typed, check);
+            if (!refusedName.Done())
+                return Said(refusedName, out);
             return Said({ExitFailed, FormatText(Tr("The picture is a number from 0 to %d."),
                                                 ChildPictureCount() - 1)},
                         out);
@@ -189,15 +191,29 @@ int CTrainerApp::AddChildTask(const std::string& value, FILE* out)
     return Said(AddChild(typed, picture), out);
 }
 
+// The name's check, then the room: as many children as the picker has large
+// buttons for, and pictures to tell apart.
+CTrainerApp::ChildChange CTrainerApp::CheckAddition(const std::string& typed, NameCheck& check)
+{
+    check = CheckChildName(typed, children.NamesBut(0));
+    if (check.problem != NameCheck::Problem::None)
+        return {ExitFailed, NameProblemSentence(check)};
+    if (children.children.size() >= CChildPickerDlg::MostChoices)
+        return {ExitFailed, FormatText(Tr("Sumbee has room for %d children, so %s is not added: remove a child first."),
+                                       int(CChildPickerDlg::MostChoices), check.name.c_str())};
+    return {ExitDone, {}};
+}
+
 CTrainerApp::ChildChange CTrainerApp::AddChild(const std::string& typed, int picture)
 {
     ChildChange change;
     if (!PrepareChildChange(change))
         return change;
+    NameCheck check;
+    change = CheckAddition(typed, check);
+    if (!change.Done())
+        return change;
     ChildList list = children;
-    const NameCheck check = CheckChildName(typed, list.NamesBut(0));
-    if (check.problem != NameCheck::Problem::None)
-        return {ExitFailed, NameProblemSentence(check)};
     // Without a choice the pictures are handed out in turn.
     if (picture < 0 || picture >= ChildPictureCount())
         picture = int(list.children.size()) % ChildPictureCount();
@@ -319,14 +335,15 @@ int CTrainerApp::ChooseChildTask(const std::string& nameOrNumber)
         LoadChildren(true);
     else
         children = ChildList{};
-    // No name: the first child, as a run without a choice starts with.
+    // No name: the first child, whose history the parents' tasks read.
     const Child* found = nameOrNumber.empty() ? &children.children.front() : FindChild(children, nameOrNumber);
     if (found == nullptr) {
         std::fprintf(stderr, "%s\n", FormatText(Tr("No child is called %s: sumbee --children lists them."),
                                                 nameOrNumber.c_str()).c_str());
         return ExitFailed;
     }
-    chosenChildId = found->id;
+    // Without a choice a run of several children starts on the picker.
+    chosenChildId = nameOrNumber.empty() ? 0 : found->id;
     childId = found->id;
     return ExitDone;
 }

@@ -8,6 +8,7 @@
 
 #include "engine/Settings.h"
 #include "app/ChildList.h"
+#include "app/ChildNames.h"
 #include "app/SettingsFile.h"
 #include "app/history/HistoryRecorder.h"
 #include "platform/system/File.h"
@@ -15,6 +16,8 @@
 #include "ui/TrainerServices.h"
 
 class CBoardDlg;
+class CChildPickerDlg;
+class CMainFrame;
 class CProblem;
 struct AnswerOutcome;
 struct QuizRecord;
@@ -135,6 +138,16 @@ public:
     // The child's settings file's name in the settings folder.
     std::string SettingsFileOfChild() const { return ChildSettingsFileName(childId); }
 
+    // Who is practising (ChildSwitch.cpp). With two children or more and
+    // none chosen on the command line, the run starts on the picker; the
+    // child's picture on the navigation bar brings it back. The picker on
+    // show, or null.
+    CChildPickerDlg* Picker() const { return picker; }
+    // The child at `place` in the list starts practising, as if picked.
+    void PickChild(size_t place);
+    // The child practising now is saved and put away, and the picker shown.
+    void SwitchChild();
+
 private:
     // Makes the user's settings folder of an installed copy; false when the
     // settings have no usable folder (see TrainerApp.cpp).
@@ -146,8 +159,19 @@ private:
     void StartWithChild(bool mayWrite);
     bool LoadChildren(bool maySetAside);
     bool PrepareChildChange(ChildChange& refused);
+    ChildChange CheckAddition(const std::string& typed, NameCheck& check);
     bool SaveChildren(const ChildList& list, ChildChange& refused);
     uint32_t chosenChildId = 0;  // 0: none chosen
+    // The child's settings and history opened; the settings folder's state
+    // as start-up found it.
+    void StartChild(bool folderUsable, bool mayWrite);
+    void PutChildAway();
+    void OpenChildPicker();
+    void ShowChildBadge();
+    CMainFrame* Frame() const;
+    CChildPickerDlg* picker = nullptr;  // owning
+    bool folderUsableAtStart = false;
+    bool mayWriteAtStart = false;
 
     // A run that never claimed (a test in its own folder) writes as one that
     // holds the lock does.

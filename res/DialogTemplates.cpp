@@ -193,6 +193,8 @@ const std::vector<DialogTemplate>& Templates()
              GroupBox(N_("This child's own settings"), 4, 126, 142, 19),
              DefaultButton(Control::Ok, N_("Close"), 96, 148, 50, 14, tab),
          }},
+        // The picker draws one button per child itself.
+        {Dialog::ChildPicker, N_("Who is practising?"), 0, 0, 150, 163, CaptionedDialog, "System", 10, {}},
         {Dialog::QuizSetting, N_("Quiz Setting"), 0, 0, 138, 158, CaptionedDialog, "System", 10,
          {
              // TRANSLATORS: radio buttons with room for about five letters;

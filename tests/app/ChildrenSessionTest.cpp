@@ -20,6 +20,7 @@
 #include "app/history/HistoryCommands.h"
 #include "platform/system/File.h"
 #include "tests/ui/BoardSession.h"
+#include "ui/ChildPickerDlg.h"
 
 namespace {
 
@@ -229,7 +230,7 @@ TEST(ChildrenSessionTest, KillsWhileAddingAndRemovingLoseNothingOfAnotherChild)
                     CFile file;
                     file.CreateWith(folder + "/" + ChildSettingsFileName(added->id), bytes.data(), bytes.size());
                 }
-                if (app.children.children.size() > 4) {
+                if (app.children.children.size() >= CChildPickerDlg::MostChoices) {
                     app.SetSettingsDirectory(folder);
                     const std::string leaving = app.children.children[2].name;
                     app.RemoveChildTask(leaving, true, stdin, out);

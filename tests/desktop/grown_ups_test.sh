@@ -15,12 +15,22 @@ start_program --trace-input --grown-ups --zoom 2
 xdotool windowfocus --sync "$window" 2>/dev/null || true
 
 name="Zoë Łucja Олена"
-xdotool type --window "$window" "$name"
-# Each character arrives as its own text input.
-wait_for 300 grep -q "^char $(printf '%d' "'а")\$" "$work/trace" ||
-    fail "the last letter of $name did not reach the program: $(cat "$work/trace")"
-for letter in ë Ł О; do
-    grep -q "^char $(printf '%d' "'$letter")\$" "$work/trace" || fail "$letter did not reach the program"
+letters=(Z o ë " " Ł u c j a " " О л е н а)
+# xdotool types a letter the keyboard map lacks by mapping it to a spare key
+# for the moment; a letter typed while the previous one's mapping is being
+# undone can be lost. So the letters go one at a time, each waited for in the
+# trace, where each arrives as its own text input, and a lost one is typed
+# again.
+arrived() { count_lines "^char $(printf '%d' "'$1")\$"; }
+for letter in "${letters[@]}"; do
+    before=$(arrived "$letter")
+    for try in 1 2 3; do
+        xdotool type --window "$window" "$letter"
+        if wait_for 30 output_above "$before" arrived "$letter"; then
+            break
+        fi
+        [ "$try" -lt 3 ] || fail "$letter did not reach the program: $(cat "$work/trace")"
+    done
 done
 
 # Add (screen 190, 45 at zoom 2 in a 480 x 640 window), then the message's OK

@@ -291,6 +291,23 @@ TEST_P(TextFitTest, EveryScreenFits)
             ::setenv("DISPLAY", keptDisplay.c_str(), 1);
         EXPECT_EQ(session.Backend().MessageBoxes().size(), 9u);
     }
+    {
+        // The picker of a whole family, with the longest names a name may
+        // have, and a board with a child's picture on the bar.
+        AppSession session;
+        CTrainerApp& app = AppSession::App();
+        for (const char* name : {"Maximilian-Alexander", "Анастасія-Вікторія", "Wolfgang Amadeus Leo"}) {
+            app.SetSettingsDirectory(session.Directory());
+            FILE* out = std::tmpfile();
+            EXPECT_EQ(app.AddChildTask(name, out), 0) << name;
+            std::fclose(out);
+        }
+        Settle(session);
+        session.Then([] { EXPECT_NE(AppSession::App().Picker(), nullptr); });
+        session.Click("Maximilian-Alexander");
+        Settle(session);
+        session.Run();
+    }
     ExpectNoFindings(recorder);
 }
 
