@@ -95,6 +95,8 @@ TEST(GrownUpsWindowTest, ChildrenAreTypedInRenamedRefusedAndRemovedAfterTheQuest
                    "type \"Anna\u263A\"\nclick \"Add\"\nclick \"OK\"\n"
                    // Choosing a child puts their name in the field.
                    "click \"Олена\"\ntype \"-Марія\"\nclick \"Rename\"\nclick \"OK\"\n"
+                   // Four children are as many as the picker has room for.
+                   "type \"Mia\"\nclick \"Add\"\nclick \"OK\"\n"
                    "click \"Child 1\"\nclick \"Remove\"\nclick \"No\"\n"
                    "click \"Remove\"\nclick \"Yes\"\nclick \"OK\"\n");
     session.Then([] { EXPECT_NE(dynamic_cast<CGrownUpsDlg*>(AppSession::ModalDialog()), nullptr); });
@@ -102,17 +104,18 @@ TEST(GrownUpsWindowTest, ChildrenAreTypedInRenamedRefusedAndRemovedAfterTheQuest
     EXPECT_EQ(session.Run(), 0);
 
     const std::vector<std::string> said = Said(session);
-    ASSERT_EQ(said.size(), 8u);
+    ASSERT_EQ(said.size(), 9u);
     EXPECT_EQ(said[0], "Олена is added as child number 3.");
     EXPECT_EQ(said[1], "Zoë Ærø is added as child number 4.");
     EXPECT_EQ(said[2], NameProblemSentence(CheckChildName("bo", {"Bo"})));
     EXPECT_EQ(said[3], NameProblemSentence(CheckChildName("Anna\u263A", {})));
     EXPECT_EQ(said[4], "Олена is now called Олена-Марія.");
+    EXPECT_EQ(said[5], "Sumbee has room for 4 children, so Mia is not added: remove a child first.");
     // The question names the child and the files that go with them.
-    EXPECT_EQ(said[5], "Remove Child 1? This cannot be undone.\nTheir settings and every answer they gave go with "
+    EXPECT_EQ(said[6], "Remove Child 1? This cannot be undone.\nTheir settings and every answer they gave go with "
                        "them: Sconf.dat, Shistory.sqlite.");
-    EXPECT_EQ(said[6], said[5]);
-    EXPECT_EQ(said[7], "Child 1 is removed.");
+    EXPECT_EQ(said[7], said[6]);
+    EXPECT_EQ(said[8], "Child 1 is removed.");
 
     EXPECT_EQ(Names(), (std::vector<std::string>{"Bo", "Олена-Марія", "Zoë Ærø"}));
     const ChildList& list = AppSession::App().children;
