@@ -6,6 +6,7 @@
 
 #include <cstdio>
 
+#include "app/GrownUpsServices.h"
 #include "app/TrainerApp.h"
 #include "app/history/DeviceId.h"
 #include "app/history/HistoryCommands.h"
@@ -17,74 +18,63 @@
 namespace {
 
 constexpr int ExitFailed = 1;
+// Without a file the family's page has a name of its own beside each
+// child's (CGrownUpsServices::ReportFileName), so none takes another's place.
+constexpr const char* FamilyReportName = "Sumbee family report.html";
 
-// The report written when no file is named, in the settings folder. A
-// child's own report (of several) has the child's label in its name, so that
-// it never takes the place of a brother's or a sister's, or of the family's.
-constexpr const char* ReportName = "Sumbee report";
-
-std::string ReportFileName(const std::string& child, uint32_t id)
+HistoryTime Now()
 {
-    if (child.empty())
-        return std::string(ReportName) + ".html";
-    std::string name = child;
-    for (char& c : name) {
-        if (c == '/')
-            c = '-';
-    }
-    // A name that had a slash could now be another child's: its number tells them apart.
-    const std::string told = name == child ? std::string() : " (" + std::to_string(id) + ")";
-    return std::string(ReportName) + " - " + name + told + ".html";
-}
-
-// The child's name, or "Child N" in English: the CSV's values are the same
-// in every language.
-std::string CsvLabel(const ChildList& list, size_t place)
-{
-    const Child& child = list.children[place];
-    return child.name.empty() ? "Child " + std::to_string(place + 1) : child.name;
+    const WallClockReading clock = ReadWallClock();
+    return {clock.utcMs, clock.offsetMinutes};
 }
 
 }  // namespace
 
+int CTrainerApp::WriteReportOf(uint32_t id, const std::string& target, FILE* err)
+{
+    if (id == FamilyReport) {
+        std::vector<FamilyMember> members;
+        for (size_t place = 0; place < children.children.size(); ++place)
+            members.push_back({ChildLabel(children, place), HistoryPathOf(children.children[place].id)});
+        return WriteFamilyReport(members, target, Now(), err);
+    }
+    // Of several children the report names whose it is.
+    std::string child;
+    if (const Child* found = children.Find(id); found != nullptr && children.children.size() > 1)
+        child = ChildLabel(children, size_t(found - children.children.data()));
+    return WriteHistoryReport(HistoryPathOf(id), target, Now(), err, child);
+}
+
 int CTrainerApp::ReportTask(const std::string& file)
 {
-    const WallClockReading clock = ReadWallClock();
-    const HistoryTime now{clock.utcMs, clock.offsetMinutes};
-    const bool several = children.children.size() > 1;
-    const bool family = several && chosenChildId == 0;
-    std::string child;
-    if (const Child* chosen = children.Find(childId); several && !family && chosen != nullptr)
-        child = ChildLabel(children, size_t(chosen - children.children.data()));
-    auto write = [&](const std::string& target) {
-        if (!family)
-            return WriteHistoryReport(HistoryPath(), target, now, stderr, child);
-        std::vector<FamilyMember> members;
-        const std::string folder = HistoryPath().substr(0, HistoryPath().rfind('/') + 1);
-        for (size_t place = 0; place < children.children.size(); ++place)
-            members.push_back({ChildLabel(children, place), folder + ChildHistoryFileName(children.children[place].id)});
-        return WriteFamilyReport(members, target, now, stderr);
-    };
+    const bool family = children.children.size() > 1 && chosenChildId == 0;
+    const uint32_t id = family ? FamilyReport : childId;
     if (!file.empty())
-        return write(file);
-    // No file named: the page goes beside the history and into the browser.
+        return WriteReportOf(id, file, stderr);
+    const ChildChange opened =
+        OpenReportBeside(id, family ? FamilyReportName : CGrownUpsServices::ReportFileName(id), stderr);
+    if (!opened.sentence.empty())
+        std::printf("%s\n", opened.sentence.c_str());
+    return opened.exitCode;
+}
+
+// No file named: the page goes beside the history and into the browser.
+CTrainerApp::ChildChange CTrainerApp::OpenReportBeside(uint32_t id, const std::string& fileName, FILE* err)
+{
     if (!PrepareSettingsFolder()) {
-        std::fprintf(stderr, "sumbee: the folder %s cannot be used for the report\n", SettingsDirectory().c_str());
-        return ExitFailed;
+        std::fprintf(err, "sumbee: the folder %s cannot be used for the report\n", SettingsDirectory().c_str());
+        return {ExitFailed, {}};
     }
-    const std::string beside = SettingsDirectory() + "/" + ReportFileName(child, childId);
-    if (const int written = write(beside); written != 0)
-        return written;
-    if (!DesktopHasDisplay()) {
-        std::printf("%s\n", FormatText(Tr("The report is in %s: open it in a web browser to read it."),
-                                       beside.c_str()).c_str());
-        return 0;
-    }
-    std::printf("%s\n", FormatText(Tr("The report is in %s."), beside.c_str()).c_str());
+    const std::string beside = SettingsDirectory() + "/" + fileName;
+    if (const int written = WriteReportOf(id, beside, err); written != 0)
+        return {written, {}};
+    if (!DesktopHasDisplay())
+        return {0, FormatText(Tr("The report is in %s: open it in a web browser to read it."), beside.c_str())};
+    std::string said = FormatText(Tr("The report is in %s."), beside.c_str());
     std::fflush(stdout);
     if (!OpenWithDesktop(beside))
-        std::printf("%s\n", Tr("It could not be opened here: open it in a web browser to read it."));
-    return 0;
+        said += std::string("\n") + Tr("It could not be opened here: open it in a web browser to read it.");
+    return {0, said};
 }
 
 int CTrainerApp::ClassReportTask(const std::string& pageAndExports)
@@ -97,19 +87,28 @@ int CTrainerApp::ClassReportTask(const std::string& pageAndExports)
             break;
         start = nul + 1;
     }
-    const WallClockReading clock = ReadWallClock();
     const std::vector<std::string> exports(values.begin() + 1, values.end());
-    return WriteClassReport(exports, values.front(), {clock.utcMs, clock.offsetMinutes}, stderr);
+    return WriteClassReport(exports, values.front(), Now(), stderr);
+}
+
+// The child's name, or "Child N" in English: the CSV's values are the same
+// in every language.
+CsvChild CTrainerApp::CsvChildOf(uint32_t id) const
+{
+    const Child* found = children.Find(id);
+    const size_t place = found != nullptr ? size_t(found - children.children.data()) : 0;
+    CsvChild child;
+    if (found != nullptr && !found->name.empty())
+        child.name = found->name;
+    else
+        child.name = "Child " + std::to_string(place + 1);
+    const std::string history = HistoryPathOf(id);
+    const std::string device = DeviceIdIn(history.substr(0, history.rfind('/')));
+    child.key = device.empty() ? std::string() : device + "-" + std::to_string(id);
+    return child;
 }
 
 int CTrainerApp::ExportCsvTask(const std::string& file)
 {
-    const Child* chosen = children.Find(childId);
-    const size_t place = chosen != nullptr ? size_t(chosen - children.children.data()) : 0;
-    const std::string folder = HistoryPath().substr(0, HistoryPath().rfind('/'));
-    const std::string device = DeviceIdIn(folder);
-    CsvChild child;
-    child.name = CsvLabel(children, place);
-    child.key = device.empty() ? std::string() : device + "-" + std::to_string(childId);
-    return ExportHistoryCsv(HistoryPath(), file, stderr, child);
+    return ExportHistoryCsv(HistoryPath(), file, stderr, CsvChildOf(childId));
 }

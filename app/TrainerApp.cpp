@@ -63,6 +63,7 @@ CTrainerApp::CTrainerApp()
     RegisterTask(AppTask::ClassReport, [this](const std::string& value, bool) { return ClassReportTask(value); });
 #endif
     RegisterChildTasks();
+    RegisterGrownUpsWindow();
 }
 
 // The board reads the settings while it initialises, so the settings are
@@ -241,10 +242,12 @@ int CTrainerApp::MergeHistoryTask(const std::string& copy)
     return ExitFailure;
 }
 
-std::string CTrainerApp::HistoryPath() const
+std::string CTrainerApp::HistoryPath() const { return HistoryPathOf(childId); }
+
+std::string CTrainerApp::HistoryPathOf(uint32_t id) const
 {
     const std::string folder = LateFolder().empty() ? SettingsDirectory() : LateFolder();
-    return folder + "/" + ChildHistoryFileName(childId);
+    return folder + "/" + ChildHistoryFileName(id);
 }
 
 // The user's folder of an installed copy is made on its first run, and used

@@ -85,9 +85,9 @@ grep -qF "nothing Ганна answered" <<<"$page" || fail "the chosen child's re
 env -u DISPLAY -u WAYLAND_DISPLAY "$host" --report --child 2 >/dev/null || fail "--report --child 2 ended with exit code $?"
 env -u DISPLAY -u WAYLAND_DISPLAY "$host" --report --child 1 >/dev/null || fail "--report --child 1 ended with exit code $?"
 env -u DISPLAY -u WAYLAND_DISPLAY "$host" --report >/dev/null || fail "--report ended with exit code $?"
-grep -qF "for Ганна" "$work/Sumbee report - Ганна.html" || fail "the second child's report is not in a file of her own"
-grep -qF "for Child 1" "$work/Sumbee report - Child 1.html" || fail "the first child's report is not in a file of his own"
-grep -qF "How the children's practice is going" "$work/Sumbee report.html" || fail "the family's report is not in its file"
+grep -qF "for Ганна" "$work/Sumbee report-2.html" || fail "the second child's report is not in a file of her own"
+grep -qF "for Child 1" "$work/Sumbee report.html" || fail "the first child's report is not in a file of his own"
+grep -qF "How the children's practice is going" "$work/Sumbee family report.html" || fail "the family's report is not in its file"
 rm "$work"/Sumbee\ report*.html
 status=0
 said=$(LANGUAGE=en "$host" --report - --child Nobody 2>&1 >/dev/null) || status=$?
@@ -127,6 +127,18 @@ refuse "Olek is the only child, and Sumbee keeps at least one: add another child
 # A new child never takes the removed child's number.
 "$host" --add-child Mia >/dev/null || fail "adding after a removal ended with exit code $?"
 grep -qxF "child 3 1 Mia" "$work/Schildren.txt" || fail "the list after a removal holds: $(cat "$work/Schildren.txt")"
+
+# The grown-ups' window follows a script: a Cyrillic name typed and added,
+# and in kiosk mode the grown-ups' question comes first.
+said=$(printf 'type "Ганна"\nclick "Add"\nclick "OK"\nclick "Close"\n' |
+    "$host" --grown-ups --headless --script - --shots "$work/shots")
+grep -qxF 'messagebox "For Grown-ups" "Ганна is added as child number 3." OK NONE' <<<"$said" ||
+    fail "the grown-ups' window said: $said"
+grep -qxF "child 4 2 Ганна" "$work/Schildren.txt" || fail "the window's list holds: $(cat "$work/Schildren.txt")"
+said=$(printf 'tree\nclick "Cancel"\n' | "$host" --grown-ups --kiosk --headless --script - --shots "$work/shots") || true
+grep -q '^gate asks [0-9]\{4\}$' <<<"$said" && grep -qF '"A grown-up is needed for' <<<"$said" &&
+    [ "$(tail -n 1 <<<"$said")" = "exit 1" ] || fail "the kiosk's grown-ups' window began: $said"
+! grep -q 'listbox' <<<"$said" || fail "the window opened past the question: $said"
 
 # A damaged list is kept aside with one line, and the first child plays on.
 printf 'Sumbee children 1\nnext 3\nchild 1 0 Olek\nchild 2' >"$work/Schildren.txt"
