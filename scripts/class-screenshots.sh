@@ -39,7 +39,7 @@ header = ('child,child_key,answered_at_utc,utc_offset_minutes,session,practice,q
 now = int(time.time() * 1000)
 hard = {(7, 8), (8, 7), (6, 9), (9, 6), (8, 5), (13, 6)}
 for device, name in enumerate(names):
-    skill = random.uniform(0.6, 0.97)
+    skill = random.uniform(0.86, 0.99)
     device_id = '%032x' % random.getrandbits(128)
     rows = []
     count = random.randint(150, 900)
@@ -53,7 +53,7 @@ for device, name in enumerate(names):
         if not add and b > a:
             a, b = b, a
         expected = a + b if add else a - b
-        right = random.random() < (skill - (0.3 if (a, b) in hard else 0))
+        right = random.random() < (skill - (0.4 if (a, b) in hard else 0) - (0.1 if a + b > 10 else 0))
         given = expected if right else expected + random.choice((-1, 1, 10))
         stamp = time.strftime('%Y-%m-%dT%H:%M:%S', time.gmtime(at / 1000)) + '.%03dZ' % (at % 1000)
         rows.append(f'{name},{device_id}-1,{stamp},60,1,practice,,{"Add" if add else "Sub"},'
@@ -66,9 +66,9 @@ for lang in en de es fr it nl pl pt_BR uk; do
     LANGUAGE=$lang "$work/sumbee" --report "$work/family-$lang.html"
     LANGUAGE=$lang "$work/sumbee" --class-report "$work/class-$lang.html" "$work"/tablet*.csv
     for page in family class; do
-        chromium --headless --no-sandbox --disable-gpu --hide-scrollbars --window-size=390,2600 \
+        chromium --headless --no-sandbox --disable-gpu --hide-scrollbars --window-size=390,3400 \
             --screenshot="$out/$page-$lang-phone.png" "$work/$page-$lang.html" 2>/dev/null
-        chromium --headless --no-sandbox --disable-gpu --hide-scrollbars --window-size=1280,1800 \
+        chromium --headless --no-sandbox --disable-gpu --hide-scrollbars --window-size=1280,2900 \
             --screenshot="$out/$page-$lang-desktop.png" "$work/$page-$lang.html" 2>/dev/null
     done
 done
