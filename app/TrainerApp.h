@@ -69,6 +69,8 @@ public:
     // The history file: in the settings folder, or in the host's late folder
     // where it has one (the browser's storage of its own).
     std::string HistoryPath() const;
+    // The history file of the child with `id`.
+    std::string HistoryPathOf(uint32_t id) const;
 
     // The directory of the running executable, without a trailing separator.
     std::string ModuleDirectory() const;
