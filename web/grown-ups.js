@@ -220,7 +220,10 @@
         var ask = document.createElement('p');
         ask.className = 'confirm';
         ask.setAttribute('role', 'alertdialog');
-        ask.appendChild(document.createTextNode(sentence + ' '));
+        var text = document.createElement('span');
+        text.className = 'sentence';
+        text.textContent = sentence;
+        ask.appendChild(text);
         var keep = button(tr('Keep'), function () {
             ask.remove();
             actions.hidden = false;
