@@ -40,7 +40,7 @@
         showChildrenButton.textContent = tr('Children');
         childrenView.querySelector('.close').textContent = tr('Close');
         childrenView.querySelector('.add-label').textContent = tr('Add a child');
-        childrenView.querySelector('.add').textContent = tr('Add');
+        childrenView.querySelector('.add').textContent = tr('Add child');
     }
     localize();
 
