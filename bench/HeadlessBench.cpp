@@ -3,7 +3,9 @@
 // Measures the program on the headless backend: start-up to the first frame
 // on the screen, the paint of each kind of board, a whole 100-question quiz
 // in processor time, and the process's peak memory. Run by bench/run.sh on
-// a Release build; the figures go to the README.
+// a Release build; the figures go to the README. On demand only ("upgrade
+// [ANSWERS]"): the first answer's frame with a version 1 history of a
+// million answers, which is upgraded meanwhile, against a current one.
 
 #include <sys/resource.h>
 
@@ -19,6 +21,8 @@
 #include <vector>
 
 #include "app/TrainerApp.h"
+#include "app/history/HistorySchema.h"
+#include "app/history/HistoryStore.h"
 #include "frame/MainFrame.h"
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/shell/NavigationBar.h"
@@ -43,7 +47,8 @@ double Milliseconds(Clock::duration d) { return std::chrono::duration<double, st
 
 double ProcessMilliseconds() { return 1000.0 * static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
 
-// The headless backend, noting when the first frame reached the screen.
+// The headless backend, noting when the first frame reached the screen, and
+// the first frame after `awaited` was set.
 class CBenchBackend : public CHeadlessBackend {
 public:
     void Present(const Screen& screen) override
@@ -53,9 +58,13 @@ public:
             firstFrame = Clock::now();
             firstFrameProcessor = ProcessMilliseconds();
         }
+        if (awaited && !awaitedFrame)
+            awaitedFrame = Clock::now();
     }
     std::optional<Clock::time_point> firstFrame;
     double firstFrameProcessor = 0;
+    std::optional<Clock::time_point> awaited;
+    std::optional<Clock::time_point> awaitedFrame;
 };
 
 struct Summary {
@@ -204,7 +213,7 @@ void TapKey(CHeadlessBackend& backend, CBoardDlg& board, int id, std::vector<Inp
 }
 
 // Types the right answer on the digit keys, as a child would, and presses Done.
-void Answer(CHeadlessBackend& backend)
+void Answer(CHeadlessBackend& backend, bool done = true)
 {
     CBoardDlg& board = *TrainerApp()->board;
     const bool backward = TrainerApp()->settings.backward != 0;
@@ -217,7 +226,8 @@ void Answer(CHeadlessBackend& backend)
     std::vector<InputEvent> events;
     for (int digit : digits)
         TapKey(backend, board, Control::DigitKey(digit), events);
-    TapKey(backend, board, Control::Done, events);
+    if (done)
+        TapKey(backend, board, Control::Done, events);
     backend.PushInputFront(events);
 }
 
@@ -254,6 +264,78 @@ void MeasureQuiz()
         std::printf("  (%d runs did not end with the result dialog)\n", failures);
 }
 
+// A history of `answers` answers spread over a year, of version 1 (as an
+// older Sumbee left it) or brought up to the current version.
+bool MakeHistory(const std::string& path, int answers, bool current)
+{
+    CSqliteDb db;
+    std::string error;
+    if (db.Open(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) != SQLITE_OK ||
+        !HistorySchema::Upgrade(db, 1, error))
+        return false;
+    const std::string fill =
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " + std::to_string(answers) +
+        ") INSERT INTO answer(at_ms, offset_min, mode, level, op1, operator, op2, expected, given, is_right, try, "
+        "ms) SELECT 1766000000000 + i * 30000, 0, 1 + i % 3, 1 + i % 6, i % 10, 1, i % 7, i % 10 + i % 7, "
+        "i % 10 + i % 7, i % 5 != 0, 1, 800 + i % 9000 FROM n";
+    if (db.Exec(fill.c_str()) != SQLITE_OK)
+        return false;
+    return !current || HistorySchema::Upgrade(db, HistorySchema::CurrentVersion, error);
+}
+
+// The first answer given right after the first frame, its Return pressed:
+// the time from the Return to the next frame on the screen, with a current
+// history and with a version 1 history that the opening thread is still
+// checking and upgrading, the two taken by turns.
+void MeasureFirstAnswerFrame(int answers)
+{
+    const std::string templates = Folder() + "/templates";
+    fs::create_directories(templates);
+    const std::string older = templates + "/version1.sqlite";
+    const std::string current = templates + "/current.sqlite";
+    const Clock::time_point made = Clock::now();
+    if (!MakeHistory(older, answers, false) || !MakeHistory(current, answers, true)) {
+        std::printf("the histories could not be made\n");
+        return;
+    }
+    std::printf("made histories of %d answers in %.1f s (version 1: %.1f MiB)\n", answers,
+                Milliseconds(Clock::now() - made) / 1000.0, double(fs::file_size(older)) / 1048576.0);
+    const std::string history = Folder() + "/" + CHistoryStore::FileName;
+    std::vector<double> byKind[2];
+    constexpr int Runs = 5;
+    for (int run = 0; run < 2 * Runs; ++run) {
+        const bool upgrading = run % 2 == 1;
+        for (const char* companion : {"", "-wal", "-shm", "-tie"})
+            fs::remove(history + companion);
+        fs::copy_file(upgrading ? older : current, history);
+        CBenchBackend backend;
+        bool wasUpgrading = false;
+        // The digits of the answer, typed and drawn; then the Return.
+        backend.PushCallback([&] { Answer(backend, false); });
+        backend.PushCallback([&] {
+            CSqliteDb db;
+            wasUpgrading = db.Open(history, SQLITE_OPEN_READONLY) == SQLITE_OK &&
+                           db.QueryInt("PRAGMA user_version") == 1;
+            db.Close();
+            // The clock starts as the Return is handed to the loop.
+            backend.PushStep([&] { backend.awaited = Clock::now(); });
+            backend.PushKey(Key::Enter);
+        });
+        RunProgram(backend);
+        if (backend.awaited && backend.awaitedFrame)
+            byKind[upgrading ? 1 : 0].push_back(Milliseconds(*backend.awaitedFrame - *backend.awaited));
+        if (upgrading && !wasUpgrading)
+            std::printf("  (run %d: the upgrade was over before the answer)\n", run);
+        CSqliteDb db;
+        if (db.Open(history, SQLITE_OPEN_READWRITE) != SQLITE_OK ||
+            db.QueryInt("SELECT count(*) FROM answer") != answers + 1 ||
+            db.QueryInt("PRAGMA user_version") != HistorySchema::CurrentVersion)
+            std::printf("  (run %d: the answer is not in the history, or it was not upgraded)\n", run);
+    }
+    Print("first answer, Return to frame, current", Summarise(byKind[0]), "ms");
+    Print("first answer, Return to frame, upgrading", Summarise(byKind[1]), "ms");
+}
+
 void PrintPeakMemory()
 {
     rusage usage{};
@@ -268,6 +350,12 @@ void PrintPeakMemory()
 int main(int argc, char** argv)
 {
     const std::string only = argc > 1 ? argv[1] : "";
+    if (only == "upgrade") {
+        MeasureFirstAnswerFrame(argc > 2 ? std::atoi(argv[2]) : 1000000);
+        std::error_code ignored;
+        fs::remove_all(Folder(), ignored);
+        return 0;
+    }
     if (only.empty() || only == "startup")
         MeasureStartUp();
     if (only.empty() || only == "paint")

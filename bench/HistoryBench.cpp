@@ -5,7 +5,10 @@
 // size per answer. A small harness: each figure is a distribution of plain
 // clock readings.
 //
-//   bench_history [ANSWERS_RECORDED [ANSWERS_IN_REPORT]]   (20000, 1000000; 0: no report)
+//   bench_history [ANSWERS_RECORDED [ANSWERS_IN_REPORT [PAUSE_MS]]]   (20000, 1000000; 0: no report; 0)
+//
+// PAUSE_MS between recorded answers lets the log thread's checkpoints finish
+// between them, as they do when a child answers every few seconds.
 
 #include <algorithm>
 #include <chrono>
@@ -64,7 +67,7 @@ HistoryProblem RandomProblem(std::mt19937& random, bool& right, int32_t& given)
     return p;
 }
 
-void BenchRecording(const std::string& folder, int count)
+void BenchRecording(const std::string& folder, int count, int pauseMs)
 {
     const std::string path = folder + "/record.sqlite";
     CHistoryRecorder recorder;
@@ -83,9 +86,13 @@ void BenchRecording(const std::string& folder, int count)
         const Clock::time_point start = Clock::now();
         recorder.Answer(problem, given, right, false, 1);
         times.push_back(Ms(Clock::now() - start));
+        if (pauseMs > 0)
+            ::usleep(useconds_t(pauseMs) * 1000);
     }
     recorder.Stop();
-    PrintDistribution("recording one answer (a commit each, write-ahead log, normal sync)", times);
+    PrintDistribution(pauseMs > 0 ? "recording one answer, paced"
+                                  : "recording one answer (a commit each, write-ahead log, normal sync)",
+                      times);
 }
 
 // The first answer given right after the start on a version 1 history of
@@ -206,10 +213,11 @@ int main(int argc, char** argv)
 {
     const int recorded = argc > 1 ? std::atoi(argv[1]) : 20000;
     const int inReport = argc > 2 ? std::atoi(argv[2]) : 1000000;
+    const int pauseMs = argc > 3 ? std::atoi(argv[3]) : 0;
     std::string folder = (fs::temp_directory_path() / "sumbee-history-bench-XXXXXX").string();
     if (::mkdtemp(folder.data()) == nullptr)
         return 1;
-    BenchRecording(folder, recorded);
+    BenchRecording(folder, recorded, pauseMs);
     if (inReport > 0) {
         BenchFirstAnswerDuringUpgrade(folder, inReport);
         BenchReport(folder, inReport);

@@ -45,5 +45,11 @@ python3 bench/latency_bench.py build-bench/sumbee "${BENCH_CYCLES:-20}" dummy al
 # The history: recording an answer, the report over a million answers, and
 # what it costs the desktop window's memory at start.
 build-bench/bench/bench_history
+# Recording again, five runs beside a writer that keeps the disk busy: the
+# median of the p99s.
+bench/history_busy_disk.sh build-bench/bench/bench_history
+# The first answer's frame with a version 1 history of a million answers
+# being upgraded, against a current one.
+build-bench/bench/bench_headless upgrade
 python3 bench/history_memory.py build-bench/sumbee "" 3
 machine

@@ -41,6 +41,8 @@
         childrenView.querySelector('.close').textContent = tr('Close');
         childrenView.querySelector('.add-label').textContent = tr('Add a child');
         childrenView.querySelector('.add').textContent = tr('Add child');
+        // The link's width changes with its words: the screen makes room anew.
+        window.dispatchEvent(new Event('resize'));
     }
     localize();
 

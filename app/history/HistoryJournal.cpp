@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <system_error>
 
@@ -118,7 +119,10 @@ std::vector<std::string> CHistoryJournal::LeftBeside(const std::string& historyP
     std::error_code error;
     for (const auto& entry : fs::directory_iterator(history.parent_path(), error)) {
         const std::string name = entry.path().filename().string();
-        if (name.compare(0, prefix.size(), prefix) == 0 && name != own && entry.is_regular_file(error) &&
+        // PREFIX-START-PID exactly: a journal kept aside has more after it.
+        static const std::regex journalName(R"(\d+-\d+)");
+        if (name.compare(0, prefix.size(), prefix) == 0 && name != own &&
+            std::regex_match(name.substr(prefix.size()), journalName) && entry.is_regular_file(error) &&
             !entry.is_symlink(error))
             files.push_back((history.parent_path() / name).string());
     }

@@ -99,6 +99,10 @@ bool OpenHistoryForReading(const std::string& path, CSqliteDb& db, std::string& 
         problem = db.Error();
         return false;
     }
+    // A reader never copies the log into the file, not even as the last
+    // connection to close: only the trainer's store checkpoints, with the
+    // tie between the two marked (see WalTie).
+    sqlite3_db_config(db.Handle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     db.Exec("PRAGMA query_only = ON");
     sqlite3_busy_timeout(db.Handle(), 2000);
     CSqliteStatement identity(db.Handle(),

@@ -7,8 +7,12 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 
 #include "platform/system/WallClock.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -55,8 +59,13 @@ void CHistoryRecorder::Write(std::function<bool(CHistoryStore&)> write, std::fun
         }
         return;
     }
-    if (IsRecording())
-        Check(write(store));
+    if (IsRecording() && !Check(write(store)) && state == State::Opening) {
+        // The file was found damaged and put aside: this event is the first
+        // of the new history.
+        waiting.push_back(std::move(write));
+        if (keep)
+            keep(journal);
+    }
 }
 
 void CHistoryRecorder::SetClocks(WallClockFunction wall, ElapsedFunction steady)
@@ -65,37 +74,56 @@ void CHistoryRecorder::SetClocks(WallClockFunction wall, ElapsedFunction steady)
     elapsed = std::move(steady);
 }
 
-void CHistoryRecorder::Start(const std::string& historyPath, bool inBackground)
+void CHistoryRecorder::Start(const std::string& historyPath, bool background)
 {
     Stop();
     path = historyPath;
     sessionStart = wallClock();
     shownAt = elapsed();
-    state = State::Opening;
+    freshStarts = 0;
 #ifdef __EMSCRIPTEN__
-    inBackground = false;  // the browser's program has one thread
+    background = false;  // the browser's program has one thread
 #endif
-    openFinished = false;
+    inBackground = background;
     journal.Begin(path, sessionStart);
+    BeginOpening();
+    if (!inBackground)
+        IsRecording();
+}
+
+void CHistoryRecorder::BeginOpening()
+{
+    state = State::Opening;
+    openFinished = false;
     if (inBackground)
         opener = std::thread([this] {
             openResult = OpenAndFold();
             openFinished = true;
         });
-    else
-        Opened(OpenAndFold());
 }
 
-// A journal that cannot be folded in now is left for a later run.
+// A journal that cannot be folded in now is left for a later run; one that
+// is not a journal is kept aside, like the store's other companions.
 CHistoryStore::OpenResult CHistoryRecorder::OpenAndFold()
 {
     const CHistoryStore::OpenResult result = store.Open(path);
+    openNotes.clear();
     if (result != CHistoryStore::OpenResult::Opened)
         return result;
     for (const std::string& left : CHistoryJournal::LeftBeside(path, journal.Path())) {
         CHistoryJournal::Contents contents;
-        if (!CHistoryJournal::Read(left, contents) || store.Fold(contents))
-            ::unlink(left.c_str());
+        std::error_code error;
+        if (CHistoryJournal::Read(left, contents)) {
+            if (store.Fold(contents))
+                ::unlink(left.c_str());
+        } else if (fs::file_size(left, error) == 0 && !error) {
+            ::unlink(left.c_str());  // made by a run killed before its first line: it holds nothing
+        } else {
+            const std::string kept = CHistoryStore::AsideName(left, "garbage", LocalDate(ReadWallClock()));
+            if (::rename(left.c_str(), kept.c_str()) == 0)
+                openNotes.push_back(left + " is not a journal of answers that can be read; it is kept as " + kept +
+                                    ".");
+        }
     }
     return result;
 }
@@ -107,6 +135,8 @@ void CHistoryRecorder::StartWhenReady(const std::string& historyPath, std::funct
     sessionStart = wallClock();
     shownAt = elapsed();
     folderReady = std::move(ready);
+    inBackground = false;
+    freshStarts = 0;
     state = State::Waiting;
 }
 
@@ -126,6 +156,9 @@ void CHistoryRecorder::Opened(CHistoryStore::OpenResult result)
 {
     for (const std::string& note : store.Notes())
         std::fprintf(stderr, "sumbee: %s\n", note.c_str());
+    for (const std::string& note : openNotes)
+        std::fprintf(stderr, "sumbee: %s\n", note.c_str());
+    openNotes.clear();
     if (!store.Kept().empty())
         std::fprintf(stderr, "sumbee: the file %s was not a usable history; it is kept as %s\n", path.c_str(),
                      store.Kept().c_str());
@@ -143,15 +176,19 @@ void CHistoryRecorder::Opened(CHistoryStore::OpenResult result)
     // upgraded), in order.
     std::vector<std::function<bool(CHistoryStore&)>> early;
     early.swap(waiting);
-    for (const auto& write : early) {
-        if (state == State::Recording)
-            Check(write(store));
+    for (auto& write : early) {
+        if (state == State::Recording && Check(write(store)))
+            continue;
+        // A new history is being opened in place of a damaged one: the rest
+        // wait for it, and stay in the journal meanwhile.
+        if (state == State::Opening)
+            waiting.push_back(std::move(write));
     }
     // Written: the journal goes. When they could not all be written, it stays
     // for the next run to fold in.
     if (state == State::Recording)
         journal.Remove();
-    else
+    else if (state != State::Opening)
         journal.Close();
 }
 
@@ -164,6 +201,8 @@ bool CHistoryRecorder::IsRecording()
     if (state == State::Opening && opener.joinable()) {
         opener.join();
         Opened(openResult);
+    } else if (state == State::Opening) {
+        Opened(OpenAndFold());
     }
     return state == State::Recording;
 }
@@ -174,6 +213,13 @@ bool CHistoryRecorder::Check(bool written)
 {
     if (written || state != State::Recording)
         return written;
+    if (store.SetAsideAsDamaged() && freshStarts < MaxFreshStarts) {
+        ++freshStarts;
+        std::fprintf(stderr, "sumbee: the history was found damaged and a new one begins: %s: %s\n", path.c_str(),
+                     store.Problem().c_str());
+        BeginOpening();
+        return false;
+    }
     std::fprintf(stderr, "sumbee: the history stops recording for this run: %s: %s\n", path.c_str(),
                  store.Problem().c_str());
     store.Close();
@@ -183,8 +229,11 @@ bool CHistoryRecorder::Check(bool written)
 
 void CHistoryRecorder::Stop()
 {
-    if (IsRecording())
+    // The end that met damage ends the new history's session instead.
+    if (IsRecording() && !Check(store.EndSession(wallClock())) && IsRecording())
         Check(store.EndSession(wallClock()));
+    if (opener.joinable())
+        opener.join();
     store.Close();
     state = State::Idle;
     waiting.clear();

@@ -23,9 +23,13 @@
 // written, in order, at the first event after it. Answers and level raises
 // among them are also appended to a journal beside the history as they come,
 // so a kill during a long upgrade loses none of them: the next run folds a
-// journal left behind into the history. A history that cannot be
-// opened or written costs one line on standard error and is then left alone
-// for the rest of the run, the trainer going on as before.
+// journal left behind into the history. A history found damaged while it is
+// written is put aside by the store; that costs one line on standard error,
+// and a new history is opened in its place as at the start (on its own
+// thread, the events meanwhile kept), the event that met the damage its
+// first. A history that cannot be opened or written for any other reason
+// costs one line and is then left alone for the rest of the run, the trainer
+// going on as before.
 class CHistoryRecorder {
 public:
     using WallClockFunction = std::function<HistoryTime()>;
@@ -76,6 +80,11 @@ private:
     // Opens the history and folds in the journals that killed runs left.
     CHistoryStore::OpenResult OpenAndFold();
     void Opened(CHistoryStore::OpenResult result);
+    // Opens the history at `path` as Start does: on the opener thread when
+    // the run opens in the background, else at the next event.
+    void BeginOpening();
+    // False when the write failed; the recorder then either stops or, when
+    // the file was found damaged and put aside, is opening a new history.
     bool Check(bool written);
     // Writes now, or keeps the write for when the file is open, with what
     // `journal` puts in the journal when the file is opened on its own thread.
@@ -84,12 +93,19 @@ private:
     // Events kept while the folder is awaited or the file opened (checked,
     // upgraded): a long session's worth, so the child never waits for it.
     static constexpr size_t MaxWaiting = 10000;
+    // New histories begun in one run after damage; a disk that damages each
+    // of them is not worth more.
+    static constexpr int MaxFreshStarts = 3;
 
     enum class State { Idle, Waiting, Opening, Recording, Off };
     State state = State::Idle;
     std::string path;
     std::thread opener;
     std::atomic<bool> openFinished{false};
+    bool inBackground = false;
+    int freshStarts = 0;
+    // Lines about journals put aside while opening, said after it.
+    std::vector<std::string> openNotes;
     std::function<bool()> folderReady;
     CHistoryStore::OpenResult openResult = CHistoryStore::OpenResult::Failed;
     CHistoryStore store;

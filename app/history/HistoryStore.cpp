@@ -146,7 +146,7 @@ std::vector<std::string> CHistoryStore::SetAsideFiles(const std::string& history
 {
     const fs::path history(historyPath);
     const std::string base = history.filename().string();
-    static const std::regex asideName(R"((-wal|-journal)?\.(damaged|not-sumbee|foreign|garbage)-\d{4}-\d{2}-\d{2}(-\d+)?)");
+    static const std::regex asideName(R"((-wal|-journal|-early-\d+-\d+)?\.(damaged|not-sumbee|foreign|garbage)-\d{4}-\d{2}-\d{2}(-\d+)?)");
     std::vector<std::string> names;
     std::error_code error;
     for (const auto& entry : fs::directory_iterator(history.parent_path(), error)) {
@@ -175,6 +175,7 @@ CHistoryStore::OpenResult CHistoryStore::Open(const std::string& filePath)
     kept.clear();
     notes.clear();
     damaged = false;
+    setAsideAsDamaged = false;
     if (!IsPlainFileOrMissing(path, problem))
         return OpenResult::Refused;
     for (const char* companion : Companions) {
@@ -377,10 +378,16 @@ void CHistoryStore::Close()
     endQuiz.Finalize();
     insertRaise.Finalize();
     syncer.Stop();
-    const bool wasOpen = db.IsOpen();
-    db.Close();
-    if (wasOpen && !path.empty())
+    if (db.IsOpen() && !path.empty()) {
+        // The last connection to close copies the log into the file, as a
+        // checkpoint does: the tie says so first, or a kill in the middle of
+        // it would leave a log the changed file no longer matches.
+        const std::lock_guard<std::mutex> tied(tieLock);
+        WalTie::Record(path, true);
+        db.Close();
         WalTie::Release(path);
+    }
+    db.Close();
     sessionId = 0;
     quizId = 0;
 }
@@ -402,9 +409,14 @@ void CHistoryStore::Fail(int code)
     problem = db.IsOpen() ? db.Error() : std::string(sqlite3_errstr(code));
     if (!IsHistoryDamage(code) || path.empty())
         return;
+    // The log goes aside with the file as it is, not copied into a file
+    // that is damaged.
+    sqlite3_db_config(db.Handle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     Close();
-    if (PutAside("damaged"))
+    if (PutAside("damaged")) {
         problem += "; the file is kept as " + kept;
+        setAsideAsDamaged = true;
+    }
 }
 
 bool CHistoryStore::BeginSession(const HistoryTime& at)
@@ -570,12 +582,19 @@ bool CHistoryStore::Forget()
     }
     // The old pages stay in the file until the log is copied into it and
     // emptied, which waits for a report or export still reading them.
+    // The tie is marked as checkpointing throughout, as the log thread
+    // marks it around its own checkpoints.
     int code = SQLITE_BUSY;
-    for (int attempt = 0; attempt < ForgetWaitSeconds && code == SQLITE_BUSY; ++attempt)
-        code = sqlite3_wal_checkpoint_v2(db.Handle(), "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
-    if (!path.empty()) {
-        const std::lock_guard<std::mutex> tied(tieLock);
-        WalTie::Record(path, false);
+    {
+        std::unique_lock<std::mutex> tied(tieLock, std::defer_lock);
+        if (!path.empty()) {
+            tied.lock();
+            WalTie::Record(path, true);
+        }
+        for (int attempt = 0; attempt < ForgetWaitSeconds && code == SQLITE_BUSY; ++attempt)
+            code = sqlite3_wal_checkpoint_v2(db.Handle(), "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+        if (!path.empty())
+            WalTie::Record(path, false);
     }
     ReportFileWritten();
     if (code == SQLITE_BUSY)

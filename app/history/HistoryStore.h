@@ -52,6 +52,9 @@ public:
     void Close();
     const std::string& Problem() const { return problem; }
     const std::string& Kept() const { return kept; }
+    // Whether a write found the file damaged and put it aside (with its log),
+    // leaving the store closed: a new history may be opened in its place.
+    bool SetAsideAsDamaged() const { return setAsideAsDamaged; }
     // Lines to say about companions that were put aside (a log of another
     // history, a journal that is not one).
     const std::vector<std::string>& Notes() const { return notes; }
@@ -105,6 +108,7 @@ private:
     std::string kept;
     std::vector<std::string> notes;
     bool damaged = false;
+    bool setAsideAsDamaged = false;
     int logFrames = 0;
     int64_t sessionId = 0;
     int64_t quizId = 0;

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <string>
 
 #include "app/history/Sqlite.h"
 
@@ -60,11 +61,33 @@ void CLogSyncer::SyncLog()
     close(fd);
 }
 
+// The log was copied into the file whole: the next write begins it anew, and
+// SQLite syncs the new log's header before its first frame (with normal
+// syncing too), so that the first write after the checkpoint waits for the
+// disk. That write is made here, one that changes nothing (the version
+// written back as it is), so the loop's next commit finds a log already
+// begun. A commit of the loop that comes first begins it itself, as before.
+void CLogSyncer::RestartLog(CSqliteDb& db)
+{
+    const int64_t version = db.QueryInt("PRAGMA user_version", -1);
+    if (version < 0)
+        return;
+    const std::string sql = "BEGIN IMMEDIATE; PRAGMA user_version = " + std::to_string(version) + "; COMMIT;";
+    if (db.Exec(sql.c_str()) != SQLITE_OK) {
+        db.Exec("ROLLBACK");
+        return;
+    }
+    const std::lock_guard<std::mutex> tied(*tieLock);
+    tie(path, false);
+}
+
 void CLogSyncer::Run()
 {
     CSqliteDb db;
     if (db.Open(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW) == SQLITE_OK) {
         sqlite3_busy_timeout(db.Handle(), BusyTimeoutMs);
+        // Its checkpoints are the ones made under the tie; closing is not one.
+        sqlite3_db_config(db.Handle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         // A checkpoint copies pages from the log to the file and keeps none.
         db.Exec("PRAGMA cache_size = -64");
     }
@@ -77,10 +100,15 @@ void CLogSyncer::Run()
         const bool checkpoint = frames >= checkpointFrames;
         guard.unlock();
         if (checkpoint && db.IsOpen()) {
-            const std::lock_guard<std::mutex> tied(*tieLock);
-            tie(path, true);
-            sqlite3_wal_checkpoint_v2(db.Handle(), "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
-            tie(path, false);
+            int logged = 0, copied = 0;
+            {
+                const std::lock_guard<std::mutex> tied(*tieLock);
+                tie(path, true);
+                sqlite3_wal_checkpoint_v2(db.Handle(), "main", SQLITE_CHECKPOINT_PASSIVE, &logged, &copied);
+                tie(path, false);
+            }
+            if (logged > 0 && copied == logged)
+                RestartLog(db);
         } else {
             SyncLog();
         }

@@ -8,6 +8,8 @@
 #include <string>
 #include <thread>
 
+class CSqliteDb;
+
 // What waits for the disk, away from the loop's thread.
 //
 // A commit in write-ahead-log mode with normal syncing only writes into the
@@ -17,7 +19,8 @@
 // connection: once the log holds CheckpointFrames pages it is checkpointed
 // (which syncs the log and then the database), and otherwise the log is
 // synced soon after each commit, at most once a second, so a power cut loses
-// at most about the last second of answers.
+// at most about the last second of answers. After a checkpoint that copied
+// the whole log, this thread also begins the log anew, which SQLite syncs.
 class CLogSyncer {
 public:
     using TieFunction = void (*)(const std::string& path, bool checkpointing);
@@ -41,6 +44,7 @@ public:
 private:
     void Run();
     void SyncLog();
+    void RestartLog(CSqliteDb& db);
 
     std::string path;
     int checkpointFrames = 0;

@@ -41,8 +41,10 @@ test('the page loads and draws the first screen with no console error', async ()
     await h.settle(page);
     assert.equal(await page.title(), 'Sumbee');
     assert.equal(await page.$eval('#transcript', (pre) => pre.hidden), true);
+    // Twice its size would fill a 480 x 640 viewport and leave the grown-ups'
+    // link nowhere but over the bottom bar: the screen is a whole step smaller.
     const fitted = await page.$eval('#screen', (canvas) => canvas.getBoundingClientRect().width);
-    assert.equal(fitted, 480, 'a 480 x 640 viewport shows the screen at twice its size');
+    assert.equal(fitted, 240, 'a 480 x 640 viewport shows the screen at its own size');
     assert.deepEqual(log.errors, []);
     assert.deepEqual(log.failed, []);
     await page.close();
@@ -82,16 +84,25 @@ test('the screen fills a phone, keeps whole steps below three device pixels, and
         });
         await page.goto(`${origin}/`);
         await h.waitForFrames(page, 1);
-        const placed = await page.$eval('#screen', (canvas) => {
-            const rect = canvas.getBoundingClientRect();
-            return {width: rect.width, height: rect.height, left: rect.left, top: rect.top, shifts: window.shifts};
+        const {placed, link} = await page.evaluate(() => {
+            const box = (element) => {
+                const rect = element.getBoundingClientRect();
+                return {width: rect.width, height: rect.height, left: rect.left, top: rect.top, right: rect.right,
+                    bottom: rect.bottom};
+            };
+            return {placed: {...box(document.getElementById('screen')), shifts: window.shifts},
+                link: box(document.getElementById('grown-ups'))};
         });
         const where = `${width}x${height}@${ratio}`;
         assert.ok(Math.abs(placed.width - size[0]) < 0.01 && Math.abs(placed.height - size[1]) < 0.01,
             `${where}: ${placed.width} x ${placed.height}, not ${size.join(' x ')}`);
         // Centred, on whole device pixels (the browser places boxes in
-        // sixty-fourths of a CSS pixel).
-        for (const [offset, room, extent] of [[placed.left, width, placed.width], [placed.top, height, placed.height]]) {
+        // sixty-fourths of a CSS pixel); where the centred screen would reach
+        // under the grown-ups' link, centred in the height above the link.
+        const underLink = (height + placed.height) / 2 > link.top && (width + placed.width) / 2 > link.left;
+        const roomHeight = underLink ? link.top : height;
+        assert.ok(placed.bottom <= link.top || placed.right <= link.left, `${where}: the link covers the screen`);
+        for (const [offset, room, extent] of [[placed.left, width, placed.width], [placed.top, roomHeight, placed.height]]) {
             assert.ok(Math.abs(offset - (room - extent) / 2) <= 1 / ratio, `${where}: not centred`);
             assert.ok(Math.abs(offset * ratio - Math.round(offset * ratio)) <= ratio / 64, `${where}: between device pixels`);
         }

@@ -19,6 +19,7 @@ after(() => h.stopSiteAndBrowser(started));
 
 const pencil = [226, 307];
 const countOk = [213, 273];  // the Count keypad's OK: a wrong answer when nothing is typed
+const answerInfoOk = [119, 265];  // OK of the right answer shown after three wrong ones
 
 async function openProgram(context, query = '') {
     const page = await context.newPage();
@@ -28,14 +29,16 @@ async function openProgram(context, query = '') {
     return page;
 }
 
-// Count Setting -> Level3 -> OK.
-async function chooseLevel3(page) {
+// Count Setting -> the level -> OK.
+const levelButtons = {Level2: [114, 80], Level3: [172, 80]};
+async function chooseLevel(page, level) {
     await h.tapScreen(page, ...pencil);
     await h.settle(page);
-    await h.tapScreen(page, 172, 80);
+    await h.tapScreen(page, ...levelButtons[level]);
     await h.tapScreen(page, 48, 272);
     await h.settle(page, 1000);
 }
+const chooseLevel3 = (page) => chooseLevel(page, 'Level3');
 
 // The Count Setting dialog as the page shows it, against the desktop's
 // picture after the same choice.
@@ -108,8 +111,18 @@ describe('tabs', () => {
         const second = await openProgram(context);
         for (const page of [first, second])
             await page.waitForFunction(() => Module.sumbeeWeb.historyState === 'loaded', {timeout: 30000});
-        // Taken in turns, each tab writing back after each answer: 3 in the
-        // first, 2 in the second.
+        const both = (step) => Promise.all([first, second].map(step));
+        // At the same moment in both, so that the answers (often alike to
+        // the millisecond) and the write-backs meet: 3 in each, after which
+        // each tab shows the answer, which both close at once.
+        for (let round = 0; round < 3; ++round) {
+            await both((page) => h.tapScreen(page, ...countOk));
+            await both((page) => h.settle(page, 700));
+        }
+        await both((page) => h.tapScreen(page, ...answerInfoOk));
+        await both((page) => h.settle(page, 700));
+        // Then in turns, each tab writing back after each answer: 3 more in
+        // the first, 2 in the second.
         for (const page of [first, second, first, second, first]) {
             await page.bringToFront();
             await h.tapScreen(page, ...countOk);
@@ -119,7 +132,40 @@ describe('tabs', () => {
         await first.close({runBeforeUnload: true});
         await second.close({runBeforeUnload: true});
         const later = await openProgram(context);
-        assert.equal(await answeredCount(later), 5);
+        assert.equal(await answeredCount(later), 11);
+        await context.close();
+    });
+
+    test('the newest change wins by when it was made, not by which tab writes back last', async () => {
+        const context = await browser.createBrowserContext();
+        const older = await openProgram(context);
+        const newer = await openProgram(context);
+        // The older tab's write-backs fail while it is held, so that its
+        // change is written after the newer tab's.
+        await older.evaluate(() => {
+            const put = IDBObjectStore.prototype.put;
+            window.holdWrites = true;
+            IDBObjectStore.prototype.put = function (...args) {
+                if (window.holdWrites)
+                    throw new DOMException('The quota has been exceeded.', 'QuotaExceededError');
+                return put.apply(this, args);
+            };
+        });
+        await older.bringToFront();
+        await chooseLevel(older, 'Level2');
+        await older.waitForSelector('#note:not([hidden])', {timeout: 5000});
+        await newer.bringToFront();
+        await chooseLevel3(newer);
+        await newer.close({runBeforeUnload: true});
+        // The older tab writes back last, and goes.
+        await older.bringToFront();
+        await older.evaluate(() => {
+            window.holdWrites = false;
+            window.dispatchEvent(new PageTransitionEvent('pagehide'));
+        });
+        await older.waitForSelector('#note[hidden]', {timeout: 5000});
+        await older.close({runBeforeUnload: true});
+        await assertCountDialogShowsLevel3(await openProgram(context));
         await context.close();
     });
 
@@ -188,6 +234,32 @@ test('stored records that cannot be read are set aside with a sentence, and savi
     await context.close();
 });
 
+test('a write that fails shows the storage sentence, and the next one that succeeds takes it away', async () => {
+    const context = await browser.createBrowserContext();
+    const page = await openProgram(context);
+    await page.waitForFunction(() => Module.sumbeeWeb.historyState === 'loaded', {timeout: 30000});
+    await h.settle(page, 1000);
+    // The next record written fails, as when the browser's quota is used up.
+    await page.evaluate(() => {
+        const put = IDBObjectStore.prototype.put;
+        IDBObjectStore.prototype.put = function () {
+            IDBObjectStore.prototype.put = put;
+            throw new DOMException('The quota has been exceeded.', 'QuotaExceededError');
+        };
+    });
+    await chooseLevel3(page);
+    await page.waitForSelector('#note:not([hidden])', {timeout: 5000});
+    assert.match(await page.$eval('#note', (note) => note.textContent), /keeps no data/);
+    // An answer: the history and the level not stored before are written.
+    await h.tapScreen(page, ...countOk);
+    await page.waitForSelector('#note[hidden]', {timeout: 5000});
+    await page.close();
+    const later = await openProgram(context);
+    assert.equal(await answeredCount(later), 1);
+    await assertCountDialogShowsLevel3(later);
+    await context.close();
+});
+
 describe('a newer version in another tab', () => {
     test('pauses this tab with a sentence within 5 s', async () => {
         const context = await browser.createBrowserContext();
@@ -230,9 +302,21 @@ describe('a newer version in another tab', () => {
 });
 
 describe('a failed download', () => {
+    // A finger's tap on the "Try again" of `holder`, after checking that it
+    // takes a finger.
+    async function tapRetry(page, holder) {
+        const box = await page.$eval(`${holder} button.retry`, (button) => {
+            const rect = button.getBoundingClientRect();
+            return {left: rect.left, top: rect.top, width: rect.width, height: rect.height};
+        });
+        assert.ok(box.width >= 44 && box.height >= 44, `"Try again" is ${box.width} x ${box.height}`);
+        await page.touchscreen.tap(box.left + box.width / 2, box.top + box.height / 2);
+    }
+
     // Fails the requests whose address matches `pattern` while `blocking.on`.
     async function blockedPage(context, pattern, blocking) {
         const page = await context.newPage();
+        await page.setViewport({width: 480, height: 640, hasTouch: true});
         await page.setBypassServiceWorker(true);
         await page.setRequestInterception(true);
         page.on('request', (request) => {
@@ -253,7 +337,7 @@ describe('a failed download', () => {
             await page.waitForSelector('#notice:not([hidden]) button.retry', {timeout: 15000});
             assert.match(await page.$eval('#notice', (notice) => notice.textContent), /could not be downloaded/);
             blocking.on = false;
-            await Promise.all([page.waitForNavigation(), page.click('#notice button.retry')]);
+            await Promise.all([page.waitForNavigation(), tapRetry(page, '#notice')]);
             await h.waitForFrames(page, 1);
             await context.close();
         });
@@ -274,7 +358,7 @@ describe('a failed download', () => {
         }
         assert.notEqual(await page.evaluate(() => Module.sumbeeWeb.historyState), 'loaded');
         blocking.on = false;
-        await page.click('#note button.retry');
+        await tapRetry(page, '#note');
         await page.waitForSelector('#note[hidden]', {timeout: 15000});
         // The answers from before come in with the first answer after.
         await h.tapScreen(page, ...countOk);

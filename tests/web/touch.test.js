@@ -118,7 +118,7 @@ test('the title bar\'s "ok" ends the program by a finger, and a tap on the sente
     await context.close();
 });
 
-test('the storage sentence is seen, never covers the screen, and goes when it is no longer true', async () => {
+test('the storage sentence and the grown-ups\' link are seen, never cover the screen, and the sentence goes when it is no longer true', async () => {
     const context = await browser.createBrowserContext();
     const page = await context.newPage();
     await page.evaluateOnNewDocument(() => {
@@ -142,13 +142,23 @@ test('the storage sentence is seen, never covers the screen, and goes when it is
         assert.ok(!overlap(note, screen), `${width}x${height}: the sentence covers the screen ` +
             JSON.stringify({note, screen}));
         assert.ok(screen.top >= 0 && screen.bottom <= height + 0.5, `${width}x${height}: the screen is cut`);
+        const link = await rect(page, '#grown-ups');
+        assert.ok(link.height >= 44 && link.width >= 44, `${width}x${height}: the link is ${link.width} x ${link.height}`);
+        assert.ok(link.bottom <= height + 0.5 && link.right <= width + 0.5, `${width}x${height}: the link is cut`);
+        assert.ok(!overlap(link, screen), `${width}x${height}: the link covers the screen ` +
+            JSON.stringify({link, screen}));
     }
     // The bottom bar still answers at 480 x 640.
     await page.setViewport({width: 480, height: 640});
     const drawn = await h.settle(page);
     await h.tapScreen(page, 226, 307);  // the pencil
     await h.waitForFrames(page, drawn + 1);
-    // Writing works again: the sentence goes and the screen takes its room back.
+    // Writing works again: the sentence goes and the screen takes its room
+    // back (at a size with room beside the screen for the link, so that only
+    // the sentence takes the screen's).
+    await page.setViewport({width: 1000, height: 640});
+    await page.waitForFunction(() => new Promise((resolve) => requestAnimationFrame(() => resolve(true))));
+    assert.ok((await rect(page, '#screen')).height < 640, 'the sentence takes no room at 1000x640');
     await page.evaluate(() => Module.sumbeeNoticeEnded('storage-unavailable'));
     await page.waitForSelector('#note[hidden]', {timeout: 5000});
     assert.equal((await rect(page, '#screen')).height, 640);

@@ -4,10 +4,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <optional>
+
 #include "app/history/HistoryCommands.h"
+#include "app/history/HistoryRecorder.h"
 #include "app/history/HistoryStore.h"
 #include "platform/system/WallClock.h"
 #include "tests/app/history/HistoryTestSupport.h"
+#include "tests/app/history/SqliteFileHooks.h"
 #include "tests/support/FullDisk.h"
 
 using namespace history_test;
@@ -103,6 +107,61 @@ TEST(HistoryDamageTest, DamageInAMiddlePageIsNoticed)
     EXPECT_NE(html.find(CHistoryStore::FileName + std::string(".damaged-") + Today()), std::string::npos);
 }
 
+// Damage met while the trainer records (pages overwritten under the open
+// history, as a failing disk would): the file and its log go aside with one
+// line, a new history begins in the same run, opened on its own thread, and
+// the answer that met the damage and every later one are recorded in it.
+TEST(HistoryDamageTest, DamageMetWhileRecordingBeginsANewHistory)
+{
+    TempFolder folder;
+    const std::string path = folder.File(CHistoryStore::FileName);
+    Record(path, 3000);
+    testing::internal::CaptureStderr();
+    CHistoryRecorder recorder;
+    recorder.SetClocks([] { return At(0); }, [] { return int64_t(0); });
+    recorder.Start(path, true);
+    ASSERT_TRUE(recorder.IsRecording());
+    {
+        // Every page but the first overwritten (the session just begun is in
+        // the log); a commit of another connection makes the recorder's
+        // connection read its pages anew.
+        CSqliteDb other;
+        ASSERT_EQ(other.Open(path, SQLITE_OPEN_READWRITE), SQLITE_OK);
+        const int64_t version = other.QueryInt("PRAGMA user_version");
+        std::string bytes = ReadBytes(path);
+        ASSERT_GT(bytes.size(), 20 * 4096u);
+        for (size_t i = 4096; i < bytes.size(); ++i)
+            bytes[i] = char(i * 7);
+        std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+        file.write(bytes.data(), std::streamsize(bytes.size()));
+        file.close();
+        ASSERT_EQ(other.Exec(("PRAGMA user_version = " + std::to_string(version)).c_str()), SQLITE_OK);
+    }
+    for (int32_t i = 0; i < 5; ++i)
+        recorder.Answer(Sum(i, HistoryOperatorPlus, 4, 3), i + 4, true, false, 1);
+    recorder.LevelRaised(3, 1, 2);
+    ASSERT_TRUE(recorder.IsRecording());
+    recorder.Answer(Sum(9, HistoryOperatorPlus, 4, 3), 13, true, false, 1);
+    recorder.Stop();
+    const std::string said = testing::internal::GetCapturedStderr();
+
+    const std::string kept = path + ".damaged-" + Today();
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_NE(said.find(kept), std::string::npos) << said;
+    EXPECT_GT(fs::file_size(kept), 20 * 4096u);
+    EXPECT_TRUE(fs::exists(kept + "-wal")) << "the log went aside with the file";
+    EXPECT_EQ(CHistoryStore::SetAsideFiles(path), std::vector<std::string>{fs::path(kept).filename().string()});
+    EXPECT_EQ(IntegrityOf(path), "ok");
+    EXPECT_EQ(CountOf(path, "SELECT count(*) FROM answer WHERE mode = 3"), 6);
+    EXPECT_EQ(CountOf(path, "SELECT count(*) FROM answer"), 6);
+    EXPECT_EQ(CountOf(path, "SELECT sum(answers) FROM mode_level_total"), 6);
+    EXPECT_EQ(CountOf(path, "SELECT count(*) FROM level_raise"), 1);
+    EXPECT_EQ(CountOf(path, "SELECT count(*) FROM session WHERE ended_ms IS NOT NULL"), 1);
+    EXPECT_EQ(CountOf(path, "SELECT count(DISTINCT session_id) FROM answer"), 1);
+    for (const std::string& name : FolderNames(folder.Path()))
+        EXPECT_EQ(name.find("-early-"), std::string::npos) << name << " was left behind";
+}
+
 // A log left by a killed run, then a log that is not this history's beside
 // an older copy of the file: the log is kept aside, never taken in, and the
 // history goes on from the copy.
@@ -148,6 +207,91 @@ TEST(HistoryDamageTest, ALogOfAnotherHistoryIsKeptAsideNotTakenIn)
     }
 }
 
+// Killed while the history copies its log into the file, as it does when it
+// is closed or forgotten: the file is then changed in part and the log is
+// still there. The log is the history's own and is taken in, never set aside.
+TEST(HistoryDamageTest, AKillWhileTheLogIsCopiedInLeavesALogThatBelongs)
+{
+    struct Case {
+        const char* name;
+        bool forget;
+        int64_t answersAfter;
+    };
+    for (const Case c : {Case{"closing", false, 150}, Case{"forgetting", true, 0}}) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        const std::string path = folder.File(CHistoryStore::FileName);
+        Record(path, 30);
+        constexpr int Killed = 7;
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            // Stopped once pages of the log were written into the file, before
+            // the file is synced and the log removed.
+            bool armed = false, written = false;
+            CSqliteFileHooks hooks([&](FileEvent event) {
+                written = written || (armed && event == FileEvent::DatabaseWrite);
+                if (written && event == FileEvent::DatabaseSync)
+                    ::_exit(Killed);
+            });
+            CHistoryStore store;
+            if (store.Open(path) != CHistoryStore::OpenResult::Opened)
+                ::_exit(2);
+            // Fewer pages than make the log thread checkpoint, enough to grow the file.
+            for (int i = 0; i < 120; ++i)
+                if (!store.AddAnswer(Answered(Sum(i % 10, HistoryOperatorPlus, 4), 4)))
+                    ::_exit(3);
+            armed = true;
+            if (c.forget)
+                store.Forget();
+            else
+                store.Close();
+            ::_exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == Killed) << "not stopped in the copy: " << status;
+        ASSERT_GT(fs::file_size(path + "-wal"), 0u);
+
+        CHistoryStore store;
+        ASSERT_EQ(store.Open(path), CHistoryStore::OpenResult::Opened) << store.Problem();
+        EXPECT_TRUE(store.Notes().empty()) << store.Notes().front();
+        EXPECT_EQ(store.Kept(), "");
+        store.Close();
+        EXPECT_TRUE(CHistoryStore::SetAsideFiles(path).empty());
+        EXPECT_EQ(IntegrityOf(path), "ok");
+        EXPECT_EQ(CountOf(path, "SELECT count(*) FROM answer"), c.answersAfter);
+        EXPECT_EQ(CountOf(path, "SELECT ifnull(sum(answers), 0) FROM mode_level_total"), c.answersAfter);
+    }
+}
+
+// The report and the export read a log left by a killed run without copying
+// it into the file, even as the last ones to close it: only the trainer's
+// store does that, with the tie marked.
+TEST(HistoryDamageTest, ReadingLeavesTheFileAndItsLogAsTheyAre)
+{
+    TempFolder folder;
+    const std::string path = folder.File(CHistoryStore::FileName);
+    Record(path, 30);
+    RecordAndDie(path, 40);
+    const std::string file = ReadBytes(path);
+    const std::string log = ReadBytes(path + "-wal");
+    const std::string tie = ReadBytes(path + "-tie");
+
+    const TaskOutcome outcome = RunReadingTasks(folder, path);
+    EXPECT_EQ(outcome.reportExit, 0) << outcome.said;
+    EXPECT_EQ(outcome.exportExit, 0) << outcome.said;
+    const std::string csv = ReadBytes(folder.File("answers.csv"));
+    EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 71) << "a heading and every answer";
+    EXPECT_TRUE(ReadBytes(path) == file) << "the file was changed";
+    EXPECT_TRUE(ReadBytes(path + "-wal") == log) << "the log was changed";
+    EXPECT_EQ(ReadBytes(path + "-tie"), tie);
+
+    CHistoryStore store;
+    ASSERT_EQ(store.Open(path), CHistoryStore::OpenResult::Opened) << store.Problem();
+    EXPECT_TRUE(store.Notes().empty()) << store.Notes().front();
+}
+
 // A log or journal that is no such thing is kept aside with one line, and the
 // history itself goes on untouched.
 TEST(HistoryDamageTest, GarbageCompanionsAreKeptAsideWithALine)
@@ -171,22 +315,32 @@ TEST(HistoryDamageTest, GarbageCompanionsAreKeptAsideWithALine)
 }
 
 // A full disk fails the writes; it is no damage, so nothing is set aside and
-// the history stays as it was.
+// the history stays as it was. The history is first seen open and recording,
+// so that it is the full disk that fails the writes.
 TEST(HistoryDamageTest, AFullDiskNeverSetsTheHistoryAside)
 {
     TempFolder folder;
     const std::string path = folder.File(CHistoryStore::FileName);
     Record(path, 30);
     RecordAndDie(path, 5);
-    EXPECT_TRUE(OnAFullDisk([&] {
-        CHistoryStore store;
-        if (store.Open(path) == CHistoryStore::OpenResult::Opened) {
-            for (int i = 0; i < 200 && store.AddAnswer(Answered(Sum(1, HistoryOperatorPlus, 1), 2)); ++i) {
-            }
-        }
-        return store.Kept().empty() && store.Notes().empty() && CHistoryStore::SetAsideFiles(path).empty();
-    }));
+    // Made in the child, which ends without closing it.
+    std::optional<CHistoryStore> store;
+    const auto opened = [&] {
+        store.emplace();
+        return store->Open(path) == CHistoryStore::OpenResult::Opened && store->Notes().empty() &&
+               store->AddAnswer(Answered(Sum(1, HistoryOperatorPlus, 1), 2));
+    };
+    EXPECT_TRUE(OnAFullDisk(
+        [&] {
+            int written = 0;
+            while (written < 200 && store->AddAnswer(Answered(Sum(1, HistoryOperatorPlus, 1), 2)))
+                ++written;
+            const bool failed = written < 200 && !IsHistoryDamage(sqlite3_errcode(store->Handle()));
+            return failed && store->IsOpen() && !store->SetAsideAsDamaged() && store->Kept().empty() &&
+                   CHistoryStore::SetAsideFiles(path).empty();
+        },
+        opened));
     EXPECT_TRUE(CHistoryStore::SetAsideFiles(path).empty());
     EXPECT_EQ(IntegrityOf(path), "ok");
-    EXPECT_GE(CountOf(path, "SELECT count(*) FROM answer"), 35);
+    EXPECT_EQ(CountOf(path, "SELECT count(*) FROM answer"), 36) << "the answer before the disk was full, none after";
 }

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <csignal>
 #include <random>
 #include <thread>
@@ -15,7 +17,9 @@
 
 #include "app/history/HistoryReader.h"
 #include "app/history/HistorySchema.h"
+#include "platform/system/WallClock.h"
 #include "tests/app/history/HistoryTestSupport.h"
+#include "tests/app/history/SqliteFileHooks.h"
 
 using namespace history_test;
 
@@ -422,20 +426,78 @@ TEST(HistoryRecorderTest, AJournalPartlyWrittenAlreadyIsFoldedWithoutDuplicates)
     EXPECT_FALSE(fs::exists(journal.Path()));
 }
 
-// A report asked for while the trainer upgrades an older history says so.
+// A journal left beside the history that cannot be read as one is kept
+// aside with one line, once; one a kill left empty holds nothing and goes.
+TEST(HistoryRecorderTest, AJournalThatCannotBeReadIsKeptAsideWithALine)
+{
+    TempFolder folder;
+    const std::string path = folder.File(CHistoryStore::FileName);
+    const std::string garbage = path + "-early-1797508800000-4242";
+    const std::string empty = path + "-early-1797508800001-4243";
+    WriteBytes(garbage, "sumbee-early 9 what\nA 1 2 3\n");
+    WriteBytes(empty, "");
+    const std::string kept = garbage + ".garbage-" + LocalDate(ReadWallClock());
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE("run " + std::to_string(run));
+        testing::internal::CaptureStderr();
+        CHistoryRecorder recorder;
+        recorder.Start(path, false);
+        ASSERT_TRUE(recorder.IsRecording());
+        recorder.Stop();
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), run == 0 ? 1 : 0) << said;
+        if (run == 0) {
+            EXPECT_NE(said.find(kept), std::string::npos) << said;
+        }
+    }
+    EXPECT_EQ(ReadBytes(kept), "sumbee-early 9 what\nA 1 2 3\n");
+    EXPECT_FALSE(fs::exists(garbage));
+    EXPECT_FALSE(fs::exists(empty));
+    EXPECT_EQ(CHistoryStore::SetAsideFiles(path), std::vector<std::string>{fs::path(kept).filename().string()});
+}
+
+// A report asked for while the trainer upgrades an older history says so:
+// the upgrade on the opening thread is held at its first write of the log,
+// with the history's write lock taken, while the report is asked for.
 TEST(HistoryRecorderTest, ReadingAHistoryBeingUpgradedSaysSo)
 {
     TempFolder folder;
     const std::string path = folder.File(CHistoryStore::FileName);
-    MakeVersion1History(path, 10);
-    CSqliteDb upgrading;
-    ASSERT_EQ(upgrading.Open(path, SQLITE_OPEN_READWRITE), SQLITE_OK);
-    ASSERT_EQ(upgrading.Exec("PRAGMA journal_mode = wal; BEGIN IMMEDIATE; DELETE FROM answer WHERE id = 1"), SQLITE_OK);
+    MakeVersion1History(path, 2000);
+    std::mutex lock;
+    std::condition_variable changed;
+    bool held = false, released = false;
     CSqliteDb db;
     std::string problem;
-    EXPECT_FALSE(OpenHistoryForReading(path, db, problem));
-    EXPECT_EQ(problem, UpgradingSentence());
-    ASSERT_EQ(upgrading.Exec("ROLLBACK"), SQLITE_OK);
-    db.Close();
+    {
+        CSqliteFileHooks hooks([&](FileEvent event) {
+            std::unique_lock<std::mutex> guard(lock);
+            if (event != FileEvent::LogWrite || held)
+                return;
+            held = true;
+            changed.notify_all();
+            changed.wait(guard, [&] { return released; });
+        });
+        CHistoryRecorder recorder;
+        recorder.Start(path, true);
+        {
+            std::unique_lock<std::mutex> guard(lock);
+            EXPECT_TRUE(changed.wait_for(guard, std::chrono::seconds(60), [&] { return held; }));
+        }
+        if (held) {
+            EXPECT_FALSE(OpenHistoryForReading(path, db, problem));
+            EXPECT_EQ(problem, UpgradingSentence());
+            db.Close();
+        }
+        {
+            const std::lock_guard<std::mutex> guard(lock);
+            released = true;
+        }
+        changed.notify_all();
+        EXPECT_TRUE(recorder.IsRecording());
+        recorder.Stop();
+    }
     EXPECT_TRUE(OpenHistoryForReading(path, db, problem)) << problem;
+    EXPECT_EQ(db.QueryInt("PRAGMA user_version"), HistorySchema::CurrentVersion);
+    EXPECT_EQ(db.QueryInt("SELECT sum(answers) FROM mode_level_total"), 2000);
 }

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <thread>
 #include <csignal>
@@ -15,6 +16,7 @@
 #include "app/history/HistorySchema.h"
 #include "platform/system/WallClock.h"
 #include "tests/app/history/HistoryTestSupport.h"
+#include "tests/app/history/SqliteFileHooks.h"
 
 using namespace history_test;
 
@@ -302,4 +304,39 @@ TEST(HistoryStoreTest, TheLogIsSyncedOnceASecondWhileAnswersArrive)
     std::this_thread::sleep_for(std::chrono::milliseconds(1100));  // the last second's sync
     EXPECT_GE(store.LogSyncs(), 3);
     EXPECT_LE(store.LogSyncs(), 5);
+}
+
+// After the log thread's checkpoint has copied the whole log into the file,
+// the log begins anew on that thread, with the sync SQLite makes of its new
+// header; the next answer's commit on the writing thread then syncs nothing.
+TEST(HistoryStoreTest, TheLogBeginsAnewAwayFromTheWritingThread)
+{
+    TempFolder folder;
+    const std::string path = folder.File(CHistoryStore::FileName);
+    const std::thread::id writer = std::this_thread::get_id();
+    std::atomic<int> writerSyncs{0};
+    CSqliteFileHooks hooks([&](FileEvent event) {
+        if (std::this_thread::get_id() == writer && (event == FileEvent::LogSync || event == FileEvent::DatabaseSync))
+            ++writerSyncs;
+    });
+    CHistoryStore store;
+    ASSERT_EQ(store.Open(path), CHistoryStore::OpenResult::Opened);
+    const auto salt = [&] {
+        const std::string header = ReadBytes(path + "-wal").substr(0, 24);
+        return header.size() == 24 ? header.substr(16) : std::string();
+    };
+    // More pages than make the log thread checkpoint.
+    for (int i = 0; i < 400; ++i)
+        ASSERT_TRUE(store.AddAnswer(Answered(Sum(i % 10, HistoryOperatorPlus, i % 7), 3)));
+    const std::string before = salt();
+    const auto start = std::chrono::steady_clock::now();
+    while (salt() == before && std::chrono::steady_clock::now() - start < std::chrono::seconds(5))
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_NE(salt(), before) << "the log was not begun anew after the checkpoint";
+    writerSyncs = 0;
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(store.AddAnswer(Answered(Sum(1, HistoryOperatorPlus, 1), 2)));
+    EXPECT_EQ(writerSyncs, 0);
+    store.Close();
+    EXPECT_EQ(CountOf(path, "SELECT count(*) FROM answer"), 403);
 }
