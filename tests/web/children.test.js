@@ -218,7 +218,11 @@ test('a refused name, and removing the child who practises, are told in the prog
         await tap(page, '#grown-ups-panel .child-name');
         await page.$eval('#grown-ups-panel .child-name', (field) => { field.value = ''; });
         await page.keyboard.type(name);
-        await tap(page, '#grown-ups-panel .add');
+        // The first by the keyboard's Enter, the others by a tap.
+        if (existing.length === 0)
+            await page.keyboard.press('Enter');
+        else
+            await tap(page, '#grown-ups-panel .add');
         if (existing.length === 0) {
             assert.equal(await said(page), 'Ben is added as child number 2.');
             continue;
@@ -242,5 +246,35 @@ test('a refused name, and removing the child who practises, are told in the prog
     await page.waitForFunction(() => /Benjamin/.test(document.querySelector('#grown-ups-panel .said').textContent));
     assert.equal(await said(page), 'Ben is now called Benjamin.');
     assert.deepEqual(await childNames(page), ['Child 1', 'Benjamin']);
+    await context.close();
+});
+
+test('forgetting one child\'s answers asks first and leaves the other child\'s', async () => {
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    await page.setViewport(phone);
+    await page.goto(`${origin}/`);
+    await started_(page);
+    await answerWrong(page, 2);
+    assert.equal(await page.evaluate(() => Module.sumbeeWeb.childTask('sumbee_web_add_child', ['Cleo', 0]).code), 0);
+    await page.goto(`${origin}/?child=Cleo`);
+    await started_(page);
+    await answerWrong(page, 1);
+    await openChildren(page);
+    // The first child's file is not open in this tab; Cleo's is, as she practises.
+    for (const [name, id, kept] of [['Child 1', 1, 1], ['Cleo', 2, 0]]) {
+        await tap(page, `${await rowOf(page, name)} .forget-child`);
+        assert.match(await page.$eval(`${await rowOf(page, name)} .confirm`, (ask) => ask.textContent),
+            new RegExp(`^Forget every answer ${name} gave\\?`));
+        await tap(page, `${await rowOf(page, name)} .confirm .do`);
+        assert.equal(await said(page), `The answers of ${name} are forgotten.`);
+        assert.equal(await answerRows(page, id), 0, `${name}'s answers`);
+        assert.equal(await answerRows(page, 3 - id), kept, 'the other child\'s answers');
+    }
+    await closePanel(page);
+    await h.settle(page, 1000);
+    await page.reload();
+    await started_(page);
+    assert.deepEqual([await answerRows(page, 1), await answerRows(page, 2)], [0, 0]);
     await context.close();
 });
