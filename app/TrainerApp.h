@@ -129,6 +129,7 @@ private:
     bool LoadChildren(bool maySetAside);
     bool PrepareChildChange(int& exitCode);
     bool SaveChildren(const ChildList& list);
+    uint32_t FreeIdForNewChild(const ChildList& list) const;
     uint32_t chosenChildId = 0;  // 0: none chosen
 
     // A run that never claimed (a test in its own folder) writes as one that
