@@ -55,9 +55,9 @@ async function said(page) {
     return page.$eval('#grown-ups-panel .said', (line) => line.hidden ? '' : line.textContent);
 }
 
-async function openChildren(page) {
+async function openChildren(page, words = undefined) {
     await tap(page, '#grown-ups');
-    await page.keyboard.type(await h.askedDigits(page));
+    await page.keyboard.type(await h.askedDigits(page, words));
     await tap(page, '#grown-ups-panel .gate button[type=submit]');
     await page.waitForFunction(() => document.querySelector('#grown-ups-panel iframe').srcdoc.length > 0,
         {timeout: 10000});
@@ -276,5 +276,28 @@ test('forgetting one child\'s answers asks first and leaves the other child\'s',
     await page.reload();
     await started_(page);
     assert.deepEqual([await answerRows(page, 1), await answerRows(page, 2)], [0, 0]);
+    await context.close();
+});
+
+test('the children\'s panel and the program\'s sentences in it speak the page\'s language', async () => {
+    const germanDigits = ['null', 'eins', 'zwei', 'drei', 'vier', 'fünf', 'sechs', 'sieben', 'acht', 'neun'];
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    await page.setViewport(phone);
+    await page.goto(`${origin}/?lang=de`);
+    await started_(page);
+    await openChildren(page, germanDigits);
+    assert.deepEqual(await childNames(page), ['Kind 1']);
+    assert.equal(await page.$eval('#grown-ups-panel .add', (add) => add.textContent), 'Kind hinzufügen');
+    await tap(page, '#grown-ups-panel .child-name');
+    await page.keyboard.type('Lena');
+    await tap(page, '#grown-ups-panel .add');
+    assert.equal(await said(page), 'Lena ist als Kind Nummer 2 hinzugefügt.');
+    await tap(page, `${await rowOf(page, 'Lena')} .remove-child`);
+    assert.match(await page.$eval(`${await rowOf(page, 'Lena')} .confirm .sentence`, (ask) => ask.textContent),
+        /^Lena entfernen\? Die Einstellungen und alle Antworten des Kindes gehen mit\./);
+    // Escape closes the panel from the keyboard.
+    await page.keyboard.press('Escape');
+    assert.equal(await page.$eval('#grown-ups-panel', (panel) => panel.hidden), true);
     await context.close();
 });
