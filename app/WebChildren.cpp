@@ -146,7 +146,8 @@ EMSCRIPTEN_KEEPALIVE int sumbee_web_remove_child(uint32_t id)
     std::string choice;
     if (!TaskChoice(list, id, choice))
         return ExitFailed;
-    if (id == app.childId) {
+    // The only child is refused by the task, in its own words.
+    if (id == app.childId && list.children.size() > 1) {
         const Child* child = list.Find(id);
         std::fprintf(stderr, "%s\n",
                      FormatText(Tr("%s is practising now. Choose another child before removing this one."),

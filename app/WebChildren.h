@@ -22,7 +22,7 @@ const uint8_t* sumbee_web_child_picture(int number);
 // The tasks' exit codes.
 int sumbee_web_add_child(const char* name, int picture);
 int sumbee_web_rename_child(uint32_t id, const char* name);
-// Refused for the child who is practising in this run.
+// Refused for the child who is practising in this run, and for the only child.
 int sumbee_web_remove_child(uint32_t id);
 // The child's report or every answer as CSV, into `file`.
 int sumbee_web_child_report(uint32_t id, const char* file);

@@ -344,11 +344,17 @@
         tellChildren(lines);
     }
 
+    // The list is made anew; the keyboard's focus goes back to the name
+    // field after an addition, else to the list's first button.
     function changeChildren(name, args) {
         var done = web().childTask(name, args);
-        if (done.code === 0 && name === 'sumbee_web_add_child')
+        var added = name === 'sumbee_web_add_child';
+        if (done.code === 0 && added)
             childName.value = '';
         showChildren(done.said);
+        var next = added ? childName : childList.querySelector('button');
+        if (next)
+            next.focus();
         return done.code === 0;
     }
 
