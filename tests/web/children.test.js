@@ -207,13 +207,19 @@ test('two children practise in turn, each with their own level, settings and his
         await context.close();
     });
 
-test('a refused name, and removing the child who practises, are told in the program\'s sentences', async () => {
+test('a refused name, and removing the only child or the one who practises, are told in the program\'s sentences',
+    async () => {
     const context = await browser.createBrowserContext();
     const page = await context.newPage();
     await page.setViewport(phone);
     await page.goto(`${origin}/`);
     await started_(page);
     await openChildren(page);
+    // The only child stays.
+    await tap(page, `${await rowOf(page, 'Child 1')} .remove-child`);
+    await tap(page, `${await rowOf(page, 'Child 1')} .confirm .do`);
+    assert.equal(await said(page), 'Child 1 is the only child, and Sumbee keeps at least one: add another child ' +
+        'before removing this one.');
     for (const [name, existing] of [['Ben', []], ['ben', ['Ben']], ['   ', ['Ben']], ['Ben☃', ['Ben']]]) {
         await tap(page, '#grown-ups-panel .child-name');
         await page.$eval('#grown-ups-panel .child-name', (field) => { field.value = ''; });
