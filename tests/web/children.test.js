@@ -168,8 +168,8 @@ test('two children practise in turn, each with their own level, settings and his
         assert.equal(await answerRows(page, 1), 3);
         await openChildren(page);
         await tap(page, `${await rowOf(page, 'Anna')} .child-report`);
-        await page.waitForFunction(() => /2 answers in all/.test(document.querySelector('#grown-ups-panel iframe').srcdoc),
-            {timeout: 10000});
+        await page.waitForFunction(
+            () => /2 answers in all/.test(document.querySelector('#grown-ups-panel iframe').srcdoc), {timeout: 10000});
 
         // The first child again: their own level and their own answers.
         await tap(page, '#grown-ups-panel .show-children');
