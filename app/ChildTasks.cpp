@@ -12,6 +12,7 @@
 #include "platform/system/Text.h"
 #include "platform/system/Translation.h"
 #include "platform/system/UserFolders.h"
+#include "ui/ChildPickerDlg.h"
 
 namespace {
 
@@ -178,6 +179,14 @@ int CTrainerApp::AddChildTask(const std::string& value, FILE* out)
         std::fprintf(stderr, "%s\n", NameProblemSentence(check).c_str());
         return ExitFailed;
     }
+    // As many as the picker has large buttons for, and pictures to tell apart.
+    if (list.children.size() >= CChildPickerDlg::MostChoices) {
+        std::fprintf(stderr, "%s\n",
+                     FormatText(Tr("Sumbee has room for %d children, so %s is not added: remove a child first."),
+                                int(CChildPickerDlg::MostChoices), check.name.c_str())
+                         .c_str());
+        return ExitFailed;
+    }
     // Without a choice the pictures are handed out in turn.
     int picture = int(list.children.size()) % ChildPictureCount();
     if (!pictureText.empty()) {
@@ -293,14 +302,15 @@ int CTrainerApp::ChooseChildTask(const std::string& nameOrNumber)
         LoadChildren(true);
     else
         children = ChildList{};
-    // No name: the first child, as a run without a choice starts with.
+    // No name: the first child, whose history the parents' tasks read.
     const Child* found = nameOrNumber.empty() ? &children.children.front() : FindChild(children, nameOrNumber);
     if (found == nullptr) {
         std::fprintf(stderr, "%s\n", FormatText(Tr("No child is called %s: sumbee --children lists them."),
                                                 nameOrNumber.c_str()).c_str());
         return ExitFailed;
     }
-    chosenChildId = found->id;
+    // Without a choice a run of several children starts on the picker.
+    chosenChildId = nameOrNumber.empty() ? 0 : found->id;
     childId = found->id;
     return ExitDone;
 }

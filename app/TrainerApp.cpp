@@ -12,6 +12,7 @@
 #include "engine/Problem.h"
 #include "engine/QuizRecord.h"
 #include "frame/MainFrame.h"
+#include "platform/shell/NavigationBar.h"
 #include "platform/shell/Shell.h"
 #include "platform/system/DesktopOpen.h"
 #include "platform/system/File.h"
@@ -24,6 +25,7 @@
 #include "res/ResourceIds.h"
 #include "ui/AboutDlg.h"
 #include "ui/BoardDlg.h"
+#include "ui/ChildPickerDlg.h"
 
 namespace {
 
@@ -75,10 +77,26 @@ bool CTrainerApp::StartUp()
     // A run without the lock writes nothing: neither settings nor history.
     const bool mayWrite = runClaim != RunClaim::Unlocked;
     const bool folderUsable = PrepareSettingsFolder();
-    if (folderUsable) {
+    if (folderUsable)
         StartWithChild(mayWrite);
-        settingsWritable =
-            LoadSettings(settings, settingsFolder, mayWrite, SettingsFileOfChild()) == SettingsAccess::Writable;
+    folderUsableAtStart = folderUsable;
+    mayWriteAtStart = mayWrite;
+    if (children.children.size() >= 2 && chosenChildId == 0) {
+        OpenChildPicker();
+        return true;
+    }
+    StartChild(folderUsable, mayWrite);
+    frame->OpenBoard();
+    frame->ShowMenuBar(ShowCommandShow);
+    ShowChildBadge();
+    return true;
+}
+
+void CTrainerApp::StartChild(bool folderUsable, bool mayWrite)
+{
+    if (folderUsable) {
+        settingsWritable = LoadSettings(settings, SettingsDirectory(), mayWrite, SettingsFileOfChild()) ==
+                           SettingsAccess::Writable;
     } else {
         DefaultSettings(settings);
     }
@@ -90,14 +108,13 @@ bool CTrainerApp::StartUp()
         history.StartWhenReady(HistoryPath(), [] { return LateFolderLoaded(); });
     else if (folderUsable && mayWrite)
         history.Start(HistoryPath(), true);
-
-    frame->OpenBoard();
-    frame->ShowMenuBar(ShowCommandShow);
-    return true;
 }
 
 int CTrainerApp::ShutDown()
 {
+    delete picker;
+    picker = nullptr;
+    CNavigationBar::ClearBadge();
     history.Stop();
     if (settingsWritable)
         SaveSettings(settings, SettingsDirectory(), SettingsFileOfChild());

@@ -14,6 +14,8 @@
 #include "ui/TrainerServices.h"
 
 class CBoardDlg;
+class CChildPickerDlg;
+class CMainFrame;
 class CProblem;
 struct AnswerOutcome;
 struct QuizRecord;
@@ -118,6 +120,16 @@ public:
     // The child's settings file's name in the settings folder.
     std::string SettingsFileOfChild() const { return ChildSettingsFileName(childId); }
 
+    // Who is practising (ChildSwitch.cpp). With two children or more and
+    // none chosen on the command line, the run starts on the picker; the
+    // child's picture on the navigation bar brings it back. The picker on
+    // show, or null.
+    CChildPickerDlg* Picker() const { return picker; }
+    // The child at `place` in the list starts practising, as if picked.
+    void PickChild(size_t place);
+    // The child practising now is saved and put away, and the picker shown.
+    void SwitchChild();
+
 private:
     // Makes the user's settings folder of an installed copy; false when the
     // settings have no usable folder (see TrainerApp.cpp).
@@ -131,6 +143,16 @@ private:
     bool SaveChildren(const ChildList& list);
     uint32_t FreeIdForNewChild(const ChildList& list) const;
     uint32_t chosenChildId = 0;  // 0: none chosen
+    // The child's settings and history opened; the settings folder's state
+    // as start-up found it.
+    void StartChild(bool folderUsable, bool mayWrite);
+    void PutChildAway();
+    void OpenChildPicker();
+    void ShowChildBadge();
+    CMainFrame* Frame() const;
+    CChildPickerDlg* picker = nullptr;  // owning
+    bool folderUsableAtStart = false;
+    bool mayWriteAtStart = false;
 
     // A run that never claimed (a test in its own folder) writes as one that
     // holds the lock does.

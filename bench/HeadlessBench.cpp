@@ -2,10 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Measures the program on the headless backend: start-up to the first frame
 // on the screen, the paint of each kind of board, a whole 100-question quiz
-// in processor time, and the process's peak memory. Run by bench/run.sh on
-// a Release build; the figures go to the README. On demand only ("upgrade
-// [ANSWERS]"): the first answer's frame with a version 1 history of a
-// million answers, which is upgraded meanwhile, against a current one.
+// in processor time, switching from one child to another, and the
+// process's peak memory. Run by bench/run.sh on a Release build; the figures
+// go to the README. On demand only ("upgrade [ANSWERS]"): the first answer's
+// frame with a version 1 history of a million answers, which is upgraded
+// meanwhile, against a current one.
 
 #include <sys/resource.h>
 
@@ -30,6 +31,7 @@
 #include "res/Catalogue.h"
 #include "res/ResourceIds.h"
 #include "ui/BoardDlg.h"
+#include "ui/ChildPickerDlg.h"
 
 namespace fs = std::filesystem;
 
@@ -42,6 +44,7 @@ constexpr int PaintSamples = 2000;
 constexpr int QuizRuns = 7;
 constexpr int QuizQuestions = 100;
 constexpr int QuizResultTemplate = Dialog::QuizResult;
+constexpr int SwitchTurns = 30;
 
 double Milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
@@ -102,10 +105,10 @@ const std::string& Folder()
 }
 
 // One run of the whole program, start-up to shut-down, on `backend`.
-void RunProgram(CBenchBackend& backend)
+void RunProgram(CBenchBackend& backend, const std::string& folder = Folder())
 {
     CTrainerApp& app = *TrainerApp();
-    app.SetSettingsDirectory(Folder());
+    app.SetSettingsDirectory(folder);
     app.quizSettings = {};
     SetBackend(&backend);
     app.Run();
@@ -264,6 +267,71 @@ void MeasureQuiz()
         std::printf("  (%d runs did not end with the result dialog)\n", failures);
 }
 
+// The headless backend, timing from a tap on the picker to the first frame
+// that shows the chosen child's board.
+class CSwitchBackend : public CBenchBackend {
+public:
+    void Present(const Screen& screen) override
+    {
+        CBenchBackend::Present(screen);
+        const CBoardDlg* board = TrainerApp()->board;
+        if (tapped && board != nullptr && board->IsWindowVisible()) {
+            samples.push_back(Milliseconds(Clock::now() - *tapped));
+            tapped.reset();
+        }
+    }
+    std::optional<Clock::time_point> tapped;
+    std::vector<double> samples;
+};
+
+void PushTap(CHeadlessBackend& backend, CPoint at)
+{
+    InputEvent down;
+    down.kind = InputEvent::Kind::StylusDown;
+    down.point = at;
+    InputEvent up = down;
+    up.kind = InputEvent::Kind::StylusUp;
+    backend.PushInputFront({down, up});
+}
+
+// Two children take turns: each picks their picture, answers once and taps
+// their picture on the navigation bar, which saves them and brings the
+// picker back. Timed: the tap on the picker to the board on the screen,
+// with the child's settings read and their history opened.
+void MeasureChildSwitch()
+{
+    const std::string family = Folder() + "/family";
+    fs::create_directories(family);
+    ChildList list;
+    list.children.push_back(Child{2, 1, "Anna"});
+    list.nextId = 3;
+    std::string problem;
+    if (!SaveChildList(family, list, problem)) {
+        std::printf("child switch: %s\n", problem.c_str());
+        return;
+    }
+    CSwitchBackend backend;
+    for (int turn = 0; turn < SwitchTurns; ++turn) {
+        backend.PushCallback([&backend, turn] {
+            const CChildPickerDlg* picker = TrainerApp()->Picker();
+            if (picker == nullptr)
+                return;
+            const CPoint origin = picker->ClientToScreen(CPoint{0, 0});
+            const CPoint centre = picker->ButtonRect(size_t(turn % 2)).Center();
+            backend.tapped = Clock::now();
+            PushTap(backend, {origin.x + centre.x, origin.y + centre.y});
+        });
+        backend.PushCallback([&backend] { Answer(backend); });
+        backend.PushCallback(
+            [&backend] { PushTap(backend, CNavigationBar::BadgeRect().Center()); });
+    }
+    RunProgram(backend, family);
+    if (backend.samples.size() != size_t(SwitchTurns))
+        std::printf("  (%zu of %d switches reached the board)\n", backend.samples.size(), SwitchTurns);
+    if (!backend.samples.empty())
+        Print("picker tap to the child's board", Summarise(backend.samples), "ms");
+}
+
 // A history of `answers` answers spread over a year, of version 1 (as an
 // older Sumbee left it) or brought up to the current version.
 bool MakeHistory(const std::string& path, int answers, bool current)
@@ -345,7 +413,7 @@ void PrintPeakMemory()
 
 }  // namespace
 
-// Without arguments all parts run; "startup", "paint" or "quiz" runs one
+// Without arguments all parts run; "startup", "paint", "quiz" or "switch" runs one
 // (for a profiler).
 int main(int argc, char** argv)
 {
@@ -362,6 +430,8 @@ int main(int argc, char** argv)
         MeasurePaints();
     if (only.empty() || only == "quiz")
         MeasureQuiz();
+    if (only.empty() || only == "switch")
+        MeasureChildSwitch();
     PrintPeakMemory();
     std::error_code ignored;
     fs::remove_all(Folder(), ignored);

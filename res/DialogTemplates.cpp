@@ -166,6 +166,8 @@ const std::vector<DialogTemplate>& Templates()
              DefaultButton(Control::Ok, N_("OK"), 7, 129, 50, 14, tab),
              PushButton(Control::Cancel, N_("Cancel"), 85, 129, 50, 14, tab),
          }},
+        // The picker draws one button per child itself.
+        {Dialog::ChildPicker, N_("Who is practising?"), 0, 0, 150, 163, CaptionedDialog, "System", 10, {}},
         {Dialog::QuizSetting, N_("Quiz Setting"), 0, 0, 138, 158, CaptionedDialog, "System", 10,
          {
              // TRANSLATORS: radio buttons with room for about five letters;

@@ -70,6 +70,7 @@ constexpr int CountSetting = 178;
 constexpr int Feedback = 183;
 constexpr int QuizSetting = 1100;
 constexpr int ParentGate = 1300;
+constexpr int ChildPicker = 1360;
 }  // namespace Dialog
 
 // The dialogs' controls. One id may serve in several dialogs: the levels in

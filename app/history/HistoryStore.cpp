@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <filesystem>
+#include <iterator>
 #include <regex>
 #include <system_error>
 
@@ -81,8 +83,9 @@ constexpr bool ChecksWholeFile = true;
 }
 
 // Whether the database's header says write-ahead log (bytes 18 and 19 are
-// 2): then no write of it leaves a journal, which only a history just being
-// made, still in rollback mode, may.
+// 2): then no write of it leaves a journal, except the switch into log mode
+// (see IsLogSwitchJournal) and a history just being made, still in rollback
+// mode.
 bool IsInLogMode(const std::string& path)
 {
     unsigned char header[20] = {};
@@ -92,6 +95,33 @@ bool IsInLogMode(const std::string& path)
     const bool read = ::pread(fd, header, sizeof header, 0) == ssize_t(sizeof header);
     ::close(fd);
     return read && header[18] == 2 && header[19] == 2;
+}
+
+// Whether the journal beside a history in log mode is the one SQLite writes
+// while it switches a history being made into log mode: a whole journal (its
+// header's magic, sizes SQLite can use) begun on an empty file, beside a file
+// of no more than that one page. A kill after the page was written and before
+// the journal was removed leaves it; rolled back, the file is empty again and
+// is made anew, so nothing is lost. Any other journal is none of this
+// history's, and rolling it back could take pages of another file in.
+bool IsLogSwitchJournal(const std::string& databasePath)
+{
+    static constexpr unsigned char Magic[8] = {0xd9, 0xd5, 0x05, 0xf9, 0x20, 0xa1, 0x63, 0xd7};
+    auto bigEndian = [](const unsigned char* bytes) {
+        return uint32_t(bytes[0]) << 24 | uint32_t(bytes[1]) << 16 | uint32_t(bytes[2]) << 8 | bytes[3];
+    };
+    auto isSize = [](uint32_t size) { return size >= 512 && size <= 65536 && (size & (size - 1)) == 0; };
+    const int fd = ::open((databasePath + "-journal").c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    unsigned char header[28] = {};
+    const bool read = ::pread(fd, header, sizeof header, 0) == ssize_t(sizeof header);
+    ::close(fd);
+    const uint32_t pagesBefore = bigEndian(header + 16), pageSize = bigEndian(header + 24);
+    std::error_code error;
+    const uintmax_t fileSize = fs::file_size(databasePath, error);
+    return read && std::equal(std::begin(Magic), std::end(Magic), header) && pagesBefore == 0 &&
+           isSize(bigEndian(header + 20)) && isSize(pageSize) && !error && fileSize <= pageSize;
 }
 
 // Missing, or a regular file that is not a link.
@@ -334,7 +364,7 @@ void CHistoryStore::SetAsideStrayCompanions()
     };
     std::error_code error;
     if (IsInLogMode(path) && fs::is_regular_file(fs::symlink_status(path + "-journal")) &&
-        fs::file_size(path + "-journal", error) > 0)
+        fs::file_size(path + "-journal", error) > 0 && !IsLogSwitchJournal(path))
         setAside(path + "-journal", "garbage", Tr("%s was left by no write of this history; it is kept as %s."));
     const WalTie::Verdict verdict = WalTie::Judge(path);
     if (verdict != WalTie::Verdict::Foreign && verdict != WalTie::Verdict::Garbage)

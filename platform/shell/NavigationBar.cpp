@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/shell/NavigationBar.h"
 
+#include <algorithm>
+
 #include "platform/backend/Backend.h"
 #include "platform/controls/ControlTheme.h"
 #include "platform/controls/ToolTip.h"
@@ -20,6 +22,12 @@ namespace {
 CNavigationBar* instance = nullptr;
 constexpr int OkHitWidth = 52;  // the whole right end of the bar takes the tap
 constexpr Color OkPressedFace = Rgb(255, 255, 255);
+constexpr int BadgeSide = 22;
+constexpr int BadgeHitWidth = 34;  // the whole left end of the bar takes the tap
+constexpr int TitleLeft = 8;
+constexpr int TitleLeftBesideBadge = BadgeHitWidth;
+constexpr Color BadgeFace = Rgb(255, 255, 255);
+constexpr Color BadgePressedFace = Rgb(255, 224, 96);
 
 bool HasCaptionStyle(const CWnd& window) { return (window.GetStyle() & Style::Caption) == Style::Caption; }
 
@@ -38,8 +46,80 @@ CWnd* TopWindow()
 }
 
 // The dialog, if any, that "ok" would accept now: the top-most window, when
-// it is a dialog (a message box above a dialog hides the "ok").
-CDialog* OkTarget() { return dynamic_cast<CDialog*>(TopWindow()); }
+// it is a dialog that offers it (a message box above a dialog hides the "ok").
+CDialog* OkTarget()
+{
+    CDialog* dialog = dynamic_cast<CDialog*>(TopWindow());
+    return dialog != nullptr && dialog->OffersOk() ? dialog : nullptr;
+}
+
+bool ModalWindowRuns()
+{
+    const CWnd* top = TopWindow();
+    return top != nullptr && top->Band() == WindowBand::Modal;
+}
+
+uint8_t Channel(Color color, int shift) { return uint8_t((color >> shift) & 0xff); }
+
+// `picture` shrunk to side x side pixels, each the average of the block of
+// pixels it stands for, so thin lines stay visible as a tint.
+CBitmap Shrunk(const CBitmap& picture, int side)
+{
+    CBitmap small;
+    small.CreateBitmap(side, side);
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            const int left = x * picture.Width() / side, right = std::max(left + 1, (x + 1) * picture.Width() / side);
+            const int top = y * picture.Height() / side, bottom = std::max(top + 1, (y + 1) * picture.Height() / side);
+            uint32_t sums[3] = {};
+            for (int sy = top; sy < bottom; ++sy) {
+                for (int sx = left; sx < right; ++sx) {
+                    const Color color = picture.Pixels()[sy * picture.Width() + sx];
+                    for (int c = 0; c < 3; ++c)
+                        sums[c] += Channel(color, 16 - 8 * c);
+                }
+            }
+            const uint32_t count = uint32_t((right - left) * (bottom - top));
+            small.Pixels()[y * side + x] = Rgb(uint8_t(sums[0] / count), uint8_t(sums[1] / count),
+                                               uint8_t(sums[2] / count));
+        }
+    }
+    return small;
+}
+
+}  // namespace
+
+void CNavigationBar::SetBadge(const NavigationBadge& badge)
+{
+    CNavigationBar& bar = Ensure();
+    bar.badge = badge;
+    CBitmap picture;
+    bar.badgePicture = picture.LoadBitmap(badge.pictureId) ? Shrunk(picture, BadgeSide - 2) : CBitmap();
+    bar.showBadge = false;
+    bar.Invalidate(true);
+    bar.Update();
+}
+
+void CNavigationBar::ClearBadge()
+{
+    if (instance == nullptr)
+        return;
+    instance->badge = NavigationBadge{};
+    instance->badgePicture = CBitmap();
+    instance->badgePressed = false;
+    if (instance->HasWindow()) {
+        instance->Update();
+        instance->Invalidate(true);
+    }
+}
+
+CRect CNavigationBar::BadgeRect()
+{
+    const int top = (Screen::NavigationBarHeight - BadgeSide) / 2;
+    return {4, top, 4 + BadgeSide, top + BadgeSide};
+}
+
+namespace {
 
 }  // namespace
 
@@ -108,11 +188,14 @@ void CNavigationBar::Update()
     if (active && (dialog ? dialog->HasCaption() : HasCaptionStyle(*active)) && !active->GetWindowText().empty())
         newTitle = active->GetWindowText();
     const bool newOk = OkTarget() != nullptr;
-    if (newTitle == title && newOk == showOk)
+    const bool newBadge = badge.onTap != nullptr && !ModalWindowRuns();
+    if (newTitle == title && newOk == showOk && newBadge == showBadge)
         return;
     title = newTitle;
     showOk = newOk;
+    showBadge = newBadge;
     okPressed = okPressed && showOk;
+    badgePressed = badgePressed && showBadge;
     Invalidate(true);
 }
 
@@ -136,7 +219,8 @@ void CNavigationBar::OnPaint()
     CFont* oldFont = dc.SelectObject(&Theme::ShellBoldFont());
     dc.SetTextColor(Theme::NavigationText);
     const int titleRight = showOk ? client.right - OkHitWidth : client.right - 6;
-    dc.DrawText(title, {client.left + 8, client.top, titleRight, client.bottom - 1},
+    const int titleLeft = showBadge ? TitleLeftBesideBadge : TitleLeft;
+    dc.DrawText(title, {client.left + titleLeft, client.top, titleRight, client.bottom - 1},
                 TextFormat::Left | TextFormat::VCenter | TextFormat::SingleLine);
     if (showOk) {
         const CRect ok = OkButtonRect();
@@ -146,6 +230,22 @@ void CNavigationBar::OnPaint()
         dc.DrawText(Tr("ok"), ok.Offset(0, -1), TextFormat::Center | TextFormat::VCenter | TextFormat::SingleLine);
     }
     dc.SelectObject(oldFont);
+    if (showBadge)
+        DrawBadge(dc);
+}
+
+void CNavigationBar::DrawBadge(CDC& dc)
+{
+    const CRect frame = BadgeRect();
+    dc.FillSolidRect(frame, badgePressed ? BadgePressedFace : BadgeFace);
+    if (!badgePicture.IsLoaded())
+        return;
+    CDC memory;
+    memory.CreateCompatibleDC(&dc);
+    CBitmap* previous = memory.SelectObject(&badgePicture);
+    dc.BitBlt(frame.left + 1, frame.top + 1, badgePicture.Width(), badgePicture.Height(), &memory, 0, 0, SrcCopy);
+    memory.SelectObject(previous);
+    memory.DeleteDC();
 }
 
 void CNavigationBar::OnLButtonDown(CPoint point)
@@ -156,10 +256,23 @@ void CNavigationBar::OnLButtonDown(CPoint point)
         okPressed = true;
         Invalidate(false);
     }
+    if (showBadge && point.x < BadgeHitWidth) {
+        badgePressed = true;
+        Invalidate(false);
+    }
 }
 
 void CNavigationBar::OnLButtonUp(CPoint point)
 {
+    if (badgePressed) {
+        badgePressed = false;
+        Invalidate(false);
+        // The tap may take the badge down with the windows it stood over.
+        const std::function<void()> onTap = badge.onTap;
+        if (showBadge && point.x < BadgeHitWidth && GetClientRect().Contains(point) && onTap)
+            onTap();
+        return;
+    }
     if (!okPressed)
         return;
     okPressed = false;
@@ -172,12 +285,19 @@ void CNavigationBar::OnLButtonUp(CPoint point)
 
 std::string CNavigationBar::AutomationDescription() const
 {
-    return std::string(KindName()) + " " + TranscriptQuote(title) + (showOk ? " ok" : "");
+    return std::string(KindName()) + " " + TranscriptQuote(title) + (showOk ? " ok" : "") +
+           (showBadge ? " badge " + TranscriptQuote(badge.label) : "");
 }
 
 void CNavigationBar::CollectAutomationItems(std::vector<AutomationItem>& out) const
 {
-    if (!IsWindowVisible() || !showOk)
+    if (!IsWindowVisible())
+        return;
+    if (showBadge) {
+        const CRect frame = BadgeRect();
+        out.push_back({badge.label, frame, frame.Center(), true});
+    }
+    if (!showOk)
         return;
     const CRect ok = OkButtonRect();
     out.push_back({Tr("ok"), ok, ok.Center(), true});

@@ -2,9 +2,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <functional>
 #include <string>
 
+#include "platform/gfx/Bitmap.h"
 #include "platform/window/Wnd.h"
+
+// A small picture the application may put at the bar's left end, with what
+// a tap on it does: the bar knows nothing of what it stands for. It shows
+// while no modal window runs, so a tap cannot pull the ground from under
+// one; `label` is what scripts click it by.
+struct NavigationBadge {
+    int pictureId = 0;
+    std::string label;
+    std::function<void()> onTap;
+};
 
 // The shell's navigation bar: 26 pixels at the top of the screen, above every
 // other window. It shows the title of the active window (the top-most visible
@@ -33,6 +45,12 @@ public:
     bool ShowsOk() const { return showOk; }
     CRect OkButtonRect() const;  // client coordinates (the bar is at the screen's origin)
 
+    // Puts the badge on the bar, or takes it off; the bar is made if needed.
+    static void SetBadge(const NavigationBadge& badge);
+    static void ClearBadge();
+    bool ShowsBadge() const { return showBadge; }
+    static CRect BadgeRect();  // client coordinates
+
     const char* KindName() const override { return "navigationbar"; }
     std::string AutomationDescription() const override;
     void CollectAutomationItems(std::vector<AutomationItem>& out) const override;
@@ -45,8 +63,13 @@ protected:
 
 private:
     void Update();
+    void DrawBadge(CDC& dc);
 
     std::string title;
     bool showOk = false;
+    NavigationBadge badge;
+    CBitmap badgePicture;  // the badge's picture, shrunk to the bar
+    bool showBadge = false;
+    bool badgePressed = false;
     bool okPressed = false;
 };

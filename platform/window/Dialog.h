@@ -51,6 +51,9 @@ public:
 
     int TemplateId() const { return templateId; }
     bool HasCaption() const;
+    // Whether the navigation bar offers its "ok" for the dialog; a dialog
+    // that nothing can accept says no.
+    virtual bool OffersOk() const { return true; }
     const char* KindName() const override { return "dialog"; }
     std::string AutomationDescription() const override;
     intptr_t WindowProc(unsigned message, uintptr_t wParam, intptr_t lParam) override;  // adds InitDialog

@@ -21,6 +21,7 @@
 #include "platform/system/File.h"
 #include "platform/system/UserFolders.h"
 #include "tests/ui/BoardSession.h"
+#include "ui/ChildPickerDlg.h"
 
 namespace {
 
@@ -246,7 +247,7 @@ TEST(ChildrenSessionTest, KillsWhileAddingAndRemovingLoseNothingOfAnotherChild)
                     CFile file;
                     file.CreateWith(folder + "/" + ChildSettingsFileName(added->id), bytes.data(), bytes.size());
                 }
-                if (app.children.children.size() > 4) {
+                if (app.children.children.size() >= CChildPickerDlg::MostChoices) {
                     app.SetSettingsDirectory(folder);
                     const std::string leaving = app.children.children[2].name;
                     app.RemoveChildTask(leaving, true, stdin, out);

@@ -260,6 +260,23 @@ TEST_P(TextFitTest, EveryScreenFits)
         session.Key(Key::Escape);
         session.Run();
     }
+    {
+        // The picker of a whole family, with the longest names a name may
+        // have, and a board with a child's picture on the bar.
+        AppSession session;
+        CTrainerApp& app = AppSession::App();
+        for (const char* name : {"Maximilian-Alexander", "Анастасія-Вікторія", "Wolfgang Amadeus Leo"}) {
+            app.SetSettingsDirectory(session.Directory());
+            FILE* out = std::tmpfile();
+            EXPECT_EQ(app.AddChildTask(name, out), 0) << name;
+            std::fclose(out);
+        }
+        Settle(session);
+        session.Then([] { EXPECT_NE(AppSession::App().Picker(), nullptr); });
+        session.Click("Maximilian-Alexander");
+        Settle(session);
+        session.Run();
+    }
     ExpectNoFindings(recorder);
 }
 

@@ -296,22 +296,75 @@ TEST(HistoryDamageTest, ReadingLeavesTheFileAndItsLogAsTheyAre)
 // history itself goes on untouched.
 TEST(HistoryDamageTest, GarbageCompanionsAreKeptAsideWithALine)
 {
-    for (const char* companion : {"-wal", "-journal"}) {
-        SCOPED_TRACE(companion);
+    // A whole journal begun on an empty file, as the making of another
+    // history leaves one: rolled back, it would empty this history.
+    std::string emptyFileJournal = std::string("\xd9\xd5\x05\xf9\x20\xa1\x63\xd7", 8) + std::string(12, '\0') +
+                                   std::string("\0\0\x02\0\0\0\x10\0", 8);
+    emptyFileJournal.resize(512, '\0');
+    struct Case {
+        const char* companion;
+        std::string bytes;
+    };
+    for (const Case& c : {Case{"-wal", std::string(5000, 'x')}, Case{"-journal", std::string(5000, 'x')},
+                          Case{"-journal", emptyFileJournal}}) {
+        SCOPED_TRACE(c.companion);
         TempFolder folder;
         const std::string path = folder.File(CHistoryStore::FileName);
         Record(path, 30);
-        WriteBytes(path + companion, std::string(5000, 'x'));
+        WriteBytes(path + c.companion, c.bytes);
         CHistoryStore store;
         ASSERT_EQ(store.Open(path), CHistoryStore::OpenResult::Opened) << store.Problem();
         ASSERT_EQ(store.Notes().size(), 1u);
-        const std::string kept = path + companion + ".garbage-" + Today();
+        const std::string kept = path + c.companion + ".garbage-" + Today();
         EXPECT_NE(store.Notes()[0].find(kept), std::string::npos) << store.Notes()[0];
-        EXPECT_EQ(ReadBytes(kept), std::string(5000, 'x'));
+        EXPECT_EQ(ReadBytes(kept), c.bytes);
         EXPECT_TRUE(store.Kept().empty());
         store.Close();
         EXPECT_EQ(CountOf(path, "SELECT count(*) FROM answer"), 30);
     }
+}
+
+// A history being made is killed at each sync of its file in turn, the
+// switch into log mode among them (its journal still beside a file whose
+// header already says log): the next opening takes whatever was left without
+// a line and without setting anything aside.
+TEST(HistoryDamageTest, AKillWhileAHistoryIsMadeLeavesNothingToSetAside)
+{
+    constexpr int Killed = 7;
+    int finished = 0;
+    for (int killAt = 1; killAt < 40 && finished == 0; ++killAt) {
+        SCOPED_TRACE("killed at sync " + std::to_string(killAt));
+        TempFolder folder;
+        const std::string path = folder.File(CHistoryStore::FileName);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            int syncs = 0;
+            CSqliteFileHooks hooks([&](FileEvent event) {
+                if (event == FileEvent::DatabaseSync && ++syncs == killAt)
+                    ::_exit(Killed);
+            });
+            CHistoryStore store;
+            if (store.Open(path) != CHistoryStore::OpenResult::Opened)
+                ::_exit(2);
+            ::_exit(store.AddAnswer(Answered(Sum(2, HistoryOperatorPlus, 3), 5)) ? 0 : 3);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status) && (WEXITSTATUS(status) == Killed || WEXITSTATUS(status) == 0)) << status;
+        if (WEXITSTATUS(status) == 0)
+            ++finished;
+
+        CHistoryStore store;
+        ASSERT_EQ(store.Open(path), CHistoryStore::OpenResult::Opened) << store.Problem();
+        EXPECT_TRUE(store.Notes().empty()) << store.Notes().front();
+        EXPECT_EQ(store.Kept(), "");
+        ASSERT_TRUE(store.AddAnswer(Answered(Sum(4, HistoryOperatorPlus, 4), 8)));
+        store.Close();
+        EXPECT_TRUE(CHistoryStore::SetAsideFiles(path).empty());
+        EXPECT_EQ(IntegrityOf(path), "ok");
+    }
+    EXPECT_EQ(finished, 1) << "the making of a history never got past its syncs";
 }
 
 // A full disk fails the writes; it is no damage, so nothing is set aside and
