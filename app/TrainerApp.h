@@ -129,6 +129,11 @@ public:
     void PickChild(size_t place);
     // The child practising now is saved and put away, and the picker shown.
     void SwitchChild();
+    // Whether the picker is on show (nobody practises), and the picker and
+    // the bar's picture brought up to date after the list changed elsewhere
+    // (the web's grown-ups' panel).
+    bool PickerShown() const;
+    void ChildrenChanged();
 
 private:
     // Makes the user's settings folder of an installed copy; false when the

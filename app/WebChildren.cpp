@@ -76,6 +76,14 @@ ChildList& FreshChildren()
 
 bool IsListed(uint32_t id) { return FreshChildren().Find(id) != nullptr; }
 
+// The screen follows a change that was made.
+int Changed(int exitCode)
+{
+    if (exitCode == ExitDone)
+        TrainerApp()->ChildrenChanged();
+    return exitCode;
+}
+
 }  // namespace
 
 extern "C" {
@@ -88,7 +96,7 @@ EMSCRIPTEN_KEEPALIVE const char* sumbee_web_children()
     for (size_t place = 0; place < list.children.size(); ++place) {
         const Child& child = list.children[place];
         lines += FormatText("%u\t%d\t%d\t%s\n", unsigned(child.id), child.picture,
-                            child.id == TrainerApp()->childId ? 1 : 0,
+                            child.id == TrainerApp()->childId && !TrainerApp()->PickerShown() ? 1 : 0,
                             CTrainerApp::ChildLabel(list, place).c_str());
     }
     return lines.c_str();
@@ -124,7 +132,7 @@ EMSCRIPTEN_KEEPALIVE int sumbee_web_add_child(const char* name, int picture)
     std::string value = name;
     value += '\0';
     value += std::to_string(picture);
-    return Said(TrainerApp()->AddChildTask(value, stdout));
+    return Said(Changed(TrainerApp()->AddChildTask(value, stdout)));
 }
 
 EMSCRIPTEN_KEEPALIVE int sumbee_web_rename_child(uint32_t id, const char* name)
@@ -134,7 +142,7 @@ EMSCRIPTEN_KEEPALIVE int sumbee_web_rename_child(uint32_t id, const char* name)
         return ExitFailed;
     value += '\0';
     value += name;
-    return Said(TrainerApp()->RenameChildTask(value, stdout));
+    return Said(Changed(TrainerApp()->RenameChildTask(value, stdout)));
 }
 
 // The child's files go from both stored folders: the settings, and on the
@@ -147,7 +155,7 @@ EMSCRIPTEN_KEEPALIVE int sumbee_web_remove_child(uint32_t id)
     if (!TaskChoice(list, id, choice))
         return ExitFailed;
     // The only child is refused by the task, in its own words.
-    if (id == app.childId && list.children.size() > 1) {
+    if (id == app.childId && !app.PickerShown() && list.children.size() > 1) {
         const Child* child = list.Find(id);
         std::fprintf(stderr, "%s\n",
                      FormatText(Tr("%s is practising now. Choose another child before removing this one."),
@@ -155,7 +163,7 @@ EMSCRIPTEN_KEEPALIVE int sumbee_web_remove_child(uint32_t id)
                          .c_str());
         return Said(ExitFailed);
     }
-    const int code = app.RemoveChildTask(choice, true, stdin, stdout);
+    const int code = Changed(app.RemoveChildTask(choice, true, stdin, stdout));
     if (code != ExitDone || LateFolder().empty())
         return Said(code);
     for (const std::string& file : ChildFilesIn(LateFolder(), id)) {

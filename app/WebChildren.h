@@ -13,7 +13,7 @@
 extern "C" {
 // Reads the list again and gives one line per child, in its order:
 // "ID<tab>PICTURE<tab>PRACTISING<tab>LABEL", PRACTISING 1 for the child
-// this run plays as.
+// practising in this run (0 while the picker asks who practises).
 const char* sumbee_web_children();
 // The pictures a child may have, and picture `number` as its width and
 // height (two 32-bit numbers) followed by its pixels as RGBA bytes.

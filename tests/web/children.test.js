@@ -84,6 +84,21 @@ async function answerWrong(page, times) {
     await h.settle(page, 1000);
 }
 
+// A reload, and a tap on the child's button in the program's own picker
+// ("Who is practising?": two children one above the other).
+const pickerButtons = {'Child 1': [120, 100], 'Anna': [120, 245]};
+
+async function reloadAndPick(page, name) {
+    await page.reload();
+    await started_(page);
+    const [listed] = await page.evaluate(() => Module.sumbeeWeb.children().filter((child) => child.practising));
+    assert.equal(listed, undefined, 'someone practises while the picker asks');
+    await h.tapScreen(page, ...pickerButtons[name], true);
+    await h.settle(page, 700);
+    const practising = await page.evaluate(() => Module.sumbeeWeb.children().filter((child) => child.practising));
+    assert.deepEqual(practising.map((child) => child.label), [name]);
+}
+
 async function practise(page, name) {
     await Promise.all([page.waitForNavigation(), tap(page, `${await rowOf(page, name)} .practise`)]);
     await started_(page);
@@ -121,7 +136,8 @@ function desktopRefusal(existing, name) {
     }
 }
 
-test('two children practise in turn, each with their own level, settings and history, and removal asks first',
+test('two children practise in turn through the picker, each with their own level, settings and history, ' +
+    'and removal asks first',
     async () => {
         const level3 = h.runDesktop('tap 226 307\nclick "Level3"\nclick "OK"\nwait 500\ntap 226 307\nshot dialog\n');
         const untouched = h.runDesktop('tap 226 307\nshot dialog\n');
@@ -152,7 +168,8 @@ test('two children practise in turn, each with their own level, settings and his
         assert.equal(annaId, 2);
 
         // Anna practises: two answers and Level3 in Count Setting.
-        await practise(page, 'Anna');
+        await closePanel(page);
+        await reloadAndPick(page, 'Anna');
         await answerWrong(page, 2);
         await h.tapScreen(page, 226, 307, true);
         await h.settle(page);
@@ -160,8 +177,7 @@ test('two children practise in turn, each with their own level, settings and his
         await h.tapScreen(page, 48, 272, true);  // OK
         await h.settle(page, 1000);
 
-        await page.reload();
-        await started_(page);
+        await reloadAndPick(page, 'Anna');
         let differing = h.differingPixels(await countDialog(page), level3.shots.dialog);
         assert.equal(differing, 0, `Anna's Count Setting after the reload differs in ${differing} pixels`);
         assert.equal(await answerRows(page, annaId), 2);
@@ -172,8 +188,8 @@ test('two children practise in turn, each with their own level, settings and his
             () => /2 answers in all/.test(document.querySelector('#grown-ups-panel iframe').srcdoc), {timeout: 10000});
 
         // The first child again: their own level and their own answers.
-        await tap(page, '#grown-ups-panel .show-children');
-        await practise(page, 'Child 1');
+        await tap(page, '#grown-ups-panel .report .close');
+        await reloadAndPick(page, 'Child 1');
         differing = h.differingPixels(await countDialog(page), untouched.shots.dialog);
         assert.equal(differing, 0, `the first child's Count Setting differs in ${differing} pixels`);
         await answerWrong(page, 1);
@@ -263,8 +279,9 @@ test('forgetting one child\'s answers asks first and leaves the other child\'s',
     await started_(page);
     await answerWrong(page, 2);
     assert.equal(await page.evaluate(() => Module.sumbeeWeb.childTask('sumbee_web_add_child', ['Cleo', 0]).code), 0);
-    await page.goto(`${origin}/?child=Cleo`);
-    await started_(page);
+    // Cleo practises by the panel's "Practise now", which the address keeps.
+    await openChildren(page);
+    await practise(page, 'Cleo');
     await answerWrong(page, 1);
     await openChildren(page);
     // The first child's file is not open in this tab; Cleo's is, as she practises.

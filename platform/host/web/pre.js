@@ -512,6 +512,8 @@
         Module.sumbeeError = error;
       }
       this.persist();
+      // The program draws what the change changed (the picker, the bar).
+      this.wake();
       return { code: code, said: said };
     },
 
