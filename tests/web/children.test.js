@@ -136,6 +136,26 @@ function desktopRefusal(existing, name) {
     }
 }
 
+// The desktop program's picker for the children [name, picture] added to
+// the first, as a decoded picture.
+function desktopPicker(children) {
+    const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'sumbee-children-'));
+    try {
+        const program = path.join(folder, 'sumbee');
+        fs.copyFileSync(desktop, program);
+        fs.chmodSync(program, 0o755);
+        for (const [name, picture] of children)
+            childProcess.spawnSync(program, ['--add-child', name, '--picture', String(picture)], {cwd: folder});
+        fs.writeFileSync(path.join(folder, 'script'), 'shot picker\n');
+        const result = childProcess.spawnSync(program, ['--headless', '--script', 'script', '--shots', 'shots'],
+            {cwd: folder, encoding: 'utf8'});
+        assert.equal(result.status, 0, result.stderr);
+        return h.decodePng(fs.readFileSync(path.join(folder, 'shots', 'picker.png')));
+    } finally {
+        fs.rmSync(folder, {recursive: true, force: true});
+    }
+}
+
 test('two children practise in turn through the picker, each with their own level, settings and history, ' +
     'and removal asks first',
     async () => {
@@ -322,5 +342,39 @@ test('the children\'s panel and the program\'s sentences in it speak the page\'s
     // Escape closes the panel from the keyboard.
     await page.keyboard.press('Escape');
     assert.equal(await page.$eval('#grown-ups-panel', (panel) => panel.hidden), true);
+    await context.close();
+});
+
+test('the picker on show follows the panel\'s additions and removals', async () => {
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    await page.setViewport(phone);
+    await page.goto(`${origin}/`);
+    await started_(page);
+    assert.equal(await page.evaluate(() => Module.sumbeeWeb.childTask('sumbee_web_add_child', ['Anna', 1]).code), 0);
+    await page.reload();
+    await started_(page);
+    await openChildren(page);
+    for (const [change, children] of [
+        [['add', 'Ben'], [['Anna', 1], ['Ben', 2]]],
+        [['remove', 'Anna'], [['Ben', 2]]],
+    ]) {
+        if (change[0] === 'add') {
+            await tap(page, '#grown-ups-panel .child-name');
+            await page.keyboard.type(change[1]);
+            await tap(page, '#grown-ups-panel .pictures button:nth-child(3)');
+            await tap(page, '#grown-ups-panel .add');
+        } else {
+            await tap(page, `${await rowOf(page, change[1])} .remove-child`);
+            await tap(page, `${await rowOf(page, change[1])} .confirm .do`);
+        }
+        await h.settle(page);
+        const shown = await h.canvasPixels(page);
+        const expected = desktopPicker(children);
+        const differing = h.differingPixels(shown, expected);
+        if (differing)
+            assert.fail(`after ${change.join(' ')} the picker differs in ${differing} pixels: both are in ` +
+                h.keepPair('picker', shown, expected));
+    }
     await context.close();
 });

@@ -177,6 +177,14 @@
       resolve();
     },
 
+    // Has the program draw its windows again, as after an input event: a
+    // call from the page changed what they show.
+    redrawWanted: false,
+    redraw: function () {
+      this.redrawWanted = true;
+      this.wake();
+    },
+
     // Resolves on the next input event, or after `ms` milliseconds unless
     // `ms` is negative. No other timer runs while the program waits.
     wait: function (ms) {
@@ -513,7 +521,7 @@
       }
       this.persist();
       // The program draws what the change changed (the picker, the bar).
-      this.wake();
+      this.redraw();
       return { code: code, said: said };
     },
 
