@@ -115,43 +115,57 @@ bool CTrainerApp::LoadChildren(bool maySetAside)
 
 // Changing the children takes the run's lock, as forgetting does: a copy
 // that runs would go on writing a removed child's files, and two changes at
-// once would each write a list without the other's.
-bool CTrainerApp::PrepareChildChange(int& exitCode)
+// once would each write a list without the other's. A run that holds the
+// lock already (the grown-ups' window) keeps it.
+bool CTrainerApp::PrepareChildChange(ChildChange& refused)
 {
-    exitCode = ExitFailed;
+    refused = ChildChange{};
     if (!PrepareSettingsFolder()) {
-        std::fprintf(stderr, "%s\n",
-                     FormatText(Tr("The folder %s cannot be used for the children's files."),
-                                SettingsDirectory().c_str())
-                         .c_str());
+        refused.sentence = FormatText(Tr("The folder %s cannot be used for the children's files."),
+                                      SettingsDirectory().c_str());
         return false;
     }
     std::string refusal;
-    if (!ClaimRun(refusal)) {
-        std::fprintf(stderr, "%s %s\n", refusal.c_str(), Tr("Close it before changing the children."));
-        exitCode = ExitAlreadyRunning;
+    if (runClaim != RunClaim::Locked && !ClaimRun(refusal)) {
+        refused.sentence = refusal + " " + Tr("Close it before changing the children.");
+        refused.exitCode = ExitAlreadyRunning;
         return false;
     }
     if (!LoadChildren(true)) {
-        std::fprintf(stderr, "%s\n",
-                     FormatText(Tr("The list of children in %s cannot be used, so it is not changed."),
-                                ChildListPath(SettingsDirectory()).c_str())
-                         .c_str());
+        refused.sentence = FormatText(Tr("The list of children in %s cannot be used, so it is not changed."),
+                                      ChildListPath(SettingsDirectory()).c_str());
         return false;
     }
     return true;
 }
 
-bool CTrainerApp::SaveChildren(const ChildList& list)
+bool CTrainerApp::SaveChildren(const ChildList& list, ChildChange& refused)
 {
     std::string problem;
     if (SaveChildList(SettingsDirectory(), list, problem)) {
         children = list;
         return true;
     }
-    std::fprintf(stderr, "sumbee: %s\n", problem.c_str());
+    refused = ChildChange{ExitFailed, "sumbee: " + problem};
     return false;
 }
+
+namespace {
+
+// A change's sentence goes to standard output when it was made, else to
+// standard error.
+int Said(const CTrainerApp::ChildChange& change, FILE* out)
+{
+    std::fprintf(change.Done() ? out : stderr, "%s\n", change.sentence.c_str());
+    return change.exitCode;
+}
+
+CTrainerApp::ChildChange NoChildCalled(const std::string& typed)
+{
+    return {ExitFailed, FormatText(Tr("No child is called %s: sumbee --children lists them."), typed.c_str())};
+}
+
+}  // namespace
 
 int CTrainerApp::ListChildrenTask(FILE* out)
 {
@@ -170,45 +184,61 @@ int CTrainerApp::AddChildTask(const std::string& value, FILE* out)
     std::string typed;
     std::string pictureText;
     SplitValues(value, typed, pictureText);
-    int exitCode = ExitFailed;
-    if (!PrepareChildChange(exitCode))
-        return exitCode;
-    ChildList list = children;
-    const NameCheck check = CheckChildName(typed, list.NamesBut(0));
-    if (check.problem != NameCheck::Problem::None) {
-        std::fprintf(stderr, "%s\n", NameProblemSentence(check).c_str());
-        return ExitFailed;
-    }
-    // As many as the picker has large buttons for, and pictures to tell apart.
-    if (list.children.size() >= CChildPickerDlg::MostChoices) {
-        std::fprintf(stderr, "%s\n",
-                     FormatText(Tr("Sumbee has room for %d children, so %s is not added: remove a child first."),
-                                int(CChildPickerDlg::MostChoices), check.name.c_str())
-                         .c_str());
-        return ExitFailed;
-    }
-    // Without a choice the pictures are handed out in turn.
-    int picture = int(list.children.size()) % ChildPictureCount();
+    int picture = NextChildPicture;
     if (!pictureText.empty()) {
         char* end = nullptr;
         const long number = std::strtol(pictureText.c_str(), &end, 10);
         if (*end != '\0' || pictureText.find_first_not_of("0123456789") != std::string::npos || number < 0 ||
             number >= ChildPictureCount()) {
-            std::fprintf(stderr, "%s\n",
-                         FormatText(Tr("The picture is a number from 0 to %d."), ChildPictureCount() - 1).c_str());
-            return ExitFailed;
+            ChildChange refused;
+            if (!PrepareChildChange(refused))
+                return Said(refused, out);
+            NameCheck check;
+            const ChildChange refusedName = CheckAddition(typed, check);
+            if (!refusedName.Done())
+                return Said(refusedName, out);
+            return Said({ExitFailed, FormatText(Tr("The picture is a number from 0 to %d."),
+                                                ChildPictureCount() - 1)},
+                        out);
         }
         picture = int(number);
     }
+    return Said(AddChild(typed, picture), out);
+}
+
+// The name's check, then the room: as many children as the picker has large
+// buttons for, and pictures to tell apart.
+CTrainerApp::ChildChange CTrainerApp::CheckAddition(const std::string& typed, NameCheck& check)
+{
+    check = CheckChildName(typed, children.NamesBut(0));
+    if (check.problem != NameCheck::Problem::None)
+        return {ExitFailed, NameProblemSentence(check)};
+    if (children.children.size() >= CChildPickerDlg::MostChoices)
+        return {ExitFailed, FormatText(Tr("Sumbee has room for %d children, so %s is not added: remove a child first."),
+                                       int(CChildPickerDlg::MostChoices), check.name.c_str())};
+    return {ExitDone, {}};
+}
+
+CTrainerApp::ChildChange CTrainerApp::AddChild(const std::string& typed, int picture)
+{
+    ChildChange change;
+    if (!PrepareChildChange(change))
+        return change;
+    NameCheck check;
+    change = CheckAddition(typed, check);
+    if (!change.Done())
+        return change;
+    ChildList list = children;
+    // Without a choice the pictures are handed out in turn.
+    if (picture < 0 || picture >= ChildPictureCount())
+        picture = int(list.children.size()) % ChildPictureCount();
     const uint32_t id = FreeIdForNewChild(list);
     list.children.push_back(Child{id, picture, check.name});
     list.nextId = id + 1;
-    if (!SaveChildren(list))
-        return ExitFailed;
-    std::fprintf(out, "%s\n",
-                 FormatText(Tr("%s is added as child number %d."), check.name.c_str(), int(list.children.size()))
-                     .c_str());
-    return ExitDone;
+    if (!SaveChildren(list, change))
+        return change;
+    return {ExitDone,
+            FormatText(Tr("%s is added as child number %d."), check.name.c_str(), int(list.children.size()))};
 }
 
 int CTrainerApp::RenameChildTask(const std::string& value, FILE* out)
@@ -216,58 +246,46 @@ int CTrainerApp::RenameChildTask(const std::string& value, FILE* out)
     std::string old;
     std::string typed;
     SplitValues(value, old, typed);
-    int exitCode = ExitFailed;
-    if (!PrepareChildChange(exitCode))
-        return exitCode;
-    ChildList list = children;
-    const Child* found = FindChild(list, old);
-    if (found == nullptr) {
-        std::fprintf(stderr, "%s\n", FormatText(Tr("No child is called %s: sumbee --children lists them."),
-                                                old.c_str()).c_str());
-        return ExitFailed;
-    }
-    const NameCheck check = CheckChildName(typed, list.NamesBut(found->id));
-    if (check.problem != NameCheck::Problem::None) {
-        std::fprintf(stderr, "%s\n", NameProblemSentence(check).c_str());
-        return ExitFailed;
-    }
-    const size_t place = size_t(found - list.children.data());
-    const std::string before = ChildLabel(list, place);
-    list.children[place].name = check.name;
-    if (!SaveChildren(list))
-        return ExitFailed;
-    std::fprintf(out, "%s\n", FormatText(Tr("%s is now called %s."), before.c_str(), check.name.c_str()).c_str());
-    return ExitDone;
+    ChildChange refused;
+    if (!PrepareChildChange(refused))
+        return Said(refused, out);
+    const Child* found = FindChild(children, old);
+    if (found == nullptr)
+        return Said(NoChildCalled(old), out);
+    return Said(RenameChild(size_t(found - children.children.data()), typed), out);
 }
 
-// The child leaves the list first and their files go after: a run killed
-// between the two leaves files that belong to nobody, which FreeChildId
-// keeps from ever being taken for a new child's, and never a listed child
-// without their files.
+CTrainerApp::ChildChange CTrainerApp::RenameChild(size_t place, const std::string& typed)
+{
+    ChildChange change;
+    if (!PrepareChildChange(change))
+        return change;
+    ChildList list = children;
+    if (place >= list.children.size())
+        return NoChildCalled(std::to_string(place + 1));
+    const NameCheck check = CheckChildName(typed, list.NamesBut(list.children[place].id));
+    if (check.problem != NameCheck::Problem::None)
+        return {ExitFailed, NameProblemSentence(check)};
+    const std::string before = ChildLabel(list, place);
+    list.children[place].name = check.name;
+    if (!SaveChildren(list, change))
+        return change;
+    return {ExitDone, FormatText(Tr("%s is now called %s."), before.c_str(), check.name.c_str())};
+}
+
 int CTrainerApp::RemoveChildTask(const std::string& value, bool assumeYes, FILE* in, FILE* out)
 {
-    int exitCode = ExitFailed;
-    if (!PrepareChildChange(exitCode))
-        return exitCode;
-    ChildList list = children;
-    const Child* found = FindChild(list, value);
-    if (found == nullptr) {
-        std::fprintf(stderr, "%s\n", FormatText(Tr("No child is called %s: sumbee --children lists them."),
-                                                value.c_str()).c_str());
-        return ExitFailed;
-    }
-    const size_t place = size_t(found - list.children.data());
-    const std::string label = ChildLabel(list, place);
-    if (list.children.size() == 1) {
-        std::fprintf(stderr, "%s\n",
-                     FormatText(Tr("%s is the only child, and Sumbee keeps at least one: add another child "
-                                   "before removing this one."),
-                                label.c_str())
-                         .c_str());
-        return ExitFailed;
-    }
-    const uint32_t id = found->id;
-    const std::vector<std::string> files = ChildFilesIn(SettingsDirectory(), id);
+    ChildChange refused;
+    if (!PrepareChildChange(refused))
+        return Said(refused, out);
+    const Child* found = FindChild(children, value);
+    if (found == nullptr)
+        return Said(NoChildCalled(value), out);
+    const size_t place = size_t(found - children.children.data());
+    std::vector<std::string> files;
+    const ChildChange allowed = CheckRemoval(place, files);
+    if (!allowed.Done())
+        return Said(allowed, out);
     if (!assumeYes) {
         if (!files.empty())
             std::fprintf(out, "%s\n",
@@ -275,25 +293,55 @@ int CTrainerApp::RemoveChildTask(const std::string& value, bool assumeYes, FILE*
                                     Joined(files).c_str())
                              .c_str());
         std::fprintf(out, "%s",
-                     FormatText(Tr("Remove %s? This cannot be undone. Type yes to remove: "), label.c_str()).c_str());
+                     FormatText(Tr("Remove %s? This cannot be undone. Type yes to remove: "),
+                                ChildLabel(children, place).c_str())
+                         .c_str());
         std::fflush(out);
         if (!IsYes(ReadAnswer(in))) {
             std::fprintf(out, "%s\n", Tr("Nothing was removed."));
             return ExitFailed;
         }
     }
+    return Said(RemoveChild(place), out);
+}
+
+CTrainerApp::ChildChange CTrainerApp::CheckRemoval(size_t place, std::vector<std::string>& files)
+{
+    ChildChange change;
+    if (!PrepareChildChange(change))
+        return change;
+    if (place >= children.children.size())
+        return NoChildCalled(std::to_string(place + 1));
+    if (children.children.size() == 1)
+        return {ExitFailed, FormatText(Tr("%s is the only child, and Sumbee keeps at least one: add another child "
+                                          "before removing this one."),
+                                       ChildLabel(children, place).c_str())};
+    files = ChildFilesIn(SettingsDirectory(), children.children[place].id);
+    return {ExitDone, {}};
+}
+
+// The child leaves the list first and their files go after: a run killed
+// between the two leaves files that belong to nobody, which FreeChildId
+// keeps from ever being taken for a new child's, and never a listed child
+// without their files.
+CTrainerApp::ChildChange CTrainerApp::RemoveChild(size_t place)
+{
+    std::vector<std::string> files;
+    ChildChange change = CheckRemoval(place, files);
+    if (!change.Done())
+        return change;
+    ChildList list = children;
+    const uint32_t id = list.children[place].id;
+    const std::string label = ChildLabel(list, place);
     list.children.erase(list.children.begin() + long(place));
-    if (!SaveChildren(list))
-        return ExitFailed;
+    if (!SaveChildren(list, change))
+        return change;
     for (const std::string& file : ChildFilesIn(SettingsDirectory(), id)) {
         std::error_code error;
-        if (!std::filesystem::remove(file, error) && error) {
-            std::fprintf(stderr, "sumbee: cannot delete %s: %s\n", file.c_str(), error.message().c_str());
-            return ExitFailed;
-        }
+        if (!std::filesystem::remove(file, error) && error)
+            return {ExitFailed, "sumbee: cannot delete " + file + ": " + error.message()};
     }
-    std::fprintf(out, "%s\n", FormatText(Tr("%s is removed."), label.c_str()).c_str());
-    return ExitDone;
+    return {ExitDone, FormatText(Tr("%s is removed."), label.c_str())};
 }
 
 int CTrainerApp::ChooseChildTask(const std::string& nameOrNumber)

@@ -43,7 +43,7 @@ constexpr const char* SystemTree = "/usr";
 // The program's own folder inside the user's configuration folder.
 constexpr const char* UserSettingsFolderName = "/sumbee";
 // The report written when no file is named, in the settings folder.
-constexpr const char* ReportName = "/Sumbee report.html";
+constexpr const char* ReportName = "Sumbee report.html";
 
 // The application object lives for the whole run.
 CTrainerApp theApp;
@@ -61,6 +61,7 @@ CTrainerApp::CTrainerApp()
                  [this](const std::string&, bool assumeYes) { return ForgetHistoryTask(assumeYes); });
     RegisterTask(AppTask::MergeHistory, [this](const std::string& copy, bool) { return MergeHistoryTask(copy); });
     RegisterChildTasks();
+    RegisterGrownUpsWindow();
 }
 
 // The board reads the settings while it initialises, so the settings are
@@ -218,29 +219,35 @@ void CTrainerApp::RecordQuizEnd(const QuizRecord& quiz, bool finished)
 
 int CTrainerApp::ReportTask(const std::string& file)
 {
-    constexpr int ExitFailure = 1;
     const WallClockReading now = ReadWallClock();
     if (!file.empty())
         return WriteHistoryReport(HistoryPath(), file, {now.utcMs, now.offsetMinutes}, stderr);
-    // No file named: the page goes beside the history and into the browser.
+    const ChildChange opened = OpenReportBeside(childId, ReportName, stderr);
+    if (!opened.sentence.empty())
+        std::printf("%s\n", opened.sentence.c_str());
+    return opened.exitCode;
+}
+
+// No file named: the page goes beside the history and into the browser.
+CTrainerApp::ChildChange CTrainerApp::OpenReportBeside(uint32_t id, const std::string& fileName, FILE* err)
+{
+    constexpr int ExitFailure = 1;
+    const WallClockReading now = ReadWallClock();
     if (!PrepareSettingsFolder()) {
-        std::fprintf(stderr, "sumbee: the folder %s cannot be used for the report\n", SettingsDirectory().c_str());
-        return ExitFailure;
+        std::fprintf(err, "sumbee: the folder %s cannot be used for the report\n", SettingsDirectory().c_str());
+        return {ExitFailure, {}};
     }
-    const std::string beside = SettingsDirectory() + ReportName;
-    const int written = WriteHistoryReport(HistoryPath(), beside, {now.utcMs, now.offsetMinutes}, stderr);
+    const std::string beside = SettingsDirectory() + "/" + fileName;
+    const int written = WriteHistoryReport(HistoryPathOf(id), beside, {now.utcMs, now.offsetMinutes}, err);
     if (written != 0)
-        return written;
-    if (!DesktopHasDisplay()) {
-        std::printf("%s\n", FormatText(Tr("The report is in %s: open it in a web browser to read it."),
-                                       beside.c_str()).c_str());
-        return 0;
-    }
-    std::printf("%s\n", FormatText(Tr("The report is in %s."), beside.c_str()).c_str());
+        return {written, {}};
+    if (!DesktopHasDisplay())
+        return {0, FormatText(Tr("The report is in %s: open it in a web browser to read it."), beside.c_str())};
+    std::string said = FormatText(Tr("The report is in %s."), beside.c_str());
     std::fflush(stdout);
     if (!OpenWithDesktop(beside))
-        std::printf("%s\n", Tr("It could not be opened here: open it in a web browser to read it."));
-    return 0;
+        said += std::string("\n") + Tr("It could not be opened here: open it in a web browser to read it.");
+    return {0, said};
 }
 
 int CTrainerApp::ExportCsvTask(const std::string& file) { return ExportHistoryCsv(HistoryPath(), file, stderr); }

@@ -4,9 +4,11 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "engine/Settings.h"
 #include "app/ChildList.h"
+#include "app/ChildNames.h"
 #include "app/SettingsFile.h"
 #include "app/history/HistoryRecorder.h"
 #include "platform/system/File.h"
@@ -117,6 +119,23 @@ public:
     // or that label gives, or null.
     static std::string ChildLabel(const ChildList& list, size_t place);
     static const Child* FindChild(const ChildList& list, const std::string& nameOrNumber);
+    // The changes of the children the tasks and the grown-ups' window share
+    // (ChildTasks.cpp), by the child's place in the list: each takes the
+    // run's lock and gives the exit code with the sentence that says what
+    // was done or why not. CheckRemoval also gives the files a removal takes.
+    struct ChildChange {
+        int exitCode = 1;
+        std::string sentence;
+        bool Done() const { return exitCode == 0; }
+    };
+    static constexpr int NextChildPicture = -1;  // the pictures in turn
+    ChildChange AddChild(const std::string& typed, int picture);
+    ChildChange RenameChild(size_t place, const std::string& typed);
+    ChildChange CheckRemoval(size_t place, std::vector<std::string>& files);
+    ChildChange RemoveChild(size_t place);
+    // The child `id`'s report written to `fileName` in the settings folder
+    // and opened in the browser; what went wrong goes to `err`.
+    ChildChange OpenReportBeside(uint32_t id, const std::string& fileName, FILE* err);
     // The child's settings file's name in the settings folder.
     std::string SettingsFileOfChild() const { return ChildSettingsFileName(childId); }
 
@@ -141,11 +160,13 @@ private:
     bool PrepareSettingsFolder() const;
     void SaveWhenChanged();
     void RegisterChildTasks();
+    void RegisterGrownUpsWindow();
     // Start-up's part: the list read, and the child chosen or the first.
     void StartWithChild(bool mayWrite);
     bool LoadChildren(bool maySetAside);
-    bool PrepareChildChange(int& exitCode);
-    bool SaveChildren(const ChildList& list);
+    bool PrepareChildChange(ChildChange& refused);
+    ChildChange CheckAddition(const std::string& typed, NameCheck& check);
+    bool SaveChildren(const ChildList& list, ChildChange& refused);
     uint32_t FreeIdForNewChild(const ChildList& list) const;
     uint32_t chosenChildId = 0;  // 0: none chosen
     // The child's settings and history opened; the settings folder's state

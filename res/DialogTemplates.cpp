@@ -70,6 +70,11 @@ DialogControlTemplate NumberField(int id, int x, int y, int w, int h)
     return {"EDIT", id, "", x, y, w, h, ChildVisible | EditStyle::Number | Style::TabStop};
 }
 
+DialogControlTemplate TextField(int id, int x, int y, int w, int h)
+{
+    return {"EDIT", id, "", x, y, w, h, ChildVisible | Style::TabStop};
+}
+
 DialogControlTemplate DropDownCombo(int id, int x, int y, int w, int h)
 {
     return {"COMBOBOX", id, "", x, y, w, h,
@@ -165,6 +170,28 @@ const std::vector<DialogTemplate>& Templates()
              Text(Control::GateNote, "", 10, 80, 125, 20, 0),
              DefaultButton(Control::Ok, N_("OK"), 7, 129, 50, 14, tab),
              PushButton(Control::Cancel, N_("Cancel"), 85, 129, 50, 14, tab),
+         }},
+        // The grown-ups' window: the children on the left, what changes them
+        // on the right, the chosen child's answers below, then the place of
+        // each child's own settings, which the window fills.
+        {Dialog::GrownUps, N_("For Grown-ups"), 0, 0, 150, 163, CaptionedDialog, "System", 10,
+         {
+             {"LISTBOX", Control::ChildList, "", 4, 4, 84, 50,
+              ChildVisible | Style::Border | Style::VScroll | Style::TabStop | ListStyle::Notify |
+                  ListStyle::NoIntegralHeight},
+             PushButton(Control::AddChild, NC_("grown-ups", "Add"), 92, 4, 54, 14, tab),
+             PushButton(Control::RenameChild, NC_("grown-ups", "Rename"), 92, 20, 54, 14, tab),
+             PushButton(Control::RemoveChild, NC_("grown-ups", "Remove"), 92, 36, 54, 14, tab),
+             Text(NoId, N_("Name:"), 4, 61, 28, 8, 0),
+             TextField(Control::ChildName, 32, 58, 56, 14),
+             PushButton(Control::NextPicture, N_("Picture"), 32, 75, 56, 14, tab),
+             PictureControl(Control::ChildPicture, Picture::ChildPictures[0], 96, 55, 38, 34),
+             PushButton(Control::ChildReport, N_("Report"), 4, 94, 70, 14, tab),
+             PushButton(Control::ChildCsv, N_("Export CSV"), 76, 94, 70, 14, tab),
+             PushButton(Control::ForgetChild, N_("Forget the answers"), 4, 110, 142, 14, tab),
+             Text(Control::ChildSettingsNote, "", 10, 135, 130, 8, 0),
+             GroupBox(N_("This child's own settings"), 4, 126, 142, 19),
+             DefaultButton(Control::Ok, N_("Close"), 96, 148, 50, 14, tab),
          }},
         // The picker draws one button per child itself.
         {Dialog::ChildPicker, N_("Who is practising?"), 0, 0, 150, 163, CaptionedDialog, "System", 10, {}},

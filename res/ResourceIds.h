@@ -70,6 +70,7 @@ constexpr int CountSetting = 178;
 constexpr int Feedback = 183;
 constexpr int QuizSetting = 1100;
 constexpr int ParentGate = 1300;
+constexpr int GrownUps = 1400;
 constexpr int ChildPicker = 1360;
 }  // namespace Dialog
 
@@ -119,6 +120,20 @@ constexpr int FeedbackPicture = 1037;
 constexpr int GateQuestion = 1301;
 constexpr int GateAnswer = 1302;
 constexpr int GateNote = 1303;
+// The grown-ups' window: the list of children, the name field, the picture
+// a new child gets and its button, the buttons for the children and for the
+// chosen child's answers, and the place of each child's own settings.
+constexpr int ChildList = 1401;
+constexpr int ChildName = 1402;
+constexpr int ChildPicture = 1403;
+constexpr int NextPicture = 1404;
+constexpr int AddChild = 1405;
+constexpr int RenameChild = 1406;
+constexpr int RemoveChild = 1407;
+constexpr int ChildReport = 1408;
+constexpr int ChildCsv = 1409;
+constexpr int ForgetChild = 1410;
+constexpr int ChildSettingsNote = 1412;
 // The main frame's children: the command bar (menu bar and toolbar) and the
 // view beneath it.
 constexpr int CommandBar = 59392;

@@ -113,19 +113,32 @@ int ExportHistoryCsv(const std::string& historyPath, const std::string& file, FI
     return ExitDone;
 }
 
-int ForgetHistory(const std::string& historyPath, bool assumeYes, FILE* in, FILE* out, FILE* err)
+ForgetPlan PlanForgetting(const std::string& historyPath)
 {
     struct stat status {};
-    const bool historyThere = lstat(historyPath.c_str(), &status) == 0;
-    const std::vector<std::string> keptAside = CHistoryStore::SetAsideFiles(historyPath);
-    if (!historyThere && keptAside.empty()) {
+    ForgetPlan plan;
+    plan.historyThere = lstat(historyPath.c_str(), &status) == 0;
+    plan.keptAside = CHistoryStore::SetAsideFiles(historyPath);
+    return plan;
+}
+
+std::string KeptAsideSentence(const ForgetPlan& plan)
+{
+    if (plan.keptAside.empty())
+        return {};
+    return FilledIn(Tr("These files kept aside beside it are deleted too: %s."), plan.keptAside);
+}
+
+int ForgetHistory(const std::string& historyPath, bool assumeYes, FILE* in, FILE* out, FILE* err)
+{
+    const ForgetPlan plan = PlanForgetting(historyPath);
+    if (plan.Nothing()) {
         std::fprintf(out, "There is no history to forget in %s.\n", historyPath.c_str());
         return ExitDone;
     }
     if (!assumeYes) {
-        if (!keptAside.empty())
-            std::fprintf(out, "%s\n",
-                         FilledIn(Tr("These files kept aside beside it are deleted too: %s."), keptAside).c_str());
+        if (!plan.keptAside.empty())
+            std::fprintf(out, "%s\n", KeptAsideSentence(plan).c_str());
         std::fprintf(out, "Delete every answer Sumbee has kept in %s? This cannot be undone. Type yes to delete: ",
                      historyPath.c_str());
         std::fflush(out);
@@ -135,7 +148,15 @@ int ForgetHistory(const std::string& historyPath, bool assumeYes, FILE* in, FILE
             return ExitFailed;
         }
     }
-    if (historyThere) {
+    const int code = ForgetPlanned(historyPath, plan, err);
+    if (code == ExitDone)
+        std::fputs("The history is deleted.\n", out);
+    return code;
+}
+
+int ForgetPlanned(const std::string& historyPath, const ForgetPlan& plan, FILE* err)
+{
+    if (plan.historyThere) {
         CHistoryStore store;
         if (store.Open(historyPath) != CHistoryStore::OpenResult::Opened) {
             SayFailure(err, "cannot forget the history in " + historyPath + ": " + store.Problem());
@@ -164,6 +185,5 @@ int ForgetHistory(const std::string& historyPath, bool assumeYes, FILE* in, FILE
             return ExitFailed;
         }
     }
-    std::fputs("The history is deleted.\n", out);
     return ExitDone;
 }

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "app/history/HistoryRecords.h"
 
@@ -24,3 +25,17 @@ int ExportHistoryCsv(const std::string& historyPath, const std::string& file, FI
 // Deletes the whole history after `in` answers yes to the question on `out`
 // (or at once when `assumeYes`). The caller holds the run lock.
 int ForgetHistory(const std::string& historyPath, bool assumeYes, FILE* in, FILE* out, FILE* err);
+
+// What forgetting the history at a path deletes: the history (when it is
+// there) and the copies of a damaged history kept aside beside it.
+struct ForgetPlan {
+    bool historyThere = false;
+    std::vector<std::string> keptAside;
+    bool Nothing() const { return !historyThere && keptAside.empty(); }
+};
+ForgetPlan PlanForgetting(const std::string& historyPath);
+// The sentence that names the copies kept aside (empty without any).
+std::string KeptAsideSentence(const ForgetPlan& plan);
+// Deletes what `plan` names, with the journals a killed run left; the caller
+// asked first and holds the run lock.
+int ForgetPlanned(const std::string& historyPath, const ForgetPlan& plan, FILE* err);

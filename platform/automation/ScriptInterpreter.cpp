@@ -528,7 +528,7 @@ int RunHeadless(const std::string& scriptText, const std::string& scriptName, co
     backend.EchoTranscriptTo(runOptions.transcript ? stdout : nullptr);
     SetBackend(&backend);
     interpreter.Queue();
-    int code = app->Run();
+    int code = runOptions.run ? runOptions.run() : app->Run();
     SetBackend(nullptr);
     if (interpreter.Failed())
         code = 2;

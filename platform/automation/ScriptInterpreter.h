@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -85,6 +86,8 @@ struct HeadlessRunOptions {
     uint32_t clockStart = 0;
     // Prints the transcript and the `exit CODE` line (else only errors).
     bool transcript = true;
+    // What runs on the backend: the application's Run unless given.
+    std::function<int()> run;
 };
 int RunHeadless(const std::string& scriptText, const std::string& scriptName, const std::string& shotsDir,
                 const HeadlessRunOptions& runOptions = {});

@@ -247,6 +247,8 @@ bool ParseOne(CArgumentReader& reader, HostOptions& options, bool& headless, boo
         options.task = AppTask::ForgetHistory;
     } else if (name == "--yes")
         options.assumeYes = true;
+    else if (name == "--grown-ups")
+        options.grownUps = true;
     else if (name == "--trace-input")
         options.traceInput = true;
     else if (name == "--transcript")
@@ -285,6 +287,11 @@ bool ParseHostOptions(const std::vector<std::string>& arguments, HostOptions& op
     }
     if (addingChild && childOptions.pictureGiven)
         options.taskValue = JoinedValues(options.taskValue, childOptions.picture);
+    if (options.grownUps && (options.mode != HostOptions::Mode::Desktop || childOptions.childGiven)) {
+        error = "--grown-ups opens a window of its own: it goes with --headless, --script, --shots, --kiosk, "
+                "--zoom and --lang only";
+        return false;
+    }
     if (options.mode == HostOptions::Mode::Tour && childOptions.childGiven) {
         error = "--child does not go with --tour, which keeps settings of its own";
         return false;
@@ -362,6 +369,7 @@ const char* TaskOptionName(AppTask task)
     case AppTask::RenameChild: return "rename-child";
     case AppTask::RemoveChild: return "remove-child";
     case AppTask::ChooseChild: return "child";
+    case AppTask::GrownUps: return "grown-ups";
     case AppTask::MergeHistory: break;  // the web host's own, no option
     }
     return "";
@@ -372,7 +380,7 @@ bool RunsAsOneChild(const HostOptions& options)
     switch (options.mode) {
     case HostOptions::Mode::Desktop:
     case HostOptions::Mode::Headless:
-        return true;
+        return !options.grownUps;
     case HostOptions::Mode::Task:
         return options.task == AppTask::Report || options.task == AppTask::ExportCsv ||
                options.task == AppTask::ForgetHistory;
@@ -421,6 +429,9 @@ std::string HostHelpText()
            "\n"
            "For a family whose children share this computer (each has their own\n"
            "settings and answers):\n"
+           "  --grown-ups      open the grown-ups' window: the children, each one's\n"
+           "                   report, CSV export and forgetting (with --kiosk it\n"
+           "                   asks the grown-ups' question first)\n"
            "  --children       list the children: number, name and picture\n"
            "  --add-child NAME add a child (a first name of at most 20 letters)\n"
            "    --picture N    with the picture numbered N (from 0; --children\n"

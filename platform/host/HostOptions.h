@@ -33,6 +33,9 @@ struct HostOptions {
     AppTask task = AppTask::Report;
     std::string taskValue;
     bool assumeYes = false;
+    // The grown-ups' window in place of the program's (--grown-ups), on the
+    // desktop or in a scripted run.
+    bool grownUps = false;
     // The child who plays, or whose answers a task reads (--child): a name
     // or a number of the list; empty, the application's own choice.
     std::string child;

@@ -76,6 +76,20 @@ bool MayUseX()
     return driver == nullptr || driver[0] == '\0' || std::string(driver).find("x11") != std::string::npos;
 }
 
+// The program's window, or the grown-ups' window the application registered
+// in its place.
+int RunApplication(const HostOptions& options)
+{
+    CWinApp* app = CWinApp::Current();
+    if (!options.grownUps)
+        return app->Run();
+    if (!app->HasTask(AppTask::GrownUps)) {
+        std::fprintf(stderr, "sumbee: --%s is not available here\n", TaskOptionName(AppTask::GrownUps));
+        return ExitUsage;
+    }
+    return app->RunTask(AppTask::GrownUps, {}, false);
+}
+
 // One copy at a time per settings file, checked before any window opens.
 bool ClaimRun()
 {
@@ -119,7 +133,7 @@ int RunDesktop(const HostOptions& options)
     }
     SetBackend(&backend);
     CWinApp::Current()->SetKioskMode(options.kiosk);
-    int exitCode = CWinApp::Current()->Run();
+    int exitCode = RunApplication(options);
     MarkRunEnded(exitCode);
     SetBackend(nullptr);
     return exitCode;
@@ -152,6 +166,7 @@ int RunScript(const HostOptions& options)
     HeadlessRunOptions runOptions;
     runOptions.kiosk = options.kiosk;
     runOptions.clockStart = options.clockStart;
+    runOptions.run = [&options] { return RunApplication(options); };
     return RunHeadless(text, name, options.shotsDir, runOptions);
 }
 

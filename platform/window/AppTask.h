@@ -16,6 +16,8 @@
 // (the host runs it first, with an empty value for the application's own
 // choice). A task of two values (a name and a picture, an old and a new
 // name) has them joined by a NUL character, which no argument holds.
+// The grown-ups' window runs in place of the program's window, on the
+// backend the host opened (the desktop's or a script's).
 enum class AppTask {
     Report,
     ExportCsv,
@@ -26,6 +28,7 @@ enum class AppTask {
     RenameChild,
     RemoveChild,
     ChooseChild,
+    GrownUps,
 };
 
 // Runs a task with its option's value; `assumeYes` answers its question.

@@ -101,6 +101,18 @@ refuse "Olek is the only child, and Sumbee keeps at least one: add another child
 "$host" --add-child Mia >/dev/null || fail "adding after a removal ended with exit code $?"
 grep -qxF "child 3 1 Mia" "$work/Schildren.txt" || fail "the list after a removal holds: $(cat "$work/Schildren.txt")"
 
+# The grown-ups' window follows a script: a Cyrillic name typed and added,
+# and in kiosk mode the grown-ups' question comes first.
+said=$(printf 'type "Ганна"\nclick "Add"\nclick "OK"\nclick "Close"\n' |
+    "$host" --grown-ups --headless --script - --shots "$work/shots")
+grep -qxF 'messagebox "For Grown-ups" "Ганна is added as child number 3." OK NONE' <<<"$said" ||
+    fail "the grown-ups' window said: $said"
+grep -qxF "child 4 2 Ганна" "$work/Schildren.txt" || fail "the window's list holds: $(cat "$work/Schildren.txt")"
+said=$(printf 'tree\nclick "Cancel"\n' | "$host" --grown-ups --kiosk --headless --script - --shots "$work/shots") || true
+grep -q '^gate asks [0-9]\{4\}$' <<<"$said" && grep -qF '"A grown-up is needed for' <<<"$said" &&
+    [ "$(tail -n 1 <<<"$said")" = "exit 1" ] || fail "the kiosk's grown-ups' window began: $said"
+! grep -q 'listbox' <<<"$said" || fail "the window opened past the question: $said"
+
 # A damaged list is kept aside with one line, and the first child plays on.
 printf 'Sumbee children 1\nnext 3\nchild 1 0 Olek\nchild 2' >"$work/Schildren.txt"
 said=$("$host" --children 2>&1 >/dev/null)

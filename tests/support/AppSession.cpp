@@ -151,7 +151,7 @@ int AppSession::Run()
     // A new run starts as a new process would: no quiz chosen yet.
     app.quizSettings = {};
     app.SetKioskMode(kiosk);
-    const int code = app.Run();
+    const int code = grownUps ? app.RunTask(AppTask::GrownUps, {}, false) : app.Run();
     app.SetKioskMode(false);
     for (const auto& script : scripts) {
         if (script->Failed())

@@ -63,6 +63,8 @@ public:
     void CloseRequest() { backend.PushCloseRequest(); }
     // Runs the program in kiosk mode (from the next Run on).
     void SetKiosk(bool on) { kiosk = on; }
+    // Runs the grown-ups' window in place of the program's (from the next Run on).
+    void SetGrownUps(bool on) { grownUps = on; }
     // Has the next runs claim their folder first, as the host does; a refused
     // claim ends Run at once with the host's code 4, and Refusal says why.
     void SetClaimRun(bool on) { claimRun = on; }
@@ -94,6 +96,7 @@ private:
     CHeadlessBackend backend;
     std::vector<std::unique_ptr<CScriptInterpreter>> scripts;
     bool kiosk = false;
+    bool grownUps = false;
     bool claimRun = false;
     std::string refusal;
 };

@@ -7,11 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "app/history/HistoryStore.h"
 #include "platform/gfx/DC.h"
 #include "platform/shell/MenuBar.h"
 #include "platform/system/Translation.h"
@@ -259,6 +261,35 @@ TEST_P(TextFitTest, EveryScreenFits)
         Settle(session);
         session.Key(Key::Escape);
         session.Run();
+    }
+    {
+        // The grown-ups' window with three children, its refusal, its
+        // questions and what it says after an export and a forgetting.
+        AppSession session;
+        {
+            // The first child's history, for the question of forgetting it.
+            CHistoryStore history;
+            ASSERT_EQ(history.Open(session.Directory() + "/Shistory.sqlite"), CHistoryStore::OpenResult::Opened);
+        }
+        session.SetGrownUps(true);
+        // The report is written and named, not opened.
+        const char* display = std::getenv("DISPLAY");
+        const std::string keptDisplay = display != nullptr ? display : "";
+        ::unsetenv("DISPLAY");
+        ::unsetenv("WAYLAND_DISPLAY");
+        session.Script("tap 30 42\nclick \"Forget the answers\"\nclick \"No\"\nclick \"Report\"\nclick \"OK\"\n"
+                       "type \"Олександра\"\nclick \"Add\"\nclick \"OK\"\n"
+                       "type \"Anna-Maria\"\nclick \"Add\"\nclick \"OK\"\n"
+                       "type \"Anna\u263A\"\nclick \"Add\"\nclick \"OK\"\n"
+                       "click \"Anna-Maria\"\nclick \"Remove\"\nclick \"No\"\n"
+                       "click \"Export CSV\"\nclick \"OK\"\n"
+                       "click \"Forget the answers\"\nclick \"OK\"\n"
+                       "tap 30 42\nclick \"Remove\"\nclick \"No\"\n"
+                       "click \"Close\"\n");
+        EXPECT_EQ(session.Run(), 0);
+        if (!keptDisplay.empty())
+            ::setenv("DISPLAY", keptDisplay.c_str(), 1);
+        EXPECT_EQ(session.Backend().MessageBoxes().size(), 9u);
     }
     {
         // The picker of a whole family, with the longest names a name may

@@ -141,6 +141,35 @@ TEST(HostOptions, ChildrenOfTheFamily)
     }
 }
 
+// The grown-ups' window opens on the desktop or in a scripted run, in place
+// of the trainer, and reads no one child's files.
+TEST(HostOptions, GrownUpsWindow)
+{
+    const HostOptions desktop = Parse({"--grown-ups", "--kiosk", "--zoom", "2", "--lang", "uk"});
+    EXPECT_TRUE(desktop.grownUps);
+    EXPECT_EQ(desktop.mode, HostOptions::Mode::Desktop);
+    EXPECT_TRUE(desktop.kiosk);
+    EXPECT_FALSE(RunsAsOneChild(desktop));
+    const HostOptions script = Parse({"--headless", "--script", "-", "--grown-ups", "--shots", "out"});
+    EXPECT_TRUE(script.grownUps);
+    EXPECT_EQ(script.mode, HostOptions::Mode::Headless);
+    EXPECT_FALSE(RunsAsOneChild(script));
+    EXPECT_FALSE(Parse({}).grownUps);
+    EXPECT_STREQ(TaskOptionName(AppTask::GrownUps), "grown-ups");
+
+    const std::vector<std::vector<std::string>> refused = {
+        {"--grown-ups", "--report"},         {"--grown-ups", "--children"}, {"--tour", "--grown-ups"},
+        {"--grown-ups", "--child", "Bo"},    {"--grown-ups=1"},             {"--grown-ups", "--yes"},
+        {"--export-csv", "-", "--grown-ups"},
+    };
+    for (const auto& arguments : refused) {
+        HostOptions options;
+        std::string error;
+        EXPECT_FALSE(ParseHostOptions(arguments, options, error)) << arguments[0] << " " << arguments[1];
+        EXPECT_FALSE(error.empty()) << arguments[0];
+    }
+}
+
 // The language goes with every mode; without it the host decides.
 TEST(HostOptions, LanguageForAnyRun)
 {
@@ -204,7 +233,7 @@ TEST(HostOptions, HelpNamesEveryOption)
                                "--tour [DIR]", "--version", "--help", "--kiosk", "--clock-start MS", "--lang CODE",
                                "--report [FILE]", "--export-csv FILE", "--forget-history", "--yes", "--children",
                                "--add-child NAME", "--picture N", "--rename-child OLD NEW", "--remove-child NAME",
-                               "--child NAME"})
+                               "--child NAME", "--grown-ups"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
 }
 
