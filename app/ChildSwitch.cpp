@@ -77,3 +77,20 @@ void CTrainerApp::ShowChildBadge()
     CNavigationBar::SetBadge({ChildPictureResource(child->picture), ChildLabel(children, place),
                               [this] { SwitchChild(); }});
 }
+
+bool CTrainerApp::PickerShown() const { return picker != nullptr && picker->IsWindowVisible(); }
+
+// A picker on show offers the list as it is now, since a tap names a place
+// in it; a practising child's picture follows a rename, and goes with the
+// second child.
+void CTrainerApp::ChildrenChanged()
+{
+    if (PickerShown()) {
+        OpenChildPicker();
+        return;
+    }
+    if (children.children.size() < 2)
+        CNavigationBar::ClearBadge();
+    else
+        ShowChildBadge();
+}

@@ -11,6 +11,7 @@
 #include "app/TrainerApp.h"
 #include "platform/system/Text.h"
 #include "platform/system/Translation.h"
+#include "platform/system/UserFolders.h"
 #include "ui/ChildPickerDlg.h"
 
 namespace {
@@ -91,6 +92,20 @@ const Child* CTrainerApp::FindChild(const ChildList& list, const std::string& ty
             return &list.children[place];
     }
     return nullptr;
+}
+
+// Where the host keeps the histories in a folder of their own (the web), an
+// id whose files lie in either folder belongs to a child a set-aside list
+// no longer names, and is not given again.
+uint32_t CTrainerApp::FreeIdForNewChild(const ChildList& list) const
+{
+    uint32_t id = FreeChildId(SettingsDirectory(), list);
+    ChildList beyond = list;
+    while (!LateFolder().empty() && !ChildFilesIn(LateFolder(), id).empty()) {
+        beyond.nextId = id + 1;
+        id = FreeChildId(SettingsDirectory(), beyond);
+    }
+    return id;
 }
 
 bool CTrainerApp::LoadChildren(bool maySetAside)
@@ -217,7 +232,7 @@ CTrainerApp::ChildChange CTrainerApp::AddChild(const std::string& typed, int pic
     // Without a choice the pictures are handed out in turn.
     if (picture < 0 || picture >= ChildPictureCount())
         picture = int(list.children.size()) % ChildPictureCount();
-    const uint32_t id = FreeChildId(SettingsDirectory(), list);
+    const uint32_t id = FreeIdForNewChild(list);
     list.children.push_back(Child{id, picture, check.name});
     list.nextId = id + 1;
     if (!SaveChildren(list, change))

@@ -142,13 +142,14 @@ void CTrainerApp::SaveBeforeAbruptEnd()
 
 bool CTrainerApp::SeedStoredState(const std::string& folder, const std::string& bytes, std::string& error)
 {
-    // The stored state is the settings file's eight bytes, as they are on disk.
+    // The stored state is the settings file's eight bytes, as they are on disk,
+    // of the child the run plays as.
     if (bytes.size() != SettingsImage().size()) {
         error = "16 hexadecimal digits expected";
         return false;
     }
     // The folder is the scripted run's own, made for it in memory.
-    FILE* file = std::fopen(SettingsPath(folder).c_str(), "wb");
+    FILE* file = std::fopen(SettingsPath(folder, SettingsFileOfChild()).c_str(), "wb");
     const bool written = file && std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
     if ((file && std::fclose(file) != 0) || !written) {
         error = "cannot write the settings for the script";

@@ -74,6 +74,7 @@ public:
     // The history file: in the settings folder, or in the host's late folder
     // where it has one (the browser's storage of its own).
     std::string HistoryPath() const;
+    // The history file of the child with `id`.
     std::string HistoryPathOf(uint32_t id) const;
 
     // The directory of the running executable, without a trailing separator.
@@ -158,6 +159,11 @@ public:
     void PickChild(size_t place);
     // The child practising now is saved and put away, and the picker shown.
     void SwitchChild();
+    // Whether the picker is on show (nobody practises), and the picker and
+    // the bar's picture brought up to date after the list changed elsewhere
+    // (the web's grown-ups' panel).
+    bool PickerShown() const;
+    void ChildrenChanged();
 
 private:
     // Makes the user's settings folder of an installed copy; false when the
@@ -172,6 +178,7 @@ private:
     bool PrepareChildChange(ChildChange& refused);
     ChildChange CheckAddition(const std::string& typed, NameCheck& check);
     bool SaveChildren(const ChildList& list, ChildChange& refused);
+    uint32_t FreeIdForNewChild(const ChildList& list) const;
     uint32_t chosenChildId = 0;  // 0: none chosen
     // The child's settings and history opened; the settings folder's state
     // as start-up found it.

@@ -13,6 +13,7 @@
 #include <zlib.h>
 
 #include "app/TrainerApp.h"
+#include "app/WebChildren.h"
 #include "app/history/HistoryCommands.h"
 #include "platform/automation/ScriptInterpreter.h"
 
@@ -48,3 +49,9 @@ SUMBEE_LATE_INTERNAL(deflate_slow);
 // callbacks are the callers.
 SUMBEE_LATE_CLASS(CTrainerApp);
 SUMBEE_LATE_CLASS(CScriptInterpreter);
+// The grown-ups' panel asks for each child's report, answers and history
+// through calls of its own, made only once the second file is in place.
+SUMBEE_LATE_CALLER(sumbee_web_child_report);
+SUMBEE_LATE_CALLER(sumbee_web_child_csv);
+SUMBEE_LATE_CALLER(sumbee_web_forget_child_history);
+SUMBEE_LATE_CALLER(sumbee_web_merge_history_file);

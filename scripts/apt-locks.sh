@@ -7,12 +7,17 @@
 # updates run apt for minutes at a time just after a machine is installed,
 # and apt-get alone would stop at once with "Could not get lock".
 #
-# SUMBEE_APT_LOCK_WAIT sets how many seconds it waits at most (30 minutes).
+# SUMBEE_APT_LOCK_WAIT sets how many seconds it waits at most (30 minutes);
+# SUMBEE_APT_LOCK_ROOT, a folder the lock files are looked for under instead
+# of the machine's root, lets a test hold locks that no other program on the
+# machine takes.
 
 # The locks apt and dpkg take: the package lists' (apt-get update), and the
 # front end's, dpkg's own and the downloads' (installing).
-apt_lists_locks=(/var/lib/apt/lists/lock)
-apt_install_locks=(/var/lib/dpkg/lock-frontend /var/lib/dpkg/lock /var/cache/apt/archives/lock)
+apt_lock_root=${SUMBEE_APT_LOCK_ROOT:-}
+apt_lists_locks=("$apt_lock_root/var/lib/apt/lists/lock")
+apt_install_locks=("$apt_lock_root/var/lib/dpkg/lock-frontend" "$apt_lock_root/var/lib/dpkg/lock"
+    "$apt_lock_root/var/cache/apt/archives/lock")
 apt_lock_wait=${SUMBEE_APT_LOCK_WAIT:-1800}
 apt_as_root=()
 [ "$(id -u)" -eq 0 ] || apt_as_root=(sudo)

@@ -19,6 +19,7 @@
 
 #include "app/history/HistoryCommands.h"
 #include "platform/system/File.h"
+#include "platform/system/UserFolders.h"
 #include "tests/ui/BoardSession.h"
 #include "ui/ChildPickerDlg.h"
 
@@ -102,6 +103,22 @@ TEST(ChildrenSessionTest, OneChildWritesNoNewFile)
         EXPECT_EQ(name.rfind("Shistory.sqlite", 0) == 0 || name == "Sconf.dat", true) << name;
     }
     EXPECT_EQ(FilesIn(session.Directory()).count("Shistory.sqlite"), 1u);
+}
+
+// Where the histories have a folder of their own (the web), a history left
+// there by a child no list names any more keeps its id from a new child.
+TEST(ChildrenSessionTest, AHistoryInTheHostsHistoryFolderKeepsItsIdFromANewChild)
+{
+    AppSession session;
+    const std::string histories = session.Directory() + "/histories";
+    fs::create_directory(histories);
+    WriteFile(histories + "/Shistory-2.sqlite", {1, 2, 3});
+    WriteFile(histories + "/Shistory-3.sqlite-journal", {1});
+    SetLateFolder(histories);
+    const int code = AddChild(session, "Anna");
+    SetLateFolder("");
+    ASSERT_EQ(code, 0);
+    EXPECT_EQ(Bytes(session.Directory() + "/Schildren.txt"), "Sumbee children 1\nnext 5\nchild 1 0\nchild 4 1 Anna\n");
 }
 
 TEST(ChildrenSessionTest, TwoChildrenEachKeepTheirOwnLevelAndHistory)

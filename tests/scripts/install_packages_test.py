@@ -5,8 +5,10 @@
 system's locks, as apt and dpkg take them: it says that it waits and for
 whom, runs apt-get only once the locks are free, and gives up with a sentence
 after the longest wait. apt-get and dpkg-query are stand-ins that install
-nothing; the locks are the machine's own, so the test needs root (exit code
-77, skipped, otherwise) and holds them for a few seconds at a time.
+nothing; the lock files are the machine's, under a folder of the test's own
+(SUMBEE_APT_LOCK_ROOT), so that the machine's own apt runs neither disturb
+nor are disturbed by it. The script runs apt-get as root, so the test needs
+root (exit code 77, skipped, otherwise).
 
 Usage: install_packages_test.py SOURCE_DIR
 """
@@ -19,12 +21,18 @@ import sys
 import tempfile
 import textwrap
 import time
+import atexit
+import shutil
 import unittest
 
 SOURCES = os.path.abspath(sys.argv.pop(1) if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", ".."))
 SCRIPT = os.path.join(SOURCES, "scripts", "install-packages.sh")
-LISTS_LOCK = "/var/lib/apt/lists/lock"
-INSTALL_LOCKS = ["/var/lib/dpkg/lock-frontend", "/var/lib/dpkg/lock", "/var/cache/apt/archives/lock"]
+LOCK_ROOT = tempfile.mkdtemp(prefix="sumbee-apt-locks-")
+atexit.register(shutil.rmtree, LOCK_ROOT, True)
+LISTS_LOCK = LOCK_ROOT + "/var/lib/apt/lists/lock"
+INSTALL_LOCKS = [LOCK_ROOT + path for path in ("/var/lib/dpkg/lock-frontend", "/var/lib/dpkg/lock", "/var/cache/apt/archives/lock")]
+for lock in [LISTS_LOCK] + INSTALL_LOCKS:
+    os.makedirs(os.path.dirname(lock), exist_ok=True)
 HOLD_SECONDS = 3
 
 # Takes the locks as apt does (fcntl's record locks, which flock(1) does not
@@ -60,18 +68,12 @@ APT_GET = textwrap.dedent("""\
 
 
 def can_take_locks():
-    """Whether this process may lock the package system's files (root, and
-    not a root that a build's fakeroot only pretends) and see the kernel's
-    table of locks."""
-    try:
-        for path in [LISTS_LOCK] + INSTALL_LOCKS:
-            os.close(os.open(path, os.O_RDWR | os.O_CREAT, 0o640))
-    except OSError:
-        return False
-    return os.access("/proc/locks", os.R_OK)
+    """Whether the script would run apt-get without sudo (root) and this
+    process may see the kernel's table of locks."""
+    return os.geteuid() == 0 and os.access("/proc/locks", os.R_OK)
 
 
-@unittest.skipUnless(can_take_locks(), "the package system's locks can be taken by root only")
+@unittest.skipUnless(can_take_locks(), "the script runs apt-get as root, through sudo for anyone else")
 class InstallPackages(unittest.TestCase):
     def setUp(self):
         self.folder = tempfile.TemporaryDirectory()
@@ -82,7 +84,8 @@ class InstallPackages(unittest.TestCase):
         self.write_program(os.path.join(bin_dir, "dpkg-query"), "#!/bin/sh\nexit 1\n")
         self.write_program(os.path.join(bin_dir, "apt-get"), APT_GET)
         self.log = os.path.join(self.folder.name, "apt-get.log")
-        self.env = dict(os.environ, PATH=bin_dir + os.pathsep + os.environ["PATH"], APT_GET_LOG=self.log)
+        self.env = dict(os.environ, PATH=bin_dir + os.pathsep + os.environ["PATH"], APT_GET_LOG=self.log,
+                        SUMBEE_APT_LOCK_ROOT=LOCK_ROOT)
 
     @staticmethod
     def write_program(path, text):

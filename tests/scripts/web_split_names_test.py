@@ -35,11 +35,12 @@ class WebSplitNames(unittest.TestCase):
         self.assertEqual(result.returncode, 0, result.stderr)
         with open(NAMES, encoding="utf-8") as source:
             kinds = re.findall(r"^SUMBEE_LATE_(FUNCTION|CALLER|CLASS)\(\w", source.read(), re.MULTILINE)
-        self.assertEqual(sorted(set(kinds)), ["CLASS", "FUNCTION"])
+        self.assertEqual(sorted(set(kinds)), ["CALLER", "CLASS", "FUNCTION"])
 
     def test_a_renamed_function_stops_the_compile(self):
         renames = [("app/history/HistoryCommands.h", "LoadHistoryReport"),
                    ("app/TrainerApp.h", "CTrainerApp"),
+                   ("app/WebChildren.h", "sumbee_web_child_report"),
                    ("platform/automation/ScriptInterpreter.h", "CScriptInterpreter")]
         for header, name in renames:
             with self.subTest(name=name), tempfile.TemporaryDirectory() as folder:

@@ -21,9 +21,9 @@ const pencil = [226, 307];
 const countOk = [213, 273];  // the Count keypad's OK: a wrong answer when nothing is typed
 const answerInfoOk = [119, 265];  // OK of the right answer shown after three wrong ones
 
-async function openProgram(context) {
+async function openProgram(context, query = '') {
     const page = await context.newPage();
-    await page.goto(`${origin}/`);
+    await page.goto(`${origin}/${query}`);
     await h.waitForFrames(page, 1);
     await h.settle(page);
     return page;
@@ -53,9 +53,10 @@ async function assertCountDialogShowsLevel3(page) {
             h.keepPair('storage', shown, reference.shots.dialog));
 }
 
-async function answeredCount(page) {
+async function answeredCount(page, childId = null) {
     await page.waitForFunction(() => Module.sumbeeWeb.historyState === 'loaded', {timeout: 30000});
-    const csv = await page.evaluate(() => Module.sumbeeWeb.answersCsv());
+    const csv = await page.evaluate((id) => id === null ? Module.sumbeeWeb.answersCsv() : Module.sumbeeWeb.childCsv(id),
+        childId);
     return csv.split('\r\n').filter((line) => line !== '').length - 1;
 }
 
@@ -165,6 +166,33 @@ describe('tabs', () => {
         await older.waitForSelector('#note[hidden]', {timeout: 5000});
         await older.close({runBeforeUnload: true});
         await assertCountDialogShowsLevel3(await openProgram(context));
+        await context.close();
+    });
+
+    test('two tabs of a second child answering in turns keep every answer in that child\'s own history', async () => {
+        const context = await browser.createBrowserContext();
+        const setUp = await openProgram(context);
+        await setUp.waitForFunction(() => Module.sumbeeWeb.historyState === 'loaded', {timeout: 30000});
+        await h.tapScreen(setUp, ...countOk);
+        await h.settle(setUp, 700);
+        assert.equal(await setUp.evaluate(() => Module.sumbeeWeb.childTask('sumbee_web_add_child', ['Anna', 1]).code), 0);
+        await h.settle(setUp, 1000);
+        await setUp.close({runBeforeUnload: true});
+        const first = await openProgram(context, '?child=Anna');
+        const second = await openProgram(context, '?child=Anna');
+        for (const page of [first, second])
+            await page.waitForFunction(() => Module.sumbeeWeb.historyState === 'loaded', {timeout: 30000});
+        for (const page of [first, second, first, second]) {
+            await page.bringToFront();
+            await h.tapScreen(page, ...countOk);
+            await h.settle(page, 700);
+        }
+        await h.settle(first, 1000);
+        await first.close({runBeforeUnload: true});
+        await second.close({runBeforeUnload: true});
+        const later = await openProgram(context);
+        assert.equal(await answeredCount(later, 2), 4);
+        assert.equal(await answeredCount(later, 1), 1);
         await context.close();
     });
 });

@@ -18,6 +18,13 @@ constexpr size_t PixelCount = size_t(Screen::Width) * Screen::Height;
 // Resolves when an input event arrives or `ms` milliseconds pass (a negative
 // `ms`: only on input).
 EM_ASYNC_JS(void, sumbee_web_wait, (int ms), { await Module.sumbeeWeb.wait(ms); });
+// Whether the page changed what the program shows (through a call of its
+// own while the program waited) and wants it drawn without an input event.
+EM_JS(int, sumbee_web_take_redraw, (), {
+    const wanted = Module.sumbeeWeb.redrawWanted;
+    Module.sumbeeWeb.redrawWanted = false;
+    return wanted ? 1 : 0;
+});
 
 // Tells the page the numbers of the input event kinds, which it hands back
 // with each event, and the names of the keys the program uses (one a line).
@@ -96,6 +103,8 @@ Backend::WaitResult CWebBackend::WaitForInput(InputEvent& event, int timeoutMs)
         // to keep what it wrote, all of it in one go.
         PersistIfWritten();
         sumbee_web_wait(bound);
+        if (sumbee_web_take_redraw())
+            return WaitResult::Timeout;
     }
 }
 

@@ -60,7 +60,7 @@ EM_JS(void, sumbee_web_shot, (const char* name, const uint8_t* png, int size),
 EM_JS(void, sumbee_web_exit, (int code), { Module.sumbeeExit(code); });
 
 // A URL parameter the page passed on (0: the script, 1: the settings bytes,
-// 2: the language), or 3: the browser's languages.
+// 2: the language, 4: the child who practises), or 3: the browser's languages.
 bool PageParameter(int which, std::string& text)
 {
     const int length = sumbee_web_parameter_length(which);
@@ -157,6 +157,10 @@ int RunInteractive()
 {
     SetScratchFolder(StoredFolder);
     SetLateFolder(StoredHistoryFolder);
+    // The child the grown-ups' panel chose (a name, or a number in the list).
+    std::string child;
+    if (PageParameter(4, child))
+        CWinApp::Current()->RunTask(AppTask::ChooseChild, child, false);
     sumbee_web_attach();
     CWebBackend backend(true);
     SetBackend(&backend);

@@ -18,7 +18,9 @@
   // file, fetched after the first frame, with the PNG writer that only a
   // scripted run's screenshots use (see scripts/split-wasm.py).
   var HistoryCode = 'sumbee-history.wasm';
-  var HistoryFile = HistoryFolder + '/Shistory.sqlite';
+  // Every child's history file: the first child's, and "Shistory-ID.sqlite"
+  // for the others; merged one by one, each into its own file.
+  var ChildHistoryFile = /^\/sumbee-history\/Shistory(-[0-9]+)?\.sqlite$/;
   // The stored history, put here to be merged into this tab's before this
   // tab's is written back (another tab may have added answers to it).
   var StoredHistoryCopy = '/tmp/sumbee-stored-history.sqlite';
@@ -162,7 +164,7 @@
                                                                           : [navigator.language || ''];
         return languages.join(',');
       }
-      var name = ['script', 'settings', 'lang'][which];
+      var name = ['script', 'settings', 'lang', null, 'child'][which];
       return params.has(name) ? params.get(name) : null;
     },
 
@@ -173,6 +175,14 @@
       if (this.timer) clearTimeout(this.timer);
       this.timer = 0;
       resolve();
+    },
+
+    // Has the program draw its windows again, as after an input event: a
+    // call from the page changed what they show.
+    redrawWanted: false,
+    redraw: function () {
+      this.redrawWanted = true;
+      this.wake();
     },
 
     // Resolves on the next input event, or after `ms` milliseconds unless
@@ -403,8 +413,8 @@
         loaded();
       } else {
         var folder = new SumbeeStoredFolder(HistoryFolder, this.folderHooks({
-          merges: function (path) { return path === HistoryFile; },
-          merge: function (path, bytes) { return self.mergeStoredHistory(bytes); },
+          merges: function (path) { return ChildHistoryFile.test(path); },
+          merge: function (path, bytes) { return self.mergeStoredHistory(path, bytes); },
         }));
         folder.load().then(function () {
           self.history = folder;
@@ -426,10 +436,10 @@
     },
     // Brings the stored copy of the history (another tab wrote it since this
     // one read it) into this tab's history; false when it could not.
-    mergeStoredHistory: function (bytes) {
+    mergeStoredHistory: function (path, bytes) {
       if (!this.historyCodeReady) return false;
       FS.writeFile(StoredHistoryCopy, bytes);
-      var merged = Module._sumbee_web_merge_history() === 0;
+      var merged = this.call('sumbee_web_merge_history_file', false, [path, StoredHistoryCopy]) === 0;
       FS.unlink(StoredHistoryCopy);
       return merged;
     },
@@ -468,6 +478,51 @@
     answersCsv: function () {
       if (!this.historyCodeReady || Module._sumbee_web_export_csv() !== 0) return null;
       return FS.readFile(AnswersFile, { encoding: 'utf8' });
+    },
+
+    // The children (app/WebChildren.h): the list, each a {id, picture,
+    // practising, label}; a picture as ImageData; a child's report and CSV
+    // (null as above).
+    children: function () {
+      return this.call('sumbee_web_children', true, []).split('\n').filter(Boolean).map(function (line) {
+        var fields = line.split('\t');
+        return { id: Number(fields[0]), picture: Number(fields[1]), practising: fields[2] === '1',
+                 label: fields.slice(3).join('\t') };
+      });
+    },
+    childPictureCount: function () { return Module._sumbee_web_child_picture_count(); },
+    childPicture: function (number) {
+      var at = Module._sumbee_web_child_picture(number);
+      if (!at) return null;
+      var width = HEAPU32[at >> 2], height = HEAPU32[(at >> 2) + 1];
+      return new ImageData(new Uint8ClampedArray(HEAPU8.slice(at + 8, at + 8 + width * height * 4)), width, height);
+    },
+    childReport: function (id) {
+      if (!this.historyCodeReady || this.call('sumbee_web_child_report', false, [id, ReportFile]) !== 0) return null;
+      return FS.readFile(ReportFile, { encoding: 'utf8' });
+    },
+    childCsv: function (id) {
+      if (!this.historyCodeReady || this.call('sumbee_web_child_csv', false, [id, AnswersFile]) !== 0) return null;
+      return FS.readFile(AnswersFile, { encoding: 'utf8' });
+    },
+    // Runs one of the children's changes: {code, said}, said holding the
+    // lines the program printed (its own sentences, in its language). The
+    // change is stored at once rather than when the program next waits.
+    childTask: function (name, args) {
+      var said = [];
+      var transcript = Module.sumbeeTranscript, error = Module.sumbeeError;
+      Module.sumbeeTranscript = Module.sumbeeError = function (line) { said.push(line); };
+      var code;
+      try {
+        code = this.call(name, false, args);
+      } finally {
+        Module.sumbeeTranscript = transcript;
+        Module.sumbeeError = error;
+      }
+      this.persist();
+      // The program draws what the change changed (the picker, the bar).
+      this.redraw();
+      return { code: code, said: said };
     },
 
     // Calls a function the program exports for the page's scripts (the
