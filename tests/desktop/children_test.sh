@@ -88,7 +88,21 @@ env -u DISPLAY -u WAYLAND_DISPLAY "$host" --report >/dev/null || fail "--report 
 grep -qF "for Ганна" "$work/Sumbee report-2.html" || fail "the second child's report is not in a file of her own"
 grep -qF "for Child 1" "$work/Sumbee report.html" || fail "the first child's report is not in a file of his own"
 grep -qF "How the children's practice is going" "$work/Sumbee family report.html" || fail "the family's report is not in its file"
-rm "$work"/Sumbee\ report*.html
+rm "$work"/Sumbee\ *report*.html
+# A teacher's page of both children's exports, one of them given twice, and a file that is no export.
+"$host" --export-csv "$work/one.csv" --child 1 && "$host" --export-csv "$work/two.csv" --child 2 ||
+    fail "the exports for the class page ended with exit code $?"
+printf 'name,score\r\nAl,3\r\n' >"$work/marks.csv"
+status=0
+said=$(LANGUAGE=en "$host" --class-report "$work/class.html" "$work/one.csv" "$work/two.csv" "$work/two.csv" \
+    "$work/marks.csv" 2>&1 >/dev/null) || status=$?
+[ "$status" -eq 0 ] || fail "--class-report ended with exit code $status"
+[ "$said" = "sumbee: $work/marks.csv:1: is not an export of Sumbee's answers (--export-csv)" ] ||
+    fail "--class-report said: $said"
+grep -qF ">3 answers from the files are counted.<" "$work/class.html" || fail "the class page did not count 3 answers"
+grep -qF ">2 answers were in more than one file" "$work/class.html" || fail "the class page did not count the duplicates"
+grep -qF "<tr><td>Ганна</td><td class=\"n\">2</td>" "$work/class.html" || fail "the class page has no row for Ганна"
+rm "$work"/*.csv "$work/class.html"
 status=0
 said=$(LANGUAGE=en "$host" --report - --child Nobody 2>&1 >/dev/null) || status=$?
 [ "$status" -eq 1 ] || fail "--child Nobody ended with exit code $status, not 1"
