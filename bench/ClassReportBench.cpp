@@ -77,8 +77,8 @@ int main(int argc, char** argv)
         sizes = {5000, 10000, 20000};
     const WallClockReading clock = ReadWallClock();
     const HistoryTime now{clock.utcMs, clock.offsetMinutes};
-    char pattern[] = "/tmp/sumbee-class-bench-XXXXXX";
-    if (mkdtemp(pattern) == nullptr)
+    std::string pattern = (fs::temp_directory_path() / "sumbee-class-bench-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr)
         return 1;
     const std::string folder = pattern;
     for (const int rows : sizes) {
