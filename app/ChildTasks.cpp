@@ -357,7 +357,8 @@ int CTrainerApp::ChooseChildTask(const std::string& nameOrNumber)
                                                 nameOrNumber.c_str()).c_str());
         return ExitFailed;
     }
-    // Without a choice a run of several children starts on the picker.
+    // Without a choice a run of several children starts on the picker, and a
+    // report is the family's.
     chosenChildId = nameOrNumber.empty() ? 0 : found->id;
     childId = found->id;
     return ExitDone;

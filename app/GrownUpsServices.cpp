@@ -168,7 +168,7 @@ FamilyServices::Answer CGrownUpsServices::ExportCsv(size_t place)
         return {false, {}};
     const std::string file = app.SettingsDirectory() + "/" + CsvFileName(id);
     CapturedLines said;
-    if (ExportHistoryCsv(app.HistoryPathOf(id), file, said.Stream()) != 0)
+    if (ExportHistoryCsv(app.HistoryPathOf(id), file, said.Stream(), app.CsvChildOf(id)) != 0)
         return Failed(said);
     return {true, FormatText(Tr("The answers of %s are in %s."), Label(place).c_str(), BreakablePath(file).c_str())};
 }

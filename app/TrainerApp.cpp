@@ -42,8 +42,6 @@ constexpr const char* InstallBinDirectory = "";
 constexpr const char* SystemTree = "/usr";
 // The program's own folder inside the user's configuration folder.
 constexpr const char* UserSettingsFolderName = "/sumbee";
-// The report written when no file is named, in the settings folder.
-constexpr const char* ReportName = "Sumbee report.html";
 
 // The application object lives for the whole run.
 CTrainerApp theApp;
@@ -60,6 +58,10 @@ CTrainerApp::CTrainerApp()
     RegisterTask(AppTask::ForgetHistory,
                  [this](const std::string&, bool assumeYes) { return ForgetHistoryTask(assumeYes); });
     RegisterTask(AppTask::MergeHistory, [this](const std::string& copy, bool) { return MergeHistoryTask(copy); });
+#ifndef __EMSCRIPTEN__
+    // A teacher's task of the command line; the web page has no use for it.
+    RegisterTask(AppTask::ClassReport, [this](const std::string& value, bool) { return ClassReportTask(value); });
+#endif
     RegisterChildTasks();
     RegisterGrownUpsWindow();
 }
@@ -216,41 +218,6 @@ void CTrainerApp::RecordQuizEnd(const QuizRecord& quiz, bool finished)
 {
     history.QuizEnded({quiz.rightCount, quiz.errorCount, quiz.elapsedSeconds, finished});
 }
-
-int CTrainerApp::ReportTask(const std::string& file)
-{
-    const WallClockReading now = ReadWallClock();
-    if (!file.empty())
-        return WriteHistoryReport(HistoryPath(), file, {now.utcMs, now.offsetMinutes}, stderr);
-    const ChildChange opened = OpenReportBeside(childId, ReportName, stderr);
-    if (!opened.sentence.empty())
-        std::printf("%s\n", opened.sentence.c_str());
-    return opened.exitCode;
-}
-
-// No file named: the page goes beside the history and into the browser.
-CTrainerApp::ChildChange CTrainerApp::OpenReportBeside(uint32_t id, const std::string& fileName, FILE* err)
-{
-    constexpr int ExitFailure = 1;
-    const WallClockReading now = ReadWallClock();
-    if (!PrepareSettingsFolder()) {
-        std::fprintf(err, "sumbee: the folder %s cannot be used for the report\n", SettingsDirectory().c_str());
-        return {ExitFailure, {}};
-    }
-    const std::string beside = SettingsDirectory() + "/" + fileName;
-    const int written = WriteHistoryReport(HistoryPathOf(id), beside, {now.utcMs, now.offsetMinutes}, err);
-    if (written != 0)
-        return {written, {}};
-    if (!DesktopHasDisplay())
-        return {0, FormatText(Tr("The report is in %s: open it in a web browser to read it."), beside.c_str())};
-    std::string said = FormatText(Tr("The report is in %s."), beside.c_str());
-    std::fflush(stdout);
-    if (!OpenWithDesktop(beside))
-        said += std::string("\n") + Tr("It could not be opened here: open it in a web browser to read it.");
-    return {0, said};
-}
-
-int CTrainerApp::ExportCsvTask(const std::string& file) { return ExportHistoryCsv(HistoryPath(), file, stderr); }
 
 int CTrainerApp::ForgetHistoryTask(bool assumeYes)
 {

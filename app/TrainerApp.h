@@ -8,6 +8,7 @@
 
 #include "engine/Settings.h"
 #include "app/ChildList.h"
+#include "app/history/CsvExport.h"
 #include "app/ChildNames.h"
 #include "app/SettingsFile.h"
 #include "app/history/HistoryRecorder.h"
@@ -97,8 +98,12 @@ public:
     // `file` (beside the history and opened in the browser when none is
     // named), every answer as CSV, and forgetting the history after asking;
     // and, on the web, another tab's copy of the history merged in.
+    // (ChildReports.cpp: with several children, the report of the child
+    // chosen, or the family's page when none is, and the CSV of the child.)
     int ReportTask(const std::string& file);
     int ExportCsvTask(const std::string& file);
+    // A teacher's page of the class (the page's file and the exports joined by NULs).
+    int ClassReportTask(const std::string& pageAndExports);
     int ForgetHistoryTask(bool assumeYes);
     int MergeHistoryTask(const std::string& copy);
 
@@ -135,7 +140,13 @@ public:
     ChildChange RemoveChild(size_t place);
     // The child `id`'s report written to `fileName` in the settings folder
     // and opened in the browser; what went wrong goes to `err`.
+    // `FamilyReport` as the id: the family's page (ChildReports.cpp).
     ChildChange OpenReportBeside(uint32_t id, const std::string& fileName, FILE* err);
+    static constexpr uint32_t FamilyReport = 0;
+    // The report of the child `id` (named, of several), or the family's page, into `target`.
+    int WriteReportOf(uint32_t id, const std::string& target, FILE* err);
+    // Whose answers an export of the child `id` holds: its name and key columns.
+    CsvChild CsvChildOf(uint32_t id) const;
     // The child's settings file's name in the settings folder.
     std::string SettingsFileOfChild() const { return ChildSettingsFileName(childId); }
 

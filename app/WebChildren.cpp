@@ -20,7 +20,6 @@
 #include "app/history/HistoryCommands.h"
 #include "app/history/HistoryMerge.h"
 #include "platform/gfx/Bitmap.h"
-#include "platform/system/WallClock.h"
 #include "platform/system/Text.h"
 #include "platform/system/Translation.h"
 #include "platform/system/UserFolders.h"
@@ -177,15 +176,14 @@ EMSCRIPTEN_KEEPALIVE int sumbee_web_child_report(uint32_t id, const char* file)
 {
     if (!IsListed(id))
         return ExitFailed;
-    const WallClockReading now = ReadWallClock();
-    return WriteHistoryReport(TrainerApp()->HistoryPathOf(id), file, {now.utcMs, now.offsetMinutes}, stderr);
+    return TrainerApp()->WriteReportOf(id, file, stderr);
 }
 
 EMSCRIPTEN_KEEPALIVE int sumbee_web_child_csv(uint32_t id, const char* file)
 {
     if (!IsListed(id))
         return ExitFailed;
-    return ExportHistoryCsv(TrainerApp()->HistoryPathOf(id), file, stderr);
+    return ExportHistoryCsv(TrainerApp()->HistoryPathOf(id), file, stderr, TrainerApp()->CsvChildOf(id));
 }
 
 // The running child's history is emptied through the store that records

@@ -23,7 +23,7 @@
 #define SUMBEE_LATE_INTERNAL(function) static_assert(sizeof(#function) > 1)
 
 // The history's report and export.
-SUMBEE_LATE_FUNCTION(WriteHistoryReport);
+SUMBEE_LATE_FUNCTION(LoadHistoryReport);
 SUMBEE_LATE_FUNCTION(ExportHistoryCsv);
 // The PNG writer and its compressor, which only screenshots use.
 SUMBEE_LATE_FUNCTION(png_create_write_struct);

@@ -6,7 +6,11 @@
 
 namespace {
 
+// The child's two columns come first, written from the export's child; the
+// rest are read from the history.
+constexpr int ChildColumnCount = 2;
 constexpr const char* Columns[] = {
+    "child",           "child_key",
     "answered_at_utc", "utc_offset_minutes", "session", "practice", "quiz", "mode", "level",
     "pictures",        "operand1",           "operator", "operand2", "operand3", "correct_answer",
     "answer_given",    "right",              "try",      "milliseconds", "answer_as_typed", "digits_missing",
@@ -34,7 +38,21 @@ std::string Query()
            ", op2, op3, expected, given, is_right, try, ms, typed, missing_digits FROM answer ORDER BY id";
 }
 
+// A whole number, which no spreadsheet takes for a formula.
+bool IsPlainNumber(const std::string& value)
+{
+    const size_t start = !value.empty() && value[0] == '-' ? 1 : 0;
+    return value.size() > start && value.find_first_not_of("0123456789", start) == std::string::npos;
+}
+
 }  // namespace
+
+std::string SpreadsheetSafe(const std::string& value)
+{
+    if (value.empty() || value.find_first_of("=+-@\t\r") != 0 || IsPlainNumber(value))
+        return value;
+    return "'" + value;
+}
 
 std::string CsvField(const std::string& value)
 {
@@ -49,11 +67,12 @@ std::string CsvField(const std::string& value)
     return quoted + "\"";
 }
 
-bool WriteAnswersCsv(CSqliteDb& db, FILE* out, std::string& error)
+bool WriteAnswersCsv(CSqliteDb& db, FILE* out, std::string& error, const CsvChild& child)
 {
-    constexpr int ColumnCount = int(std::size(Columns));
+    constexpr int ColumnCount = int(std::size(Columns)) - ChildColumnCount;
+    const std::string childFields = CsvField(SpreadsheetSafe(child.name)) + "," + CsvField(child.key);
     std::string line;
-    for (int i = 0; i < ColumnCount; ++i) {
+    for (size_t i = 0; i < std::size(Columns); ++i) {
         if (i > 0)
             line += ',';
         line += Columns[i];
@@ -64,10 +83,9 @@ bool WriteAnswersCsv(CSqliteDb& db, FILE* out, std::string& error)
     CSqliteStatement rows(db.Handle(), query.c_str());
     int code = SQLITE_DONE;
     while (written && (code = rows.Step()) == SQLITE_ROW) {
-        line.clear();
+        line = childFields;
         for (int i = 0; i < ColumnCount; ++i) {
-            if (i > 0)
-                line += ',';
+            line += ',';
             if (!rows.IsNull(i))
                 line += CsvField(rows.Text(i));
         }

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <vector>
 
+#include "app/history/ClassHtml.h"
 #include "app/history/CsvExport.h"
 #include "app/history/HistoryJournal.h"
 #include "app/history/HistoryReader.h"
@@ -59,11 +60,10 @@ void SayFailure(FILE* err, const std::string& line)
 
 }  // namespace
 
-bool RenderHistoryReport(const std::string& historyPath, const HistoryTime& now, std::string& html,
-                         std::string& problem)
+bool LoadHistoryReport(const std::string& historyPath, const HistoryTime& now, ReportData& data,
+                       std::string& problem)
 {
     CSqliteDb db;
-    ReportData data;
     if (!OpenHistoryForReading(historyPath, db, problem))
         return false;
     if (!LoadReportData(db, now, data, problem)) {
@@ -71,19 +71,22 @@ bool RenderHistoryReport(const std::string& historyPath, const HistoryTime& now,
         return false;
     }
     data.setAside = CHistoryStore::SetAsideFiles(historyPath);
-    html = RenderReportHtml(data);
     return true;
 }
 
-int WriteHistoryReport(const std::string& historyPath, const std::string& file, const HistoryTime& now,
-                       FILE* err)
+bool RenderHistoryReport(const std::string& historyPath, const HistoryTime& now, std::string& html,
+                         std::string& problem, const std::string& child)
 {
-    std::string html;
+    ReportData data;
+    if (!LoadHistoryReport(historyPath, now, data, problem))
+        return false;
+    html = RenderReportHtml(data, child);
+    return true;
+}
+
+int WriteReportFile(const std::string& html, const std::string& file, FILE* err)
+{
     std::string problem;
-    if (!RenderHistoryReport(historyPath, now, html, problem)) {
-        SayFailure(err, "cannot read the history in " + historyPath + ": " + problem);
-        return ExitFailed;
-    }
     auto write = [&](FILE* out, std::string&) { return std::fwrite(html.data(), 1, html.size(), out) == html.size(); };
     if (!WriteOutputFile(file, write, problem)) {
         SayFailure(err, problem);
@@ -92,7 +95,44 @@ int WriteHistoryReport(const std::string& historyPath, const std::string& file, 
     return ExitDone;
 }
 
-int ExportHistoryCsv(const std::string& historyPath, const std::string& file, FILE* err)
+int WriteHistoryReport(const std::string& historyPath, const std::string& file, const HistoryTime& now,
+                       FILE* err, const std::string& child)
+{
+    std::string html;
+    std::string problem;
+    if (!RenderHistoryReport(historyPath, now, html, problem, child)) {
+        SayFailure(err, "cannot read the history in " + historyPath + ": " + problem);
+        return ExitFailed;
+    }
+    return WriteReportFile(html, file, err);
+}
+
+int WriteFamilyReport(const std::vector<FamilyMember>& family, const std::string& file, const HistoryTime& now,
+                      FILE* err)
+{
+    std::vector<ChildReportData> reports;
+    for (const FamilyMember& member : family) {
+        ChildReportData& report = reports.emplace_back();
+        report.name = member.name;
+        std::string problem;
+        if (!LoadHistoryReport(member.historyPath, now, report.data, problem)) {
+            SayFailure(err, "cannot read the history in " + member.historyPath + ": " + problem);
+            return ExitFailed;
+        }
+    }
+    return WriteReportFile(RenderFamilyReportHtml(reports, now), file, err);
+}
+
+int WriteClassReport(const std::vector<std::string>& exports, const std::string& file, const HistoryTime& now,
+                     FILE* err)
+{
+    CClassMerger merger(now);
+    for (const std::string& path : exports)
+        merger.AddFile(path, err);
+    return WriteReportFile(RenderClassReportHtml(merger.Finish()), file, err);
+}
+
+int ExportHistoryCsv(const std::string& historyPath, const std::string& file, FILE* err, const CsvChild& child)
 {
     CSqliteDb db;
     std::string problem;
@@ -101,7 +141,7 @@ int ExportHistoryCsv(const std::string& historyPath, const std::string& file, FI
         return ExitFailed;
     }
     auto write = [&](FILE* out, std::string& writeProblem) {
-        if (WriteAnswersCsv(db, out, writeProblem))
+        if (WriteAnswersCsv(db, out, writeProblem, child))
             return true;
         writeProblem = ReadingProblem(db, writeProblem);
         return false;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "app/history/ReportHtmlParts.h"
 #include "app/history/ReportTexts.h"
 #include "engine/PracticeModes.h"
 #include "platform/system/Translation.h"
@@ -23,6 +24,11 @@ constexpr const char* StandingColours[] = {"#e6e6e6", "#a50026", "#fdd44f", "#45
 constexpr T StandingTexts[] = {T::NotSeen, T::OftenWrong, T::RightButSlow, T::RightAndQuick};
 constexpr T MonthTexts[] = {T::Month1, T::Month2, T::Month3,  T::Month4,  T::Month5,  T::Month6,
                             T::Month7, T::Month8, T::Month9, T::Month10, T::Month11, T::Month12};
+
+// The family's page sets each child's report apart, and starts it on a new printed page.
+constexpr const char* FamilyStyle = R"css(article.child { margin-top: 2.5rem; padding-top: 1rem; border-top: 4px double #f0dca0; }
+@media print { article.child { break-before: page; border-top: none; margin-top: 0; } }
+)css";
 
 constexpr const char* Style = R"css(
 :root { color-scheme: light; }
@@ -62,6 +68,10 @@ footer { margin-top: 2rem; color: #555; font-size: 0.9rem; }
   .grids figure { flex-basis: 45%; max-width: 85mm; }
 }
 )css";
+
+}  // namespace
+
+namespace report_html {
 
 std::string Escape(const std::string& text)
 {
@@ -133,7 +143,7 @@ std::string ProblemText(const HistoryProblem& p)
 }
 
 void Heading(std::string& out, T text) { out += "<h2>" + Escape(Text(text)) + "</h2>\n"; }
-void Paragraph(std::string& out, const std::string& text, const char* cls = nullptr)
+void Paragraph(std::string& out, const std::string& text, const char* cls)
 {
     out += cls ? "<p class=\"" + std::string(cls) + "\">" : "<p>";
     out += Escape(text) + "</p>\n";
@@ -146,6 +156,29 @@ void HeaderRow(std::string& out, std::initializer_list<std::pair<T, bool>> colum
         out += std::string(numeric ? "<th class=\"n\">" : "<th>") + Escape(Text(text)) + "</th>";
     out += "</tr></thead>\n";
 }
+
+// The top of the page up to its <main>.
+void PageStart(std::string& out, const std::string& title, const char* moreStyle)
+{
+    std::string language = Translation::Current();
+    std::replace(language.begin(), language.end(), '_', '-');
+    out += "<!DOCTYPE html>\n<html lang=\"" + language + "\">\n<head>\n<meta charset=\"utf-8\">\n"
+           "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
+           // Nothing may be fetched or run, whoever opens the file.
+           "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; style-src 'unsafe-inline'\">\n"
+           "<title>Sumbee: " + Escape(title) + "</title>\n<style>" + Style + moreStyle + "</style>\n</head>\n<body>\n<main>\n";
+}
+
+void PageEnd(std::string& out, const std::string& privacy)
+{
+    out += "<footer>" + Escape(privacy) + "</footer>\n</main>\n</body>\n</html>\n";
+}
+
+}  // namespace report_html
+
+namespace {
+
+using namespace report_html;
 
 // A round top for a chart's scale: 1, 2, 5, 10, 20, 50, ...
 int64_t NiceTop(int64_t value)
@@ -454,20 +487,15 @@ void QuizzesSection(std::string& out, const ReportData& data)
     }
 }
 
-}  // namespace
-
-std::string RenderReportHtml(const ReportData& data)
+std::string TitleOf(const std::string& child)
 {
-    std::string out;
-    out.reserve(64 * 1024);
-    std::string language = Translation::Current();
-    std::replace(language.begin(), language.end(), '_', '-');
-    out += "<!DOCTYPE html>\n<html lang=\"" + language + "\">\n<head>\n<meta charset=\"utf-8\">\n"
-           "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
-           // Nothing may be fetched or run, whoever opens the file.
-           "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; style-src 'unsafe-inline'\">\n"
-           "<title>Sumbee: " + Escape(Text(T::PageTitle)) + "</title>\n<style>" + Style + "</style>\n</head>\n<body>\n<main>\n";
-    out += "<h1>" + Escape(Text(T::PageTitle)) + "</h1>\n";
+    return child.empty() ? Text(T::PageTitle) : Text(T::ChildPageTitle, {child});
+}
+
+// One child's report under its title: the whole page but its head and foot.
+void ChildReport(std::string& out, const ReportData& data, const std::string& child)
+{
+    out += "<h1>" + Escape(TitleOf(child)) + "</h1>\n";
     Paragraph(out, Text(T::MadeOn, {LongDate(data.madeAt)}), "made");
     if (!data.setAside.empty()) {
         std::string names;
@@ -476,30 +504,103 @@ std::string RenderReportHtml(const ReportData& data)
         Paragraph(out, Text(T::SetAside, {names}), "note");
     }
     if (data.answers == 0) {
-        Paragraph(out, Text(T::EmptyState), "empty");
-    } else {
-        const std::string overview =
-            data.answers != 1 ? Text(T::Overview, static_cast<unsigned long>(data.answers), {Number(data.answers), Number(data.right)})
-                              : Text(data.right == 1 ? T::OverviewOneRight : T::OverviewOneWrong);
-        Paragraph(out, overview, "overview");
-        if (data.futureRecords > 0) {
-            const auto count = static_cast<unsigned long>(data.futureRecords);
-            Paragraph(out, Text(T::FutureRecords, count, {Number(data.futureRecords)}), "note");
-        }
-        out += "<section>\n";
-        DaysSection(out, data);
-        out += "</section>\n<section>\n";
-        ModesSection(out, data);
-        out += "</section>\n<section>\n";
-        LevelsSection(out, data);
-        out += "</section>\n<section>\n";
-        FactsSection(out, data);
-        out += "</section>\n<section>\n";
-        MissedSection(out, data);
-        out += "</section>\n<section>\n";
-        QuizzesSection(out, data);
-        out += "</section>\n";
+        Paragraph(out, child.empty() ? Text(T::EmptyState) : Text(T::ChildEmptyState, {child}), "empty");
+        return;
     }
-    out += "<footer>" + Escape(Text(T::Privacy)) + "</footer>\n</main>\n</body>\n</html>\n";
+    const std::string overview =
+        data.answers != 1 ? Text(T::Overview, static_cast<unsigned long>(data.answers), {Number(data.answers), Number(data.right)})
+                          : Text(data.right == 1 ? T::OverviewOneRight : T::OverviewOneWrong);
+    Paragraph(out, overview, "overview");
+    if (data.futureRecords > 0) {
+        const auto count = static_cast<unsigned long>(data.futureRecords);
+        Paragraph(out, Text(T::FutureRecords, count, {Number(data.futureRecords)}), "note");
+    }
+    out += "<section>\n";
+    DaysSection(out, data);
+    out += "</section>\n<section>\n";
+    ModesSection(out, data);
+    out += "</section>\n<section>\n";
+    LevelsSection(out, data);
+    out += "</section>\n<section>\n";
+    FactsSection(out, data);
+    out += "</section>\n<section>\n";
+    MissedSection(out, data);
+    out += "</section>\n<section>\n";
+    QuizzesSection(out, data);
+    out += "</section>\n";
+}
+
+// The highest level reached in each practice, as "Add, level 3; Sub, level 2".
+std::string LevelsOf(const ReportData& data)
+{
+    std::vector<std::pair<int32_t, int32_t>> levels;  // mode, level
+    for (const ReportModeLevel& row : data.modeLevels) {
+        if (row.answers == 0)
+            continue;
+        if (!levels.empty() && levels.back().first == row.mode)
+            levels.back().second = std::max(levels.back().second, row.level);
+        else
+            levels.emplace_back(row.mode, row.level);
+    }
+    std::string text;
+    for (const auto& [mode, level] : levels)
+        text += (text.empty() ? "" : "; ") + Text(T::QuizPractice, {ModeName(mode), Number(level)});
+    return text.empty() ? "–" : text;
+}
+
+// The family's table: a row a child, with the last seven days and the levels.
+void FamilySummary(std::string& out, const std::vector<ChildReportData>& children)
+{
+    Heading(out, T::FamilyHeading);
+    out += "<table>";
+    HeaderRow(out, {{T::ChildColumn, false},
+                    {T::WeekAnswersColumn, true},
+                    {T::RightColumn, true},
+                    {T::LevelColumn, false}});
+    out += "<tbody>";
+    for (size_t i = 0; i < children.size(); ++i) {
+        const ReportData& data = children[i].data;
+        int64_t answers = 0;
+        int64_t right = 0;
+        for (size_t day = data.days.size() >= 7 ? data.days.size() - 7 : 0; day < data.days.size(); ++day) {
+            answers += data.days[day].answers;
+            right += data.days[day].right;
+        }
+        out += "<tr><td><a href=\"#child-" + Number(int64_t(i + 1)) + "\">" + Escape(children[i].name) +
+               "</a></td><td class=\"n\">" + Number(answers) + "</td><td class=\"n\">" + Percent(right, answers) +
+               "</td><td>" + Escape(LevelsOf(data)) + "</td></tr>\n";
+    }
+    out += "</tbody></table>\n";
+    Paragraph(out, Text(T::FamilyNote), "note");
+}
+
+}  // namespace
+
+std::string RenderReportHtml(const ReportData& data, const std::string& child)
+{
+    std::string out;
+    out.reserve(64 * 1024);
+    PageStart(out, TitleOf(child));
+    ChildReport(out, data, child);
+    PageEnd(out, child.empty() ? Text(T::Privacy) : Text(T::ChildPrivacy, {child}));
+    return out;
+}
+
+std::string RenderFamilyReportHtml(const std::vector<ChildReportData>& children, const HistoryTime& madeAt)
+{
+    std::string out;
+    out.reserve(64 * 1024 * children.size());
+    PageStart(out, Text(T::FamilyTitle), FamilyStyle);
+    out += "<h1>" + Escape(Text(T::FamilyTitle)) + "</h1>\n";
+    Paragraph(out, Text(T::MadeOn, {LongDate(madeAt)}), "made");
+    out += "<section>\n";
+    FamilySummary(out, children);
+    out += "</section>\n";
+    for (size_t i = 0; i < children.size(); ++i) {
+        out += "<article class=\"child\" id=\"child-" + Number(int64_t(i + 1)) + "\">\n";
+        ChildReport(out, children[i].data, children[i].name);
+        out += "</article>\n";
+    }
+    PageEnd(out, Text(T::FamilyPrivacy));
     return out;
 }

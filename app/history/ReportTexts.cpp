@@ -106,6 +106,41 @@ constexpr Entry Entries[] = {
     {ReportText::FutureRecords, NP_("{1} record is dated after this report was made, as if the clock had been set "
      "differently then; the charts leave it out.", "{1} records are dated after this report was made, as if the clock "
      "had been set differently then; the charts leave them out.")},
+    {ReportText::ChildPageTitle, NC_("parents' report", "How practice is going for {1}")},
+    {ReportText::ChildEmptyState, NC_("parents' report", "{1} has not practised yet. Once {1} has answered a few problems, this page "
+     "shows how practice is going.")},
+    {ReportText::ChildPrivacy, NC_("parents' report", "Sumbee made this page on this device. Nothing in it, and nothing {1} answered, "
+     "has been sent anywhere.")},
+    {ReportText::FamilyTitle, NC_("parents' report", "How the children's practice is going")},
+    {ReportText::FamilyHeading, NC_("parents' report", "The children this week")},
+    {ReportText::ChildColumn, NC_("parents' report", "Child")},
+    {ReportText::WeekAnswersColumn, NC_("parents' report", "Answers in 7 days")},
+    {ReportText::FamilyNote, NC_("parents' report", "Right is the share of the last 7 days' answers that were right; the level is "
+     "the highest reached in each practice. Each child's whole report follows.")},
+    {ReportText::FamilyPrivacy, NC_("parents' report", "Sumbee made this page on this device. Nothing in it, and nothing the children "
+     "answered, has been sent anywhere.")},    {ReportText::ClassTitle, NC_("parents' report", "How the class is practising")},
+    {ReportText::ClassMadeOn, NC_("parents' report", "Made by Sumbee on {1} from the answers exported on the children's devices.")},
+    {ReportText::ClassRowsUsed, NP_("{1} answer from the files is counted.", "{1} answers from the files are counted.")},
+    {ReportText::ClassDuplicates, NP_("{1} answer was in more than one file, or twice in one, and is counted once.", "{1} answers were in more than one file, or twice in one, and are counted once.")},
+    {ReportText::ClassSkipped, NP_("{1} line of the files could not be read and is left out; Sumbee named it on its error output.", "{1} lines of the files could not be read and are left out; Sumbee named them on its error output.")},
+    {ReportText::ClassEmpty, NC_("parents' report", "No answers could be read from the files.")},
+    {ReportText::ClassChildrenHeading, NC_("parents' report", "The children")},
+    {ReportText::Last7Column, NC_("parents' report", "7 days")},
+    {ReportText::Last30Column, NC_("parents' report", "30 days")},
+    {ReportText::LastPractisedColumn, NC_("parents' report", "Last practised")},
+    {ReportText::ClassChildrenNote, NC_("parents' report", "7 days and 30 days count the answers of the last 7 and 30 days. Right and the typical time are over all of a child's answers; the level is where each practice stood at its latest answer.")},
+    {ReportText::ClassFactsHeading, NC_("parents' report", "The facts the class misses")},
+    {ReportText::ClassFactsIntro, NC_("parents' report", "Each square is one fact. Its colour shows how many of the children who answered it often get it wrong (at least one time in four).")},
+    {ReportText::ShareNobody, NC_("parents' report", "Nobody")},
+    {ReportText::ShareUnderQuarter, NC_("parents' report", "Under a quarter")},
+    {ReportText::ShareUnderHalf, NC_("parents' report", "A quarter to a half")},
+    {ReportText::ShareHalfOrMore, NC_("parents' report", "Half or more")},
+    {ReportText::ClassMissedHeading, NC_("parents' report", "The 10 facts missed most")},
+    {ReportText::ClassMissedNone, NC_("parents' report", "No child often gets a fact wrong.")},
+    {ReportText::ChildrenMissingColumn, NC_("parents' report", "Children who often miss it")},
+    {ReportText::WrongAnswersColumn, NC_("parents' report", "Wrong answers")},
+    {ReportText::ShareOfChildren, NC_("parents' report", "{1} of {2}")},
+    {ReportText::ClassPrivacy, NC_("parents' report", "Sumbee made this page on this computer from the files it was given. Nothing in it has been sent anywhere.")},
 };
 
 constexpr size_t TextCount = static_cast<size_t>(ReportText::Count_);

@@ -229,6 +229,21 @@ bool ParseOne(CArgumentReader& reader, HostOptions& options, bool& headless, boo
         options.task = AppTask::ExportCsv;
         return reader.TakeValue(name, options.taskValue);
     }
+    if (name == "--class-report") {
+        options.mode = HostOptions::Mode::Task;
+        options.task = AppTask::ClassReport;
+        if (!reader.TakeValue(name, options.taskValue))
+            return false;
+        // Every file that follows, up to the next option.
+        bool any = false;
+        for (std::string file; reader.TakeOptionalValue(file), !file.empty(); file.clear()) {
+            options.taskValue = JoinedValues(options.taskValue, file);
+            any = true;
+        }
+        if (!any)
+            reader.Fail("--class-report needs the page to write and at least one exported CSV file");
+        return any;
+    }
     if (name == "--tour") {
         options.mode = HostOptions::Mode::Tour;
         reader.TakeOptionalValue(options.shotsDir);
@@ -369,6 +384,7 @@ const char* TaskOptionName(AppTask task)
     case AppTask::RenameChild: return "rename-child";
     case AppTask::RemoveChild: return "remove-child";
     case AppTask::ChooseChild: return "child";
+    case AppTask::ClassReport: return "class-report";
     case AppTask::GrownUps: return "grown-ups";
     case AppTask::MergeHistory: break;  // the web host's own, no option
     }
@@ -441,7 +457,13 @@ std::string HostHelpText()
            "                   after asking on the terminal (--yes: without asking)\n"
            "  --child NAME     the child (a name or a number) who plays, or whose\n"
            "                   answers --report, --export-csv and --forget-history\n"
-           "                   read; without it, the first child\n"
+           "                   read; without it, the first child (and --report\n"
+           "                   writes one page of the whole family)\n"
+           "\n"
+           "For a teacher:\n"
+           "  --class-report OUT.html FILE.csv...  merge the --export-csv files of\n"
+           "                   many devices into one page of the class: a row per\n"
+           "                   child, the facts the class misses most\n"
            "\n"
            "  --version        print the version and exit\n"
            "  --help           print this help and exit\n";

@@ -11,6 +11,8 @@
 // (CWinApp::RegisterTask).
 // The web host also hands over another copy of the history (a browser tab's)
 // to merge into the running one.
+// A teacher's page of the class, from the exports of many devices (the
+// page's file and the exports, joined by NUL characters).
 // The children of a family on one device: listing, adding, renaming and
 // removing them, and choosing the child for the run or task that follows
 // (the host runs it first, with an empty value for the application's own
@@ -28,6 +30,7 @@ enum class AppTask {
     RenameChild,
     RemoveChild,
     ChooseChild,
+    ClassReport,
     GrownUps,
 };
 

@@ -62,6 +62,47 @@ answer_three --child ганна || fail "the second child's run ended with exit 
 answer_three --child 2 || fail "the second child's second run ended with exit code $?"
 [ "$("$host" --export-csv - --child Ганна | wc -l)" -eq 3 ] || fail "the second child's answers are not her own"
 [ "$("$host" --export-csv - --child 1 | wc -l)" -eq 2 ] || fail "the second child's answers went to the first child"
+# The CSV says whose answers they are: the name (the label in English) and a key of device and child.
+device=$(sed -n 2p "$work/Sdevice.txt")
+[ "$(LANGUAGE=de "$host" --export-csv - | sed -n 2p | cut -d, -f1,2)" = "Child 1,$device-1" ] ||
+    fail "the first child's CSV row: $("$host" --export-csv - | sed -n 2p)"
+[ "$("$host" --export-csv - --child 2 | sed -n 3p | cut -d, -f1,2)" = "Ганна,$device-2" ] ||
+    fail "the second child's CSV row: $("$host" --export-csv - --child 2 | sed -n 3p)"
+# Without --child the report is the family's: a row for each child, then each child's report, named.
+page=$(LANGUAGE=en "$host" --report -) || fail "the family's report ended with exit code $?"
+grep -qF "<h1>How the children's practice is going</h1>" <<<"$page" || fail "the family's page has no title"
+grep -qF '<tr><td><a href="#child-1">Child 1</a></td><td class="n">1</td><td class="n">100%</td><td>Count, level 1</td></tr>' <<<"$page" ||
+    fail "the family's page has no row for the first child: $(grep -F 'child-1' <<<"$page")"
+grep -qF '<tr><td><a href="#child-2">Ганна</a></td><td class="n">2</td><td class="n">100%</td>' <<<"$page" ||
+    fail "the family's page has no row for the second child"
+[ "$(grep -c '^<h1>How practice is going for ' <<<"$page")" -eq 2 ] || fail "the family's page has not two children's reports"
+grep -qF "<h1>How practice is going for Ганна</h1>" <<<"$page" || fail "the second child's report is not named"
+grep -qF "2 answers in all, 2 of them right." <<<"$page" || fail "the second child's report lost her answers"
+page=$(LANGUAGE=en "$host" --report - --child 2) || fail "the second child's report ended with exit code $?"
+grep -qF "<title>Sumbee: How practice is going for Ганна</title>" <<<"$page" || fail "the chosen child's report is not named"
+grep -qF "nothing Ганна answered" <<<"$page" || fail "the chosen child's report does not name her at its foot"
+# Without a file each report has a name of its own beside the settings.
+env -u DISPLAY -u WAYLAND_DISPLAY "$host" --report --child 2 >/dev/null || fail "--report --child 2 ended with exit code $?"
+env -u DISPLAY -u WAYLAND_DISPLAY "$host" --report --child 1 >/dev/null || fail "--report --child 1 ended with exit code $?"
+env -u DISPLAY -u WAYLAND_DISPLAY "$host" --report >/dev/null || fail "--report ended with exit code $?"
+grep -qF "for Ганна" "$work/Sumbee report-2.html" || fail "the second child's report is not in a file of her own"
+grep -qF "for Child 1" "$work/Sumbee report.html" || fail "the first child's report is not in a file of his own"
+grep -qF "How the children's practice is going" "$work/Sumbee family report.html" || fail "the family's report is not in its file"
+rm "$work"/Sumbee\ *report*.html
+# A teacher's page of both children's exports, one of them given twice, and a file that is no export.
+"$host" --export-csv "$work/one.csv" --child 1 && "$host" --export-csv "$work/two.csv" --child 2 ||
+    fail "the exports for the class page ended with exit code $?"
+printf 'name,score\r\nAl,3\r\n' >"$work/marks.csv"
+status=0
+said=$(LANGUAGE=en "$host" --class-report "$work/class.html" "$work/one.csv" "$work/two.csv" "$work/two.csv" \
+    "$work/marks.csv" 2>&1 >/dev/null) || status=$?
+[ "$status" -eq 0 ] || fail "--class-report ended with exit code $status"
+[ "$said" = "sumbee: $work/marks.csv:1: is not an export of Sumbee's answers (--export-csv)" ] ||
+    fail "--class-report said: $said"
+grep -qF ">3 answers from the files are counted.<" "$work/class.html" || fail "the class page did not count 3 answers"
+grep -qF ">2 answers were in more than one file" "$work/class.html" || fail "the class page did not count the duplicates"
+grep -qF "<tr><td>Ганна</td><td class=\"n\">2</td>" "$work/class.html" || fail "the class page has no row for Ганна"
+rm "$work"/*.csv "$work/class.html"
 status=0
 said=$(LANGUAGE=en "$host" --report - --child Nobody 2>&1 >/dev/null) || status=$?
 [ "$status" -eq 1 ] || fail "--child Nobody ended with exit code $status, not 1"

@@ -212,7 +212,13 @@ It could not be opened here: open it in a web browser to read it." ] ||
     fail "--report with a failing opener said: $said"
 csv=$(LANGUAGE=de "$host" --export-csv -) || fail "--export-csv - ended with exit code $?"
 [ "$(wc -l <<<"$csv")" -eq 2 ] || fail "the CSV has not one row under its header: $csv"
-grep -q "^answered_at_utc," <<<"$csv" || fail "the CSV's first line is not its header: $csv"
+grep -q "^child,child_key,answered_at_utc," <<<"$csv" || fail "the CSV's first line is not its header: $csv"
+# The one child, in English whatever the language, and the device's id kept beside the settings.
+device=$(sed -n 2p "$work/Sdevice.txt")
+grep -qE '^[0-9a-f]{32}$' <<<"$device" || fail "the device's id is not 32 hex digits: $device"
+grep -q "^Child 1,$device-1,20" <<<"$csv" || fail "the CSV's row does not start with the child and their key: $csv"
+[ "$(LANGUAGE=de "$host" --export-csv - | sed -n 2p | cut -d, -f2)" = "$device-1" ] ||
+    fail "a second export has another device id"
 status=0
 echo no | "$host" --forget-history >/dev/null || status=$?
 [ "$status" -eq 1 ] || fail "--forget-history answered no ended with exit code $status, not 1"

@@ -38,7 +38,7 @@ class WebSplitNames(unittest.TestCase):
         self.assertEqual(sorted(set(kinds)), ["CALLER", "CLASS", "FUNCTION"])
 
     def test_a_renamed_function_stops_the_compile(self):
-        renames = [("app/history/HistoryCommands.h", "WriteHistoryReport"),
+        renames = [("app/history/HistoryCommands.h", "LoadHistoryReport"),
                    ("app/TrainerApp.h", "CTrainerApp"),
                    ("app/WebChildren.h", "sumbee_web_child_report"),
                    ("platform/automation/ScriptInterpreter.h", "CScriptInterpreter")]

@@ -140,7 +140,10 @@ test('an interactive session\'s history survives a reload, and the CSV has a row
     const csv = await page.evaluate(() => Module.sumbeeWeb.answersCsv());
     const lines = csv.split('\r\n').filter((line) => line !== '');
     assert.equal(lines.length, 4);
-    assert.match(lines[0], /^answered_at_utc,/);
+    assert.match(lines[0], /^child,child_key,answered_at_utc,/);
+    // The one child, and the key of this browser's device and child.
+    for (const line of lines.slice(1))
+        assert.match(line, /^Child 1,[0-9a-f]{32}-1,/);
     // ... wrong, the try, the time, what was typed (Count keeps only the value) and no digit missing.
     for (const line of lines.slice(1))
         assert.match(line, /,Count,1,.*,0,0,[123],\d+,,0$/);

@@ -261,3 +261,14 @@ TEST(CsvTest, FieldsAreQuotedOnlyWhenTheyMustBe)
     EXPECT_EQ(CsvField("say \"hi\""), "\"say \"\"hi\"\"\"");
     EXPECT_EQ(CsvField("two\r\nlines"), "\"two\r\nlines\"");
 }
+
+TEST(CsvTest, ValuesASpreadsheetWouldTakeForFormulasBecomeText)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"Anna", "Anna"},         {"=1+1", "'=1+1"}, {"+Bo", "'+Bo"},    {"-Al", "'-Al"},
+        {"@Sam", "'@Sam"},        {"\tTab", "'\tTab"}, {"\rCr", "'\rCr"}, {"-60", "-60"},
+        {"-", "'-"},              {"", ""},           {"A=1", "A=1"},    {"-6x", "'-6x"},
+    };
+    for (const auto& [value, safe] : cases)
+        EXPECT_EQ(SpreadsheetSafe(value), safe) << value;
+}

@@ -55,7 +55,7 @@ TEST(HostOptions, ParentsTasks)
     struct Case {
         std::vector<std::string> arguments;
         AppTask task;
-        const char* value;
+        std::string value;
         bool yes;
     };
     const Case cases[] = {
@@ -65,6 +65,10 @@ TEST(HostOptions, ParentsTasks)
         {{"--export-csv", "answers.csv"}, AppTask::ExportCsv, "answers.csv", false},
         {{"--forget-history"}, AppTask::ForgetHistory, "", false},
         {{"--yes", "--forget-history"}, AppTask::ForgetHistory, "", true},
+        {{"--class-report", "class.html", "a.csv", "b.csv"}, AppTask::ClassReport,
+         std::string("class.html\0a.csv\0b.csv", 22), false},
+        {{"--class-report", "class.html", "a.csv", "--lang", "de"}, AppTask::ClassReport,
+         std::string("class.html\0a.csv", 16), false},
     };
     for (const Case& c : cases) {
         const HostOptions options = Parse(c.arguments);
@@ -196,6 +200,7 @@ TEST(HostOptions, RefusesWhatItCannotCarryOut)
         {"--headless", "--script", "-", "--clock-start", "12ms"},
         {"--headless", "--script", "-", "--clock-start", ""},
         {"--headless", "--script", "-", "--clock-start"},
+        {"--class-report", "class.html"}, {"--class-report"}, {"--child", "1", "--class-report", "c.html", "a.csv"},
         {"--export-csv"},    {"--yes"},            {"--report", "--yes"},  {"--report", "--kiosk"},
         {"--forget-history", "--zoom", "2"},       {"--forget-history=1"},
         {"--headless", "--script", "-", "--export-csv", "a.csv"},
@@ -233,7 +238,7 @@ TEST(HostOptions, HelpNamesEveryOption)
                                "--tour [DIR]", "--version", "--help", "--kiosk", "--clock-start MS", "--lang CODE",
                                "--report [FILE]", "--export-csv FILE", "--forget-history", "--yes", "--children",
                                "--add-child NAME", "--picture N", "--rename-child OLD NEW", "--remove-child NAME",
-                               "--child NAME", "--grown-ups"})
+                               "--child NAME", "--grown-ups", "--class-report OUT.html FILE.csv..."})
         EXPECT_NE(help.find(option), std::string::npos) << option;
 }
 

@@ -1,0 +1,170 @@
+// SPDX-FileCopyrightText: 2026 The Sumbee developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/history/ClassHtml.h"
+
+#include "app/history/ReportHtmlParts.h"
+#include "engine/PracticeModes.h"
+#include "platform/system/Translation.h"
+
+namespace {
+
+using T = ReportText;
+using namespace report_html;
+
+// From nobody often wrong to half the children or more, told apart by
+// lightness as well as hue; not answered by anyone in grey.
+constexpr const char* NotSeenColour = "#e6e6e6";
+constexpr const char* ShareColours[] = {"#4575b4", "#fdd44f", "#f46d43", "#a50026"};
+constexpr T ShareTexts[] = {T::ShareNobody, T::ShareUnderQuarter, T::ShareUnderHalf, T::ShareHalfOrMore};
+
+int ShareBand(const ClassFactShare& share)
+{
+    if (share.missing == 0)
+        return 0;
+    if (share.missing * 4 < share.children)
+        return 1;
+    return share.missing * 2 < share.children ? 2 : 3;
+}
+
+std::string FactText(const ClassFactShare& fact)
+{
+    const Operation* operation = OperationOfHistoryCode(fact.operation);
+    return Number(fact.a) + "\u00a0" + (operation != nullptr ? operation->reportSign : "?") + "\u00a0" + Number(fact.b);
+}
+
+// The class's table is wide: on a phone it scrolls sideways rather than squeeze its words.
+constexpr const char* ClassStyle = R"css(.wide { overflow-x: auto; }
+.wide td:first-child { min-width: 5.5rem; }
+)css";
+
+// Each practice's level on a line of its own, under the column's heading: "Add 3".
+std::string LevelsOf(const ClassChild& child)
+{
+    std::string html;
+    for (const auto& [mode, level] : child.levels)
+        html += (html.empty() ? "" : "<br>") + Escape(ModeName(mode)) + "\u00a0" + Number(level);
+    return html;
+}
+
+void ChildrenSection(std::string& out, const ClassData& data)
+{
+    Heading(out, T::ClassChildrenHeading);
+    out += "<div class=\"wide\"><table>";
+    HeaderRow(out, {{T::ChildColumn, false},
+                    {T::Last7Column, true},
+                    {T::Last30Column, true},
+                    {T::RightColumn, true},
+                    {T::TypicalTimeColumn, true},
+                    {T::LevelColumn, false},
+                    {T::LastPractisedColumn, false}});
+    out += "<tbody>";
+    for (const ClassChild& child : data.children) {
+        const std::string apart = child.tellApart.empty() ? "" : "<br><small>" + Escape(child.tellApart) + "</small>";
+        out += "<tr><td>" + Escape(child.name) + apart + "</td><td class=\"n\">" + Number(child.last7) +
+               "</td><td class=\"n\">" + Number(child.last30) + "</td><td class=\"n\">" +
+               Percent(child.right, child.answers) + "</td><td class=\"n\">" + Escape(Seconds(child.medianMs)) +
+               "</td><td>" + LevelsOf(child) + "</td><td>" + Escape(LongDate(child.lastAnswer)) +
+               "</td></tr>\n";
+    }
+    out += "</tbody></table></div>\n";
+    Paragraph(out, Text(T::ClassChildrenNote), "note");
+}
+
+void FactGrid(std::string& out, const Operation& operation, const ClassData& data)
+{
+    const int cell = 20, head = 18;
+    const std::string label = TrIn(operation.factGridLabel.context, operation.factGridLabel.text);
+    const ClassFactShare* grid[10][10] = {};
+    for (const ClassFactShare& fact : data.facts) {
+        if (fact.operation == operation.historyCode)
+            grid[fact.a][fact.b] = &fact;
+    }
+    out += "<figure><svg viewBox=\"0 0 " + Number(head + cell * 10 + 2) + " " + Number(head + cell * 10 + 2) +
+           "\" role=\"img\" aria-label=\"" + Escape(label) + "\">\n<text x=\"9\" y=\"13\" font-size=\"11\" "
+           "text-anchor=\"middle\" font-weight=\"bold\">" + operation.reportSign + "</text>";
+    for (int i = 0; i < 10; ++i) {
+        out += "<text x=\"" + Number(head + i * cell + cell / 2) + "\" y=\"13\" font-size=\"10\" text-anchor=\"middle\">" +
+               Number(i) + "</text><text x=\"9\" y=\"" + Number(head + i * cell + 14) +
+               "\" font-size=\"10\" text-anchor=\"middle\">" + Number(i) + "</text>";
+    }
+    out += "\n";
+    for (int a = 0; a < 10; ++a) {
+        for (int b = 0; b < 10; ++b) {
+            const ClassFactShare* fact = grid[a][b];
+            const std::string title =
+                fact == nullptr ? Text(T::NotSeen)
+                                : Text(T::ShareOfChildren, {Number(fact->missing), Number(fact->children)});
+            out += "<rect x=\"" + Number(head + b * cell + 1) + "\" y=\"" + Number(head + a * cell + 1) +
+                   "\" width=\"" + Number(cell - 2) + "\" height=\"" + Number(cell - 2) + "\" rx=\"2\" fill=\"" +
+                   (fact == nullptr ? NotSeenColour : ShareColours[ShareBand(*fact)]) + "\"><title>" + Number(a) +
+                   " " + operation.reportSign + " " + Number(b) + ": " + Escape(title) + "</title></rect>";
+        }
+        out += "\n";
+    }
+    out += "</svg><figcaption>" + Escape(label) + "</figcaption></figure>\n";
+}
+
+void FactsSection(std::string& out, const ClassData& data)
+{
+    Heading(out, T::ClassFactsHeading);
+    Paragraph(out, Text(T::ClassFactsIntro));
+    out += "<ul class=\"legend\"><li><span class=\"swatch\" style=\"background:" + std::string(NotSeenColour) +
+           "\"></span>" + Escape(Text(T::NotSeen)) + "</li>";
+    for (int band = 0; band < 4; ++band)
+        out += "<li><span class=\"swatch\" style=\"background:" + std::string(ShareColours[band]) + "\"></span>" +
+               Escape(Text(ShareTexts[band])) + "</li>";
+    out += "</ul>\n<div class=\"grids\">\n";
+    for (const Operation& operation : Operations())
+        FactGrid(out, operation, data);
+    out += "</div>\n";
+}
+
+void MissedSection(std::string& out, const ClassData& data)
+{
+    Heading(out, T::ClassMissedHeading);
+    if (data.missed.empty()) {
+        Paragraph(out, Text(T::ClassMissedNone));
+        return;
+    }
+    out += "<table>";
+    HeaderRow(out, {{T::FactColumn, false}, {T::ChildrenMissingColumn, true}, {T::WrongAnswersColumn, true}});
+    out += "<tbody>";
+    for (const ClassFactShare& fact : data.missed) {
+        out += "<tr><td class=\"problem\">" + Escape(FactText(fact)) + "</td><td class=\"n\">" +
+               Escape(Text(T::ShareOfChildren, {Number(fact.missing), Number(fact.children)})) + "</td><td class=\"n\">" +
+               Number(fact.wrong) + "</td></tr>\n";
+    }
+    out += "</tbody></table>\n";
+}
+
+}  // namespace
+
+std::string RenderClassReportHtml(const ClassData& data)
+{
+    std::string out;
+    out.reserve(64 * 1024 + data.children.size() * 512);
+    PageStart(out, Text(T::ClassTitle), ClassStyle);
+    out += "<h1>" + Escape(Text(T::ClassTitle)) + "</h1>\n";
+    Paragraph(out, Text(T::ClassMadeOn, {LongDate(data.madeAt)}), "made");
+    const auto count = [](int64_t value) { return static_cast<unsigned long>(value); };
+    Paragraph(out, Text(T::ClassRowsUsed, count(data.rowsUsed), {Number(data.rowsUsed)}), "overview");
+    if (data.duplicates > 0)
+        Paragraph(out, Text(T::ClassDuplicates, count(data.duplicates), {Number(data.duplicates)}), "note");
+    if (data.rowsSkipped + data.filesSkipped > 0) {
+        const int64_t skipped = data.rowsSkipped + data.filesSkipped;
+        Paragraph(out, Text(T::ClassSkipped, count(skipped), {Number(skipped)}), "note");
+    }
+    if (data.children.empty()) {
+        Paragraph(out, Text(T::ClassEmpty), "empty");
+    } else {
+        out += "<section>\n";
+        ChildrenSection(out, data);
+        out += "</section>\n<section>\n";
+        FactsSection(out, data);
+        out += "</section>\n<section>\n";
+        MissedSection(out, data);
+        out += "</section>\n";
+    }
+    PageEnd(out, Text(T::ClassPrivacy));
+    return out;
+}
