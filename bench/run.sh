@@ -42,6 +42,9 @@ for run in 1 2; do
     python3 bench/desktop_bench.py build-bench/sumbee build-bench/bench/bench_bare_sdl "${BENCH_ROUNDS:-30}"
 done
 python3 bench/latency_bench.py build-bench/sumbee "${BENCH_CYCLES:-20}" dummy alsa-null
+# Switching child in the desktop window: the release on the picker to the
+# next child's board on the display.
+python3 bench/switch_bench.py build-bench/sumbee 30
 # The history: recording an answer, the report over a million answers, and
 # what it costs the desktop window's memory at start.
 build-bench/bench/bench_history

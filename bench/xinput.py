@@ -24,6 +24,7 @@ class XInput:
         xtst.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
         xtst.XTestFakeMotionEvent.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int, ctypes.c_int,
                                               ctypes.c_ulong]
+        xtst.XTestFakeButtonEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
         self.x11, self.xtst = x11, xtst
         self.display = x11.XOpenDisplay(display.encode())
         if not self.display:
@@ -31,6 +32,11 @@ class XInput:
 
     def move_pointer(self, x, y):
         self.xtst.XTestFakeMotionEvent(self.display, -1, x, y, 0)
+        self.x11.XFlush(self.display)
+
+    def button(self, pressed):
+        """Presses (True) or releases (False) the left mouse button where the pointer is."""
+        self.xtst.XTestFakeButtonEvent(self.display, 1, 1 if pressed else 0, 0)
         self.x11.XFlush(self.display)
 
     def key(self, name):

@@ -4,8 +4,12 @@
 # Renders the family's page (two children: a made-up month of practice and a
 # first few answers) and the class's page (thirty tablets' made-up exports)
 # in every language, on a phone 390 pixels wide and on a desktop 1280 wide,
-# into DIR as family-LANG-phone.png, class-LANG-desktop.png and so on; the
-# English ones are also copied into docs/screenshots/. Needs chromium.
+# into DIR as family-LANG-phone.png, class-LANG-desktop.png and so on,
+# reduced to a palette of colours with pngquant (about a third of
+# chromium's size, each under 150 KB), and copies them into
+# docs/screenshots/: the English ones without their language
+# (family-phone.png and so on), the others as they are named in DIR.
+# Needs chromium and pngquant.
 #
 #   scripts/class-screenshots.sh [SUMBEE [DIR]]   (default: build-test/sumbee, class-shots)
 set -euo pipefail
@@ -70,9 +74,14 @@ for lang in en de es fr it nl pl pt_BR uk; do
             --screenshot="$out/$page-$lang-phone.png" "$work/$page-$lang.html" 2>/dev/null
         chromium --headless --no-sandbox --disable-gpu --hide-scrollbars --window-size=1280,2900 \
             --screenshot="$out/$page-$lang-desktop.png" "$work/$page-$lang.html" 2>/dev/null
+        for width in phone desktop; do
+            pngquant --force --quality 70-95 --speed 1 --strip --output "$out/$page-$lang-$width.png" \
+                "$out/$page-$lang-$width.png"
+            [ "$lang" = en ] || cp "$out/$page-$lang-$width.png" docs/screenshots/
+        done
     done
 done
 for picture in family-en-phone family-en-desktop class-en-phone class-en-desktop; do
     cp "$out/$picture.png" "docs/screenshots/${picture/-en/}.png"
 done
-echo "the pictures are in $out/ and the English ones in docs/screenshots/"
+echo "the pictures are in $out/ and docs/screenshots/"

@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "platform/system/File.h"
+
 namespace {
 
 constexpr const char* Header = "Sumbee device 1\n";
@@ -74,14 +76,19 @@ std::string DeviceIdIn(const std::string& folder)
         unlink(temporary.c_str());
         return {};
     }
+    // The new file is reported written, so that the browser's copy of the
+    // folder stores it: the id must outlive the visit.
     if (link(temporary.c_str(), path.c_str()) == 0) {
         unlink(temporary.c_str());
+        ReportFileWritten();
         return id;
     }
     // A file system without hard links (the browser's) takes a rename: of two
     // first exports at once the later one's id stays, and both read it back.
-    if (errno != EEXIST && rename(temporary.c_str(), path.c_str()) == 0)
+    if (errno != EEXIST && rename(temporary.c_str(), path.c_str()) == 0) {
+        ReportFileWritten();
         return ReadId(path);
+    }
     unlink(temporary.c_str());
     return ReadId(path);
 }

@@ -322,6 +322,56 @@ test('forgetting one child\'s answers asks first and leaves the other child\'s',
     await context.close();
 });
 
+// The CSV the panel's download button saves, tapped after the grown-ups'
+// question: the text of the file the page hands the browser.
+async function downloadCsv(page) {
+    await page.evaluate(() => {
+        window.savedFiles = [];
+        const make = URL.createObjectURL;
+        URL.createObjectURL = function (blob) {
+            window.savedFiles.push(blob.text());
+            return make.call(this, blob);
+        };
+    });
+    await tap(page, '#grown-ups');
+    await page.keyboard.type(await h.askedDigits(page));
+    await tap(page, '#grown-ups-panel .gate button[type=submit]');
+    await page.waitForFunction(() => document.querySelector('#grown-ups-panel iframe').srcdoc.length > 0,
+        {timeout: 10000});
+    await tap(page, '#grown-ups-panel .download');
+    const saved = await page.evaluate(() => Promise.all(window.savedFiles));
+    assert.equal(saved.length, 1, 'one file saved');
+    await tap(page, '#grown-ups-panel .report .close');
+    return saved[0];
+}
+
+// The child_key column of every answer row.
+function childKeys(csv) {
+    const [header, ...rows] = csv.split('\r\n').filter(Boolean);
+    const column = header.split(',').indexOf('child_key');
+    assert.notEqual(column, -1, header);
+    return rows.map((row) => row.split(',')[column]);
+}
+
+test('the CSV\'s child key stays the same after a reload: the device id the first export made is kept', async () => {
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    await page.setViewport(phone);
+    await page.goto(`${origin}/`);
+    await started_(page);
+    await answerWrong(page, 1);
+    const first = childKeys(await downloadCsv(page));
+    assert.equal(first.length, 1);
+    assert.match(first[0], /^[0-9a-f]{32}-1$/);
+
+    await page.reload();
+    await started_(page);
+    await answerWrong(page, 1);
+    const second = childKeys(await downloadCsv(page));
+    assert.deepEqual(second, [first[0], first[0]]);
+    await context.close();
+});
+
 test('the children\'s panel and the program\'s sentences in it speak the page\'s language', async () => {
     const germanDigits = ['null', 'eins', 'zwei', 'drei', 'vier', 'fünf', 'sechs', 'sieben', 'acht', 'neun'];
     const context = await browser.createBrowserContext();

@@ -470,14 +470,18 @@
     },
 
     // The parents' report as HTML, and every answer as CSV, made by the
-    // program from its history; null when it could not make them.
+    // program from its history; null when it could not make them. The first
+    // export makes the device's id, a file of the history's folder: it is
+    // stored at once, as the program may not wait again before the page goes.
     report: function () {
       if (!this.historyCodeReady || Module._sumbee_web_report() !== 0) return null;
       return FS.readFile(ReportFile, { encoding: 'utf8' });
     },
     answersCsv: function () {
-      if (!this.historyCodeReady || Module._sumbee_web_export_csv() !== 0) return null;
-      return FS.readFile(AnswersFile, { encoding: 'utf8' });
+      if (!this.historyCodeReady) return null;
+      var code = Module._sumbee_web_export_csv();
+      this.persist();
+      return code === 0 ? FS.readFile(AnswersFile, { encoding: 'utf8' }) : null;
     },
 
     // The children (app/WebChildren.h): the list, each a {id, picture,
@@ -502,8 +506,10 @@
       return FS.readFile(ReportFile, { encoding: 'utf8' });
     },
     childCsv: function (id) {
-      if (!this.historyCodeReady || this.call('sumbee_web_child_csv', false, [id, AnswersFile]) !== 0) return null;
-      return FS.readFile(AnswersFile, { encoding: 'utf8' });
+      if (!this.historyCodeReady) return null;
+      var code = this.call('sumbee_web_child_csv', false, [id, AnswersFile]);
+      this.persist();
+      return code === 0 ? FS.readFile(AnswersFile, { encoding: 'utf8' }) : null;
     },
     // Runs one of the children's changes: {code, said}, said holding the
     // lines the program printed (its own sentences, in its language). The

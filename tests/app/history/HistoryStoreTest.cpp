@@ -325,10 +325,13 @@ TEST(HistoryStoreTest, TheLogBeginsAnewAwayFromTheWritingThread)
         const std::string header = ReadBytes(path + "-wal").substr(0, 24);
         return header.size() == 24 ? header.substr(16) : std::string();
     };
-    // More pages than make the log thread checkpoint.
-    for (int i = 0; i < 400; ++i)
-        ASSERT_TRUE(store.AddAnswer(Answered(Sum(i % 10, HistoryOperatorPlus, i % 7), 3)));
+    // More pages than make the log thread checkpoint. The log's salt is
+    // taken before them: on a slow machine the checkpoint, and the new log,
+    // may come while they are still being written.
+    ASSERT_TRUE(store.AddAnswer(Answered(Sum(0, HistoryOperatorPlus, 0), 3)));
     const std::string before = salt();
+    for (int i = 1; i < 400; ++i)
+        ASSERT_TRUE(store.AddAnswer(Answered(Sum(i % 10, HistoryOperatorPlus, i % 7), 3)));
     const auto start = std::chrono::steady_clock::now();
     while (salt() == before && std::chrono::steady_clock::now() - start < std::chrono::seconds(5))
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
