@@ -1,0 +1,248 @@
+// SPDX-FileCopyrightText: 2026 The Sumbee developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "engine/FactPractice.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/Settings.h"
+
+int32_t FactTotal(const PracticeFact& fact) { return fact.operation == OpAdd ? fact.a + fact.b : fact.a; }
+
+std::vector<PracticeFact> SingleDigitFacts(int32_t span, int32_t base, int32_t operands,
+                                           std::span<const int32_t> operations)
+{
+    std::vector<PracticeFact> facts;
+    if (operands != 2 || base < 1 || base + span - 1 > 9)
+        return facts;
+    for (const int32_t operation : operations) {
+        for (int32_t total = base; total < base + span; ++total) {
+            for (int32_t r = 0; r < total; ++r)
+                facts.push_back(operation == OpAdd ? PracticeFact{operation, r, total - r}
+                                                   : PracticeFact{operation, total, r});
+        }
+    }
+    return facts;
+}
+
+FactStanding StandingOfSums(int64_t answers, int64_t right, int64_t rightMs, int64_t expectedRightMs)
+{
+    if (answers <= 0)
+        return FactStanding::NotSeen;
+    if ((answers - right) * 4 >= answers)
+        return FactStanding::OftenWrong;
+    return rightMs > expectedRightMs ? FactStanding::RightButSlow : FactStanding::RightAndQuick;
+}
+
+int64_t FactPractice::Key(const PracticeFact& fact)
+{
+    return (int64_t(fact.operation) << 48) ^ (int64_t(uint32_t(fact.a)) << 20) ^ int64_t(uint32_t(fact.b));
+}
+
+void FactPractice::AddToSums(const PracticeFact& fact, bool right, int64_t ms, int64_t expectedMs)
+{
+    Sums& sum = sums[Key(fact)];
+    ++sum.answers;
+    if (right) {
+        ++sum.right;
+        sum.rightMs += ms;
+        sum.expectedMs += expectedMs;
+    }
+}
+
+FactStanding FactPractice::Standing(const PracticeFact& fact) const
+{
+    const auto found = sums.find(Key(fact));
+    if (found == sums.end())
+        return FactStanding::NotSeen;
+    const Sums& sum = found->second;
+    return StandingOfSums(sum.answers, sum.right, sum.rightMs, sum.expectedMs);
+}
+
+bool FactPractice::Weak(const PracticeFact& fact) const
+{
+    const FactStanding standing = Standing(fact);
+    return standing == FactStanding::OftenWrong || standing == FactStanding::RightButSlow;
+}
+
+bool FactPractice::InPlay(const PracticeFact& fact) const
+{
+    return std::any_of(play.begin(), play.end(), [&](const Rehearsal& r) { return r.fact == fact; });
+}
+
+// Weak facts of the level that have not been learned since fill free places
+// first, the weakest (most answers wrong) first; then facts never seen, a few
+// a day.
+void FactPractice::FillPlay(std::span<const PracticeFact> candidates, int32_t day, const PracticeRandom& random)
+{
+    if (day != newDay) {
+        newDay = day;
+        newToday = 0;
+    }
+    while (int32_t(play.size()) < MaxInPlay) {
+        const PracticeFact* best = nullptr;
+        int64_t bestWrong = -1;
+        for (const PracticeFact& fact : candidates) {
+            if (!Weak(fact) || InPlay(fact) || learned[Key(fact)])
+                continue;
+            const Sums& sum = sums[Key(fact)];
+            if (sum.answers - sum.right > bestWrong) {
+                bestWrong = sum.answers - sum.right;
+                best = &fact;
+            }
+        }
+        if (best == nullptr && newToday < NewPerDay) {
+            std::vector<const PracticeFact*> unseen;
+            for (const PracticeFact& fact : candidates) {
+                if (Standing(fact) == FactStanding::NotSeen && !InPlay(fact))
+                    unseen.push_back(&fact);
+            }
+            if (!unseen.empty()) {
+                best = unseen[random(uint32_t(unseen.size()))];
+                ++newToday;
+            }
+        }
+        if (best == nullptr)
+            return;
+        play.push_back(Rehearsal{*best, position, 1, 0, -1});
+    }
+}
+
+// The fact in rehearsal due first, leaving out one that would repeat the
+// last total.
+bool FactPractice::PickRehearsal(int32_t lastTotal, PracticeFact& out)
+{
+    const Rehearsal* best = nullptr;
+    for (const Rehearsal& r : play) {
+        if (FactTotal(r.fact) == lastTotal)
+            continue;
+        if (best == nullptr || r.due < best->due)
+            best = &r;
+    }
+    if (best == nullptr)
+        return false;
+    out = best->fact;
+    return true;
+}
+
+// The other problems: the facts the child knows, the one asked longest ago
+// among a few drawn at random so that each comes back now and then; with no
+// known fact, any of the level's. The last total is not repeated while
+// another total is possible.
+PracticeFact FactPractice::PickOther(std::span<const PracticeFact> candidates, int32_t lastTotal,
+                                     const PracticeRandom& random)
+{
+    std::vector<const PracticeFact*> pool;
+    for (const PracticeFact& fact : candidates) {
+        if (FactTotal(fact) != lastTotal && Standing(fact) == FactStanding::RightAndQuick && !InPlay(fact))
+            pool.push_back(&fact);
+    }
+    if (pool.empty()) {
+        for (const PracticeFact& fact : candidates) {
+            if (FactTotal(fact) != lastTotal && !InPlay(fact))
+                pool.push_back(&fact);
+        }
+    }
+    if (pool.empty()) {
+        for (const PracticeFact& fact : candidates) {
+            if (FactTotal(fact) != lastTotal)
+                pool.push_back(&fact);
+        }
+    }
+    if (pool.empty())
+        return candidates[random(uint32_t(candidates.size()))];
+    constexpr int Draws = 3;
+    const PracticeFact* best = nullptr;
+    int64_t bestAsked = std::numeric_limits<int64_t>::max();
+    for (int i = 0; i < Draws; ++i) {
+        const PracticeFact* fact = pool[random(uint32_t(pool.size()))];
+        const auto asked = lastAsked.find(Key(*fact));
+        const int64_t at = asked == lastAsked.end() ? -1 : asked->second;
+        if (best == nullptr || at < bestAsked) {
+            best = fact;
+            bestAsked = at;
+        }
+    }
+    return *best;
+}
+
+bool FactPractice::DueMissed(PracticeFact& fact)
+{
+    auto due = missed.end();
+    for (auto it = missed.begin(); it != missed.end(); ++it) {
+        if (it->due <= position && (due == missed.end() || it->due < due->due))
+            due = it;
+    }
+    if (due == missed.end())
+        return false;
+    fact = due->fact;
+    missed.erase(due);
+    return true;
+}
+
+PracticeFact FactPractice::Choose(std::span<const PracticeFact> candidates, int32_t lastTotal, int32_t day,
+                                  const PracticeRandom& random)
+{
+    PracticeFact chosen;
+    // A missed fact comes back as planned, even on the last total.
+    if (!DueMissed(chosen)) {
+        FillPlay(candidates, day, random);
+        if (position % RehearsalEvery != RehearsalEvery - 1 || !PickRehearsal(lastTotal, chosen))
+            chosen = PickOther(candidates, lastTotal, random);
+    }
+    lastAsked[Key(chosen)] = position;
+    ++position;
+    return chosen;
+}
+
+// The slot a missed problem of the one on show (position − 1) comes back in:
+// 3 to 9 problems on, spread over the window and never one another missed
+// problem holds while a free one is left.
+int64_t FactPractice::FreeMissedSlot() const
+{
+    const int64_t shown = position - 1;
+    constexpr int64_t Width = MissedBackMax - MissedBackMin + 1;
+    const int64_t start = int64_t(slotSeed % uint32_t(Width));
+    for (int64_t i = 0; i < Width; ++i) {
+        const int64_t slot = shown + MissedBackMin + (start + i) % Width;
+        if (std::none_of(missed.begin(), missed.end(), [slot](const Missed& m) { return m.due == slot; }))
+            return slot;
+    }
+    return shown + MissedBackMin;
+}
+
+void FactPractice::ScheduleMissed(const PracticeFact& fact, const PracticeRandom*)
+{
+    std::erase_if(missed, [&](const Missed& m) { return m.fact == fact; });
+    missed.push_back(Missed{fact, FreeMissedSlot()});
+    slotSeed = slotSeed * 1103515245u + 12345u;
+}
+
+void FactPractice::Finished(const PracticeFact& fact, bool rightFirstTry, bool quick, bool anyWrong, int32_t day)
+{
+    const int64_t key = Key(fact);
+    auto r = std::find_if(play.begin(), play.end(), [&](const Rehearsal& x) { return x.fact == fact; });
+    if (anyWrong) {
+        ScheduleMissed(fact, nullptr);
+        learned[key] = false;
+        if (r != play.end()) {
+            r->gap = 1;
+            r->due = position + MissedBackMax;
+        } else if (int32_t(play.size()) < MaxInPlay) {
+            play.push_back(Rehearsal{fact, position + MissedBackMax, 1, 0, -1});
+        }
+        return;
+    }
+    if (r == play.end())
+        return;
+    // Asked again in widening gaps while it is answered right.
+    r->gap = std::min<int64_t>(r->gap * 2, 32);
+    r->due = position + r->gap;
+    if (rightFirstTry && quick && r->lastQuickDay != day) {
+        r->lastQuickDay = day;
+        if (++r->quickDays >= DaysToLearn) {
+            learned[key] = true;
+            play.erase(r);
+        }
+    }
+}

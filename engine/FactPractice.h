@@ -1,0 +1,123 @@
+// SPDX-FileCopyrightText: 2026 The Sumbee developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <unordered_map>
+#include <vector>
+
+// Practice that follows the child: which of a level's problems comes next,
+// chosen from what the child has answered. Pure: no clock, no files, no
+// history; the caller hands in the answers as they arrive (and those of the
+// history when it has loaded) and a source of random numbers, so the same
+// answers and the same random numbers give the same problems.
+
+// One fact: an operation (OpAdd, OpSub, or CountFact) and its two numbers.
+// An addition is a + b, a subtraction a − b (a is the total drawn), a Count
+// fact is a pictures (b is 0).
+struct PracticeFact {
+    int32_t operation = 0;
+    int32_t a = 0;
+    int32_t b = 0;
+    friend bool operator==(const PracticeFact&, const PracticeFact&) = default;
+};
+
+constexpr int32_t CountFact = -1;
+
+// The total the board's "never the same total twice in a row" rule looks at:
+// the sum of an addition, the number subtracted from, the pictures counted.
+int32_t FactTotal(const PracticeFact& fact);
+
+// Every problem a level of two operands with single-digit totals can draw
+// (totals base to base + span − 1, the generator's splits: a + b with b >= 1,
+// t − r with r < t), for each of `operations`; empty for a level whose totals
+// go past 9 or that has three operands, whose problems are not single-digit
+// facts.
+std::vector<PracticeFact> SingleDigitFacts(int32_t span, int32_t base, int32_t operands,
+                                           std::span<const int32_t> operations);
+
+// How the report's fact map sorts a fact: wrong at least one time in four is
+// often wrong; otherwise the right answers' time against the child's typical
+// time for them decides.
+enum class FactStanding { NotSeen, OftenWrong, RightButSlow, RightAndQuick };
+FactStanding StandingOfSums(int64_t answers, int64_t right, int64_t rightMs, int64_t expectedRightMs);
+
+// A number from 0 to bound − 1 (bound >= 1).
+using PracticeRandom = std::function<uint32_t(uint32_t bound)>;
+
+class FactPractice {
+public:
+    // Facts in rehearsal at one time, and new facts introduced on one day.
+    static constexpr int32_t MaxInPlay = 4;
+    static constexpr int32_t NewPerDay = 4;
+    // A missed problem comes back this many problems later.
+    static constexpr int32_t MissedBackMin = 3;
+    static constexpr int32_t MissedBackMax = 9;
+    // Every RehearsalEvery-th problem goes to a fact in rehearsal.
+    static constexpr int64_t RehearsalEvery = 3;
+    // Right-first-time-and-quick days after which a fact leaves rehearsal.
+    static constexpr int32_t DaysToLearn = 2;
+
+    // One answer to the sums the standing is read from, as the history keeps
+    // them: `expectedMs` is the child's typical time for the mode (added for
+    // a right answer only). Used for the history's answers when it loads and
+    // for each answer as it arrives.
+    void AddToSums(const PracticeFact& fact, bool right, int64_t ms, int64_t expectedMs);
+    FactStanding Standing(const PracticeFact& fact) const;
+
+    // The next problem from `candidates` (the level's facts, not empty) on
+    // `day`. `lastTotal` is the total of the problem before.
+    PracticeFact Choose(std::span<const PracticeFact> candidates, int32_t lastTotal, int32_t day,
+                        const PracticeRandom& random);
+
+    // The end of the problem Choose gave last: whether the child's first try
+    // was right, whether it was at or under the typical time, whether any try
+    // was wrong. Feeds the schedule; the sums are fed by AddToSums.
+    void Finished(const PracticeFact& fact, bool rightFirstTry, bool quick, bool anyWrong, int32_t day);
+
+    // A problem made elsewhere (a level whose problems are not single-digit
+    // facts) and missed: it comes back 3 to 9 problems later. The problem on
+    // show is counted by Shown.
+    void Shown() { ++position; }
+    // A missed problem of such a level due now, if any (taken off the list).
+    bool DueMissed(PracticeFact& fact);
+
+    bool InPlay(const PracticeFact& fact) const;
+    int64_t Position() const { return position; }
+
+private:
+    struct Sums {
+        int64_t answers = 0, right = 0, rightMs = 0, expectedMs = 0;
+    };
+    struct Rehearsal {
+        PracticeFact fact;
+        int64_t due = 0;
+        int64_t gap = 1;
+        int32_t quickDays = 0;
+        int32_t lastQuickDay = -1;
+    };
+    struct Missed {
+        PracticeFact fact;
+        int64_t due = 0;
+    };
+
+    static int64_t Key(const PracticeFact& fact);
+    bool Weak(const PracticeFact& fact) const;
+    void FillPlay(std::span<const PracticeFact> candidates, int32_t day, const PracticeRandom& random);
+    bool PickRehearsal(int32_t lastTotal, PracticeFact& out);
+    PracticeFact PickOther(std::span<const PracticeFact> candidates, int32_t lastTotal, const PracticeRandom& random);
+    void ScheduleMissed(const PracticeFact& fact, const PracticeRandom* random);
+    int64_t FreeMissedSlot() const;
+
+    std::unordered_map<int64_t, Sums> sums;
+    std::unordered_map<int64_t, int64_t> lastAsked;  // position of the last time each fact was asked
+    std::unordered_map<int64_t, bool> learned;       // left rehearsal and not missed since
+    std::vector<Rehearsal> play;
+    std::vector<Missed> missed;
+    int64_t position = 0;  // problems chosen so far
+    int32_t newDay = -1;
+    int32_t newToday = 0;
+    uint32_t slotSeed = 0;  // varies missed slots without a random source
+};
