@@ -25,15 +25,6 @@ std::vector<PracticeFact> SingleDigitFacts(int32_t span, int32_t base, int32_t o
     return facts;
 }
 
-FactStanding StandingOfSums(int64_t answers, int64_t right, int64_t rightMs, int64_t expectedRightMs)
-{
-    if (answers <= 0)
-        return FactStanding::NotSeen;
-    if ((answers - right) * 4 >= answers)
-        return FactStanding::OftenWrong;
-    return rightMs > expectedRightMs ? FactStanding::RightButSlow : FactStanding::RightAndQuick;
-}
-
 int64_t FactPractice::Key(const PracticeFact& fact)
 {
     return (int64_t(fact.operation) << 48) ^ (int64_t(uint32_t(fact.a)) << 20) ^ int64_t(uint32_t(fact.b));
@@ -56,7 +47,7 @@ FactStanding FactPractice::Standing(const PracticeFact& fact) const
     if (found == sums.end())
         return FactStanding::NotSeen;
     const Sums& sum = found->second;
-    return StandingOfSums(sum.answers, sum.right, sum.rightMs, sum.expectedMs);
+    return StandingOf(sum.answers, sum.right, sum.rightMs, sum.expectedMs);
 }
 
 bool FactPractice::Weak(const PracticeFact& fact) const

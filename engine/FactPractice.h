@@ -8,6 +8,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/FactStanding.h"
+
 // Practice that follows the child: which of a level's problems comes next,
 // chosen from what the child has answered. Pure: no clock, no files, no
 // history; the caller hands in the answers as they arrive (and those of the
@@ -37,12 +39,6 @@ int32_t FactTotal(const PracticeFact& fact);
 // facts.
 std::vector<PracticeFact> SingleDigitFacts(int32_t span, int32_t base, int32_t operands,
                                            std::span<const int32_t> operations);
-
-// How the report's fact map sorts a fact: wrong at least one time in four is
-// often wrong; otherwise the right answers' time against the child's typical
-// time for them decides.
-enum class FactStanding { NotSeen, OftenWrong, RightButSlow, RightAndQuick };
-FactStanding StandingOfSums(int64_t answers, int64_t right, int64_t rightMs, int64_t expectedRightMs);
 
 // A number from 0 to bound − 1 (bound >= 1).
 using PracticeRandom = std::function<uint32_t(uint32_t bound)>;

@@ -243,17 +243,6 @@ int64_t MedianFromBands(const std::vector<std::pair<int64_t, int64_t>>& bandCoun
     return bandCounts.back().first * BandMs + BandMs / 2;
 }
 
-// Wrong at least one time in four is "often wrong"; otherwise the right
-// answers, taken together, against the child's typical time decide.
-FactStanding StandingOf(int64_t answers, int64_t right, int64_t rightMs, int64_t expectedRightMs)
-{
-    if (answers <= 0)
-        return FactStanding::NotSeen;
-    if ((answers - right) * 4 >= answers)
-        return FactStanding::OftenWrong;
-    return rightMs > expectedRightMs ? FactStanding::RightButSlow : FactStanding::RightAndQuick;
-}
-
 const FactGrid* ReportData::FactsOf(int32_t operation) const
 {
     for (const ReportFacts& grid : facts) {

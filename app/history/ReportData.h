@@ -10,6 +10,7 @@
 
 #include "app/history/HistoryRecords.h"
 #include "app/history/Sqlite.h"
+#include "engine/FactStanding.h"
 
 // What the parents' report shows, read from the history's running totals
 // (never from the answers themselves, so it takes the same time however long
@@ -36,8 +37,6 @@ struct ReportRaise {
     int32_t fromLevel = 1;
     int32_t toLevel = 1;
 };
-
-enum class FactStanding { NotSeen, OftenWrong, RightButSlow, RightAndQuick };
 
 struct ReportFact {
     int64_t answers = 0;
@@ -101,7 +100,3 @@ bool LoadReportData(CSqliteDb& db, const HistoryTime& now, ReportData& data, std
 
 // The median of a time band count: tenths of a second, as the history keeps them.
 int64_t MedianFromBands(const std::vector<std::pair<int64_t, int64_t>>& bandCounts);
-
-// The standing of one fact from its totals: `expectedRightMs` is what its
-// right answers would have taken at the child's typical time.
-FactStanding StandingOf(int64_t answers, int64_t right, int64_t rightMs, int64_t expectedRightMs);

@@ -71,7 +71,7 @@ TEST(FactPracticeTest, StandingFollowsTheReportsRule)
         {1, 0, 0, 0, FactStanding::OftenWrong},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(StandingOfSums(c.answers, c.right, c.rightMs, c.expectedMs), c.standing) << c.answers;
+        EXPECT_EQ(StandingOf(c.answers, c.right, c.rightMs, c.expectedMs), c.standing) << c.answers;
 }
 
 // The replay: a history of Mix level 1 in which some facts are weak (often
