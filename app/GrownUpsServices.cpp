@@ -93,7 +93,10 @@ std::string Joined(const std::vector<std::string>& items)
 
 std::string WithId(const char* stem, uint32_t id, const char* ending)
 {
-    return std::string(stem) + (id == ChildList::FirstId ? "" : "-" + std::to_string(id)) + ending;
+    std::string name = stem;
+    if (id != ChildList::FirstId)
+        name.append("-").append(std::to_string(id));
+    return name.append(ending);
 }
 
 }  // namespace
@@ -139,8 +142,8 @@ FamilyServices::Answer CGrownUpsServices::RemovalQuestion(size_t place)
         names.push_back(FileNameOf(file));
     std::string question = FormatText(Tr("Remove %s? This cannot be undone."), Label(place).c_str());
     if (!names.empty())
-        question += "\n" + FormatText(Tr("Their settings and every answer they gave go with them: %s."),
-                                      Joined(names).c_str());
+        question.append("\n").append(
+            FormatText(Tr("Their settings and every answer they gave go with them: %s."), Joined(names).c_str()));
     return {true, question};
 }
 
@@ -185,7 +188,7 @@ FamilyServices::Answer CGrownUpsServices::ForgetQuestion(size_t place)
     std::string question = FormatText(Tr("Delete every answer Sumbee has kept for %s in %s? This cannot be undone."),
                                       Label(place).c_str(), FileNameOf(history).c_str());
     if (!plan.keptAside.empty())
-        question += "\n" + KeptAsideSentence(plan);
+        question.append("\n").append(KeptAsideSentence(plan));
     return {true, question};
 }
 
