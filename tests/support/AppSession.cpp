@@ -153,9 +153,10 @@ int AppSession::Run()
     app.SetKioskMode(kiosk);
     const int code = grownUps ? app.RunTask(AppTask::GrownUps, {}, false) : app.Run();
     app.SetKioskMode(false);
-    for (const auto& script : scripts) {
+    for (auto& script : scripts) {
         if (script->Failed())
             ADD_FAILURE() << script->Error();
+        endedScripts.push_back(std::move(script));
     }
     scripts.clear();
     return code;

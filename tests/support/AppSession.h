@@ -95,6 +95,9 @@ private:
     std::string directory;
     CHeadlessBackend backend;
     std::vector<std::unique_ptr<CScriptInterpreter>> scripts;
+    // Scripts of runs that have ended: a run may end before a script's last
+    // step was taken from the backend's queue, and the next run takes it.
+    std::vector<std::unique_ptr<CScriptInterpreter>> endedScripts;
     bool kiosk = false;
     bool grownUps = false;
     bool claimRun = false;
