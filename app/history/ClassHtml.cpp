@@ -72,48 +72,29 @@ void ChildrenSection(std::string& out, const ClassData& data)
 
 void FactGrid(std::string& out, const Operation& operation, const ClassData& data)
 {
-    const int cell = 20, head = 18;
-    const std::string label = TrIn(operation.factGridLabel.context, operation.factGridLabel.text);
     const ClassFactShare* grid[10][10] = {};
     for (const ClassFactShare& fact : data.facts) {
         if (fact.operation == operation.historyCode)
             grid[fact.a][fact.b] = &fact;
     }
-    out += "<figure><svg viewBox=\"0 0 " + Number(head + cell * 10 + 2) + " " + Number(head + cell * 10 + 2) +
-           "\" role=\"img\" aria-label=\"" + Escape(label) + "\">\n<text x=\"9\" y=\"13\" font-size=\"11\" "
-           "text-anchor=\"middle\" font-weight=\"bold\">" + operation.reportSign + "</text>";
-    for (int i = 0; i < 10; ++i) {
-        out += "<text x=\"" + Number(head + i * cell + cell / 2) + "\" y=\"13\" font-size=\"10\" text-anchor=\"middle\">" +
-               Number(i) + "</text><text x=\"9\" y=\"" + Number(head + i * cell + 14) +
-               "\" font-size=\"10\" text-anchor=\"middle\">" + Number(i) + "</text>";
-    }
-    out += "\n";
-    for (int a = 0; a < 10; ++a) {
-        for (int b = 0; b < 10; ++b) {
-            const ClassFactShare* fact = grid[a][b];
-            const std::string title =
-                fact == nullptr ? Text(T::NotSeen)
-                                : Text(T::ShareOfChildren, {Number(fact->missing), Number(fact->children)});
-            out += "<rect x=\"" + Number(head + b * cell + 1) + "\" y=\"" + Number(head + a * cell + 1) +
-                   "\" width=\"" + Number(cell - 2) + "\" height=\"" + Number(cell - 2) + "\" rx=\"2\" fill=\"" +
-                   (fact == nullptr ? NotSeenColour : ShareColours[ShareBand(*fact)]) + "\"><title>" + Number(a) +
-                   " " + operation.reportSign + " " + Number(b) + ": " + Escape(title) + "</title></rect>";
-        }
-        out += "\n";
-    }
-    out += "</svg><figcaption>" + Escape(label) + "</figcaption></figure>\n";
+    FactGridFigure(out, operation, [&grid](int a, int b) {
+        const ClassFactShare* fact = grid[a][b];
+        if (fact == nullptr)
+            return Swatch{NotSeenColour, Text(T::NotSeen)};
+        return Swatch{ShareColours[ShareBand(*fact)], Text(T::ShareOfChildren, {Number(fact->missing), Number(fact->children)})};
+    });
 }
 
 void FactsSection(std::string& out, const ClassData& data)
 {
     Heading(out, T::ClassFactsHeading);
     Paragraph(out, Text(T::ClassFactsIntro));
-    out += "<ul class=\"legend\"><li><span class=\"swatch\" style=\"background:" + std::string(NotSeenColour) +
-           "\"></span>" + Escape(Text(T::NotSeen)) + "</li>";
-    for (int band = 0; band < 4; ++band)
-        out += "<li><span class=\"swatch\" style=\"background:" + std::string(ShareColours[band]) + "\"></span>" +
-               Escape(Text(ShareTexts[band])) + "</li>";
-    out += "</ul>\n<div class=\"grids\">\n";
+    Legend(out, {{NotSeenColour, Text(T::NotSeen)},
+                 {ShareColours[0], Text(ShareTexts[0])},
+                 {ShareColours[1], Text(ShareTexts[1])},
+                 {ShareColours[2], Text(ShareTexts[2])},
+                 {ShareColours[3], Text(ShareTexts[3])}});
+    out += "<div class=\"grids\">\n";
     for (const Operation& operation : Operations())
         FactGrid(out, operation, data);
     out += "</div>\n";

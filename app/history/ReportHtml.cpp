@@ -157,6 +157,43 @@ void HeaderRow(std::string& out, std::initializer_list<std::pair<T, bool>> colum
     out += "</tr></thead>\n";
 }
 
+void Legend(std::string& out, std::initializer_list<Swatch> swatches)
+{
+    out += "<ul class=\"legend\">";
+    for (const Swatch& swatch : swatches)
+        out += "<li><span class=\"swatch\" style=\"background:" + std::string(swatch.colour) + "\"></span>" +
+               Escape(swatch.text) + "</li>";
+    out += "</ul>\n";
+}
+
+void FactGridFigure(std::string& out, const Operation& operation, const std::function<Swatch(int a, int b)>& cell)
+{
+    const int size = 20, head = 18;
+    const std::string sign = std::string(" ") + operation.reportSign + " ";
+    const std::string label = TrIn(operation.factGridLabel.context, operation.factGridLabel.text);
+    out += "<figure><svg viewBox=\"0 0 " + Number(head + size * 10 + 2) + " " + Number(head + size * 10 + 2) +
+           "\" role=\"img\" aria-label=\"" + Escape(label) + "\">\n";
+    out += "<text x=\"9\" y=\"13\" font-size=\"11\" text-anchor=\"middle\" font-weight=\"bold\">" +
+           std::string(operation.reportSign) + "</text>";
+    for (int i = 0; i < 10; ++i) {
+        out += "<text x=\"" + Number(head + i * size + size / 2) + "\" y=\"13\" font-size=\"10\" text-anchor=\"middle\">" +
+               Number(i) + "</text><text x=\"9\" y=\"" + Number(head + i * size + 14) +
+               "\" font-size=\"10\" text-anchor=\"middle\">" + Number(i) + "</text>";
+    }
+    out += "\n";
+    for (int a = 0; a < 10; ++a) {
+        for (int b = 0; b < 10; ++b) {
+            const Swatch fact = cell(a, b);
+            out += "<rect x=\"" + Number(head + b * size + 1) + "\" y=\"" + Number(head + a * size + 1) +
+                   "\" width=\"" + Number(size - 2) + "\" height=\"" + Number(size - 2) + "\" rx=\"2\" fill=\"" +
+                   fact.colour + "\"><title>" + Number(a) + sign + Number(b) + ": " + Escape(fact.text) +
+                   "</title></rect>";
+        }
+        out += "\n";
+    }
+    out += "</svg><figcaption>" + Escape(label) + "</figcaption></figure>\n";
+}
+
 // The top of the page up to its <main>.
 void PageStart(std::string& out, const std::string& title, const char* moreStyle)
 {
@@ -347,31 +384,10 @@ void LevelsSection(std::string& out, const ReportData& data)
 
 void FactGridSvg(std::string& out, const Operation& operation, const FactGrid& grid)
 {
-    const int cell = 20, head = 18;
-    const std::string sign = std::string(" ") + operation.reportSign + " ";
-    const std::string label = TrIn(operation.factGridLabel.context, operation.factGridLabel.text);
-    out += "<figure><svg viewBox=\"0 0 " + Number(head + cell * 10 + 2) + " " + Number(head + cell * 10 + 2) +
-           "\" role=\"img\" aria-label=\"" + Escape(label) + "\">\n";
-    out += "<text x=\"9\" y=\"13\" font-size=\"11\" text-anchor=\"middle\" font-weight=\"bold\">" +
-           std::string(operation.reportSign) + "</text>";
-    for (int i = 0; i < 10; ++i) {
-        out += "<text x=\"" + Number(head + i * cell + cell / 2) + "\" y=\"13\" font-size=\"10\" text-anchor=\"middle\">" +
-               Number(i) + "</text><text x=\"9\" y=\"" + Number(head + i * cell + 14) +
-               "\" font-size=\"10\" text-anchor=\"middle\">" + Number(i) + "</text>";
-    }
-    out += "\n";
-    for (int a = 0; a < 10; ++a) {
-        for (int b = 0; b < 10; ++b) {
-            const ReportFact& fact = grid[size_t(a)][size_t(b)];
-            const int standing = int(fact.standing);
-            out += "<rect x=\"" + Number(head + b * cell + 1) + "\" y=\"" + Number(head + a * cell + 1) +
-                   "\" width=\"" + Number(cell - 2) + "\" height=\"" + Number(cell - 2) + "\" rx=\"2\" fill=\"" +
-                   StandingColours[standing] + "\"><title>" + Number(a) + sign + Number(b) + ": " +
-                   Escape(Text(StandingTexts[standing])) + "</title></rect>";
-        }
-        out += "\n";
-    }
-    out += "</svg><figcaption>" + Escape(label) + "</figcaption></figure>\n";
+    FactGridFigure(out, operation, [&grid](int a, int b) {
+        const int standing = int(grid[size_t(a)][size_t(b)].standing);
+        return Swatch{StandingColours[standing], Text(StandingTexts[standing])};
+    });
 }
 
 void FactsSection(std::string& out, const ReportData& data)
@@ -400,11 +416,11 @@ void FactsSection(std::string& out, const ReportData& data)
         return;
     }
     Paragraph(out, Text(T::FactsIntro));
-    out += "<ul class=\"legend\">";
-    for (int standing = 0; standing < 4; ++standing)
-        out += "<li><span class=\"swatch\" style=\"background:" + std::string(StandingColours[standing]) +
-               "\"></span>" + Escape(Text(StandingTexts[standing])) + "</li>";
-    out += "</ul>\n<div class=\"grids\">\n";
+    Legend(out, {{StandingColours[0], Text(StandingTexts[0])},
+                 {StandingColours[1], Text(StandingTexts[1])},
+                 {StandingColours[2], Text(StandingTexts[2])},
+                 {StandingColours[3], Text(StandingTexts[3])}});
+    out += "<div class=\"grids\">\n";
     for (const auto& [operation, grid] : grids)
         FactGridSvg(out, *operation, *grid);
     out += "</div>\n";
