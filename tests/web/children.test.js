@@ -10,7 +10,6 @@
 const assert = require('node:assert/strict');
 const childProcess = require('node:child_process');
 const fs = require('node:fs');
-const os = require('node:os');
 const path = require('node:path');
 const {after, before, test} = require('node:test');
 const h = require('./harness');
@@ -21,21 +20,7 @@ let browser;
 before(async () => ({origin, browser} = started = await h.startSiteAndBrowser()));
 after(() => h.stopSiteAndBrowser(started));
 
-const phone = {width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true};
-const desktop = process.env.SUMBEE_DESKTOP || path.join(__dirname, '..', '..', 'build-test', 'sumbee');
-
-async function rect(page, selector) {
-    return page.$eval(selector, (element) => {
-        const box = element.getBoundingClientRect();
-        return {left: box.left, top: box.top, width: box.width, height: box.height};
-    });
-}
-
-async function tap(page, selector) {
-    const box = await rect(page, selector);
-    assert.ok(box.width > 0 && box.height > 0, `${selector} is not shown`);
-    await page.touchscreen.tap(box.left + box.width / 2, box.top + box.height / 2);
-}
+const {phone, rect, tap} = h;
 
 // The child's row in the list, by the name it shows.
 async function rowOf(page, name) {
@@ -121,29 +106,19 @@ async function countDialog(page) {
 // The sentence the desktop program gives on standard error for a name
 // refused when `existing` children are already added.
 function desktopRefusal(existing, name) {
-    const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'sumbee-children-'));
-    try {
-        const program = path.join(folder, 'sumbee');
-        fs.copyFileSync(desktop, program);
-        fs.chmodSync(program, 0o755);
+    return h.withDesktopCopy((folder, program) => {
         for (const child of existing)
             childProcess.spawnSync(program, ['--add-child', child], {cwd: folder});
         const result = childProcess.spawnSync(program, ['--add-child', name], {cwd: folder, encoding: 'utf8'});
         assert.notEqual(result.status, 0);
         return result.stderr.trim();
-    } finally {
-        fs.rmSync(folder, {recursive: true, force: true});
-    }
+    });
 }
 
 // The desktop program's picker for the children [name, picture] added to
 // the first, as a decoded picture.
 function desktopPicker(children) {
-    const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'sumbee-children-'));
-    try {
-        const program = path.join(folder, 'sumbee');
-        fs.copyFileSync(desktop, program);
-        fs.chmodSync(program, 0o755);
+    return h.withDesktopCopy((folder, program) => {
         for (const [name, picture] of children)
             childProcess.spawnSync(program, ['--add-child', name, '--picture', String(picture)], {cwd: folder});
         fs.writeFileSync(path.join(folder, 'script'), 'shot picker\n');
@@ -151,9 +126,7 @@ function desktopPicker(children) {
             {cwd: folder, encoding: 'utf8'});
         assert.equal(result.status, 0, result.stderr);
         return h.decodePng(fs.readFileSync(path.join(folder, 'shots', 'picker.png')));
-    } finally {
-        fs.rmSync(folder, {recursive: true, force: true});
-    }
+    });
 }
 
 test('two children practise in turn through the picker, each with their own level, settings and history, ' +

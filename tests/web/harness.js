@@ -135,14 +135,24 @@ function differingPixels(a, b) {
     return count;
 }
 
-// The desktop program's headless run of a script, in a folder of its own with
-// the given settings file (none for the defaults) beside a copy of the program.
-function runDesktop(scriptText, settingsHex) {
+// use(folder, program) with a copy of the desktop program in a folder of its
+// own, which keeps its settings and history beside it; the folder goes after.
+function withDesktopCopy(use) {
     const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'sumbee-desktop-'));
     try {
         const program = path.join(folder, 'sumbee');
         fs.copyFileSync(desktop, program);
         fs.chmodSync(program, 0o755);
+        return use(folder, program);
+    } finally {
+        fs.rmSync(folder, {recursive: true, force: true});
+    }
+}
+
+// The desktop program's headless run of a script, in a folder of its own with
+// the given settings file (none for the defaults) beside a copy of the program.
+function runDesktop(scriptText, settingsHex) {
+    return withDesktopCopy((folder, program) => {
         if (settingsHex)
             fs.writeFileSync(path.join(folder, 'Sconf.dat'), Buffer.from(settingsHex, 'hex'));
         // The web page names its script "script" in error lines: so does a
@@ -162,9 +172,26 @@ function runDesktop(scriptText, settingsHex) {
             errors: result.stderr.split('\n').filter((line) => line !== ''),
             shots,
         };
-    } finally {
-        fs.rmSync(folder, {recursive: true, force: true});
-    }
+    });
+}
+
+// A phone held upright, as the touch tests hold it.
+const phone = {width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true};
+
+// Where an element of the page is, in CSS pixels.
+async function rect(page, selector) {
+    return page.$eval(selector, (element) => {
+        const box = element.getBoundingClientRect();
+        return {left: box.left, top: box.top, right: box.right, bottom: box.bottom, width: box.width,
+            height: box.height};
+    });
+}
+
+// A finger's tap in the middle of an element.
+async function tap(page, selector) {
+    const box = await rect(page, selector);
+    assert.ok(box.width > 0 && box.height > 0, `${selector} is not shown`);
+    await page.touchscreen.tap(box.left + box.width / 2, box.top + box.height / 2);
 }
 
 // The canvas as the page shows it, one pixel per screen pixel.
@@ -241,6 +268,6 @@ async function stopSiteAndBrowser(started) {
 }
 
 module.exports = {
-    root, site, desktop, serve, startSiteAndBrowser, stopSiteAndBrowser, keepPair, launch, openPage, decodePng, decodeDataUrl, differingPixels, runDesktop,
-    canvasPixels, tapScreen, frames, waitForFrames, settle, englishDigits, askedDigits,
+    root, site, desktop, serve, startSiteAndBrowser, stopSiteAndBrowser, keepPair, launch, openPage, decodePng, decodeDataUrl, differingPixels, withDesktopCopy, runDesktop,
+    phone, rect, tap, canvasPixels, tapScreen, frames, waitForFrames, settle, englishDigits, askedDigits,
 };

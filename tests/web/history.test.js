@@ -8,7 +8,6 @@
 const assert = require('node:assert/strict');
 const childProcess = require('node:child_process');
 const fs = require('node:fs');
-const os = require('node:os');
 const path = require('node:path');
 const {after, before, test} = require('node:test');
 const h = require('./harness');
@@ -22,11 +21,7 @@ after(() => h.stopSiteAndBrowser(started));
 // The desktop's report after a headless run of the script, in a folder of its
 // own beside a copy of the program.
 function desktopReport(scriptText) {
-    const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'sumbee-desktop-'));
-    try {
-        const program = path.join(folder, 'sumbee');
-        fs.copyFileSync(h.desktop, program);
-        fs.chmodSync(program, 0o755);
+    return h.withDesktopCopy((folder, program) => {
         fs.writeFileSync(path.join(folder, 'script'), scriptText);
         const run = childProcess.spawnSync(program, ['--headless', '--script', 'script'],
             {cwd: folder, encoding: 'utf8', timeout: 120000});
@@ -36,9 +31,7 @@ function desktopReport(scriptText) {
             {cwd: folder, encoding: 'utf8', env: {...process.env, LANGUAGE: 'en'}});
         assert.equal(report.status, 0, report.stderr);
         return report.stdout;
-    } finally {
-        fs.rmSync(folder, {recursive: true, force: true});
-    }
+    });
 }
 
 function text(html) {

@@ -20,22 +20,7 @@ let browser;
 before(async () => ({origin, browser} = started = await h.startSiteAndBrowser()));
 after(() => h.stopSiteAndBrowser(started));
 
-const phone = {width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true};
-
-async function rect(page, selector) {
-    return page.$eval(selector, (element) => {
-        const box = element.getBoundingClientRect();
-        return {left: box.left, top: box.top, right: box.right, bottom: box.bottom, width: box.width,
-            height: box.height};
-    });
-}
-
-// A finger's tap in the middle of an element.
-async function tap(page, selector) {
-    const box = await rect(page, selector);
-    assert.ok(box.width > 0 && box.height > 0, `${selector} is not shown`);
-    await page.touchscreen.tap(box.left + box.width / 2, box.top + box.height / 2);
-}
+const {phone, rect, tap} = h;
 
 async function shown(page, selector) {
     return page.$eval(selector, (element) => getComputedStyle(element).display !== 'none' &&
