@@ -17,12 +17,14 @@
 #include <regex>
 
 #include "app/ChildList.h"
+#include "tests/app/ChildrenTestSupport.h"
 #include "tests/app/history/HistoryTestSupport.h"
 
 namespace {
 
 using history_test::ReadBytes;
 using history_test::TempFolder;
+using children_test::WrittenTo;
 namespace fs = std::filesystem;
 
 ChildList Family()
@@ -44,15 +46,6 @@ void ExpectSame(const ChildList& a, const ChildList& b)
     }
 }
 
-std::string Said(FILE* err)
-{
-    std::fflush(err);
-    std::rewind(err);
-    std::string text;
-    for (int ch = std::fgetc(err); ch != EOF; ch = std::fgetc(err))
-        text += char(ch);
-    return text;
-}
 
 TEST(ChildListTest, ARoundTripKeepsEveryChildInOrder)
 {
@@ -130,7 +123,7 @@ TEST(ChildListTest, ADamagedListIsRenamedAsideAndNeverDeleted)
     ChildList loaded = Family();
     EXPECT_EQ(LoadChildList(folder.Path(), loaded, true, err), ChildListState::SetAside);
     ExpectSame(loaded, ChildList{});
-    const std::string said = Said(err);
+    const std::string said = WrittenTo(err);
     std::fclose(err);
     EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
     EXPECT_NE(said.find("damaged"), std::string::npos) << said;

@@ -22,50 +22,24 @@
 #include "app/history/HistoryRecorder.h"
 #include "platform/gfx/Screen.h"
 #include "platform/shell/NavigationBar.h"
+#include "tests/app/ChildrenTestSupport.h"
 #include "tests/ui/BoardSession.h"
 #include "ui/ChildPickerDlg.h"
 
 namespace {
 
 using namespace board_session;
+using namespace children_test;
 namespace fs = std::filesystem;
 
 // Add at Level1 and at Level2, backward entry off.
 const char* const AddLevel1 = "00 32 31 31 31 32 00 00";
 const char* const AddLevel2 = "00 32 32 31 31 32 00 00";
 
-std::string Bytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 std::string Text(const char* hex)
 {
     const std::vector<uint8_t> bytes = HexBytes(hex);
     return {bytes.begin(), bytes.end()};
-}
-
-int AddChild(AppSession& session, const std::string& nameAndPicture)
-{
-    CTrainerApp& app = AppSession::App();
-    app.SetSettingsDirectory(session.Directory());
-    FILE* out = std::tmpfile();
-    const int code = app.AddChildTask(nameAndPicture, out);
-    std::fclose(out);
-    return code;
-}
-
-// The answers in a history, as its CSV export counts them; -1 when it cannot
-// be read.
-long AnswersIn(const std::string& folder, const std::string& history)
-{
-    const std::string csv = folder + "/answers.csv";
-    if (ExportHistoryCsv(folder + "/" + history, csv, stderr) != 0)
-        return -1;
-    const std::string text = Bytes(csv);
-    fs::remove(csv);
-    return long(std::count(text.begin(), text.end(), '\n')) - 1;
 }
 
 // The first child (unnamed, "Child 1") and Anna, both at Add Level1.
@@ -118,7 +92,7 @@ TEST(ChildPickerSessionTest, TwoChildrenTakeTurnsEachOnTheirOwnLevelAndHistory)
     session.Script("click \"Anna\"");
     session.Then([folder] {
         ExpectPicker();
-        EXPECT_EQ(AnswersIn(folder, "Shistory-2.sqlite"), 8);
+        EXPECT_EQ(AnswersIn(folder + "/Shistory-2.sqlite"), 8);
         EXPECT_EQ(Bytes(folder + "/Sconf-2.dat"), Text(AddLevel2));
     });
     // A tap on the first child's picture works as the click does.
@@ -139,8 +113,8 @@ TEST(ChildPickerSessionTest, TwoChildrenTakeTurnsEachOnTheirOwnLevelAndHistory)
 
     EXPECT_EQ(session.SettingsFileBytes(), HexBytes(AddLevel1));
     EXPECT_EQ(Bytes(folder + "/Sconf-2.dat"), Text(AddLevel2));
-    EXPECT_EQ(AnswersIn(folder, "Shistory.sqlite"), 1);
-    EXPECT_EQ(AnswersIn(folder, "Shistory-2.sqlite"), 9);
+    EXPECT_EQ(AnswersIn(folder + "/Shistory.sqlite"), 1);
+    EXPECT_EQ(AnswersIn(folder + "/Shistory-2.sqlite"), 9);
 
     // The next run starts on the picker again, each child where they were;
     // in kiosk mode too, and the way back to it needs no grown-up.
@@ -259,7 +233,7 @@ TEST(ChildPickerSessionTest, KillsWhileSwitchingChildrenLoseNothingOfAnyChild)
             CHistoryRecorder opened;
             opened.Start(folder + "/" + history, false);
             opened.Stop();
-            const long now = AnswersIn(folder, history);
+            const long now = AnswersIn(folder + "/" + history);
             ASSERT_GE(now, answers[history]) << history << " in round " << round;
             grown += now - answers[history];
             answers[history] = now;

@@ -20,12 +20,14 @@
 #include "app/history/HistoryCommands.h"
 #include "platform/system/File.h"
 #include "platform/system/UserFolders.h"
+#include "tests/app/ChildrenTestSupport.h"
 #include "tests/ui/BoardSession.h"
 #include "ui/ChildPickerDlg.h"
 
 namespace {
 
 using namespace board_session;
+using namespace children_test;
 namespace fs = std::filesystem;
 
 // Add at Level1, backward entry off.
@@ -40,26 +42,9 @@ std::set<std::string> FilesIn(const std::string& folder)
     return names;
 }
 
-std::string Bytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 void WriteFile(const std::string& path, const std::vector<uint8_t>& bytes)
 {
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), long(bytes.size()));
-}
-
-// A task's output, from a FILE it wrote into.
-std::string Written(FILE* file)
-{
-    std::fflush(file);
-    std::rewind(file);
-    std::string text;
-    for (int ch = std::fgetc(file); ch != EOF; ch = std::fgetc(file))
-        text += char(ch);
-    return text;
 }
 
 // Answers that raise the level from Level1 to Level2.
@@ -67,16 +52,6 @@ void RaiseLevel(AppSession& session)
 {
     for (int i = 0; i < 8; ++i)
         Answer(session);
-}
-
-int AddChild(AppSession& session, const std::string& name)
-{
-    CTrainerApp& app = AppSession::App();
-    app.SetSettingsDirectory(session.Directory());
-    FILE* out = std::tmpfile();
-    const int code = app.AddChildTask(name, out);
-    std::fclose(out);
-    return code;
 }
 
 int Choose(AppSession& session, const std::string& child)
@@ -94,7 +69,7 @@ TEST(ChildrenSessionTest, OneChildWritesNoNewFile)
     ASSERT_EQ(Choose(session, ""), 0);
     FILE* out = std::tmpfile();
     EXPECT_EQ(AppSession::App().ListChildrenTask(out), 0);
-    EXPECT_EQ(Written(out), "1\tChild 1\t0\n");
+    EXPECT_EQ(WrittenTo(out), "1\tChild 1\t0\n");
     std::fclose(out);
     RaiseLevel(session);
     EXPECT_EQ(session.Run(), 0);
@@ -182,7 +157,7 @@ TEST(ChildrenSessionTest, RemovalAsksAndLeavesTheOtherChildAlone)
         FILE* out = std::tmpfile();
         app.SetSettingsDirectory(session.Directory());
         const int code = app.RemoveChildTask(name, false, in, out);
-        said = Written(out);
+        said = WrittenTo(out);
         std::fclose(in);
         std::fclose(out);
         return code;
@@ -202,7 +177,7 @@ TEST(ChildrenSessionTest, RemovalAsksAndLeavesTheOtherChildAlone)
         EXPECT_EQ(Bytes(session.Directory() + "/" + name), bytes) << name;
     FILE* out = std::tmpfile();
     app.ListChildrenTask(out);
-    EXPECT_EQ(Written(out), "1\tChild 1\t0\n");
+    EXPECT_EQ(WrittenTo(out), "1\tChild 1\t0\n");
     std::fclose(out);
     // The last child stays.
     EXPECT_EQ(remove("1", "yes\n", said), 1);

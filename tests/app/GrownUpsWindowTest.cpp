@@ -15,6 +15,7 @@
 
 #include "app/ChildNames.h"
 #include "app/history/HistoryCommands.h"
+#include "tests/app/ChildrenTestSupport.h"
 #include "tests/ui/BoardSession.h"
 #include "ui/GrownUpsDlg.h"
 #include "ui/ParentGateDlg.h"
@@ -22,15 +23,10 @@
 namespace {
 
 using namespace board_session;
+using namespace children_test;
 namespace fs = std::filesystem;
 
 const char* const AddLevel1 = "00 32 31 31 31 32 00 00";
-
-std::string Bytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // The texts of the message boxes the run showed, in order.
 std::vector<std::string> Said(AppSession& session)
@@ -48,16 +44,6 @@ std::vector<std::string> Names()
     for (size_t place = 0; place < list.children.size(); ++place)
         names.push_back(CTrainerApp::ChildLabel(list, place));
     return names;
-}
-
-int Rows(const std::string& history)
-{
-    const std::string csv = history + ".rows.csv";
-    if (ExportHistoryCsv(history, csv, stderr) != 0)
-        return -1;
-    const std::string text = Bytes(csv);
-    fs::remove(csv);
-    return int(std::count(text.begin(), text.end(), '\n')) - 1;
 }
 
 // A family of two who each answered once: Child 1 and Bo.
@@ -162,8 +148,8 @@ TEST(GrownUpsWindowTest, TheChosenChildsAnswersAreExportedReportedAndForgotten)
     EXPECT_EQ(said[2], "Delete every answer Sumbee has kept for Bo in Shistory-2.sqlite? This cannot be undone.");
     EXPECT_EQ(said[3], said[2]);
     EXPECT_EQ(said[4], "The answers of Bo are forgotten.");
-    EXPECT_EQ(Rows(folder + "/Shistory-2.sqlite"), 0);
-    EXPECT_EQ(Rows(folder + "/Shistory.sqlite"), 1);
+    EXPECT_EQ(AnswersIn(folder + "/Shistory-2.sqlite"), 0);
+    EXPECT_EQ(AnswersIn(folder + "/Shistory.sqlite"), 1);
     EXPECT_EQ(Bytes(folder + "/Shistory.sqlite"), firstHistory);
 }
 
