@@ -193,16 +193,19 @@ bool SaveChildList(const std::string& folder, const ChildList& list, std::string
     return written;
 }
 
-std::string ChildSettingsFileName(uint32_t id)
+std::string ChildFileName(const std::string& firstChildsName, uint32_t id)
 {
-    return id == ChildList::FirstId ? std::string(SettingsFileName) : "Sconf-" + std::to_string(id) + ".dat";
+    if (id == ChildList::FirstId)
+        return firstChildsName;
+    const size_t ending = firstChildsName.rfind('.');
+    std::string name = firstChildsName.substr(0, ending);
+    name.append("-").append(std::to_string(id));
+    return ending == std::string::npos ? name : name.append(firstChildsName, ending);
 }
 
-std::string ChildHistoryFileName(uint32_t id)
-{
-    return id == ChildList::FirstId ? std::string(CHistoryStore::FileName)
-                                    : "Shistory-" + std::to_string(id) + ".sqlite";
-}
+std::string ChildSettingsFileName(uint32_t id) { return ChildFileName(SettingsFileName, id); }
+
+std::string ChildHistoryFileName(uint32_t id) { return ChildFileName(CHistoryStore::FileName, id); }
 
 std::vector<std::string> ChildFilesIn(const std::string& folder, uint32_t id)
 {

@@ -75,6 +75,11 @@ ChildListState LoadChildList(const std::string& folder, ChildList& list, bool ma
 // new one). False with one sentence in `problem` when it cannot.
 bool SaveChildList(const std::string& folder, const ChildList& list, std::string& problem);
 
+// The name of child `id`'s copy of a file a device with one child names
+// `firstChildsName`: that very name for the first child, "-ID" before the
+// ending for any other ("Sconf.dat", "Sconf-2.dat").
+std::string ChildFileName(const std::string& firstChildsName, uint32_t id);
+
 // A child's settings file and history file in the settings folder.
 std::string ChildSettingsFileName(uint32_t id);
 std::string ChildHistoryFileName(uint32_t id);

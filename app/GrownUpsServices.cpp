@@ -91,19 +91,12 @@ std::string Joined(const std::vector<std::string>& items)
     return text;
 }
 
-std::string WithId(const char* stem, uint32_t id, const char* ending)
-{
-    std::string name = stem;
-    if (id != ChildList::FirstId)
-        name.append("-").append(std::to_string(id));
-    return name.append(ending);
-}
 
 }  // namespace
 
-std::string CGrownUpsServices::ReportFileName(uint32_t id) { return WithId("Sumbee report", id, ".html"); }
+std::string CGrownUpsServices::ReportFileName(uint32_t id) { return ChildFileName("Sumbee report.html", id); }
 
-std::string CGrownUpsServices::CsvFileName(uint32_t id) { return WithId("Sumbee answers", id, ".csv"); }
+std::string CGrownUpsServices::CsvFileName(uint32_t id) { return ChildFileName("Sumbee answers.csv", id); }
 
 uint32_t CGrownUpsServices::IdAt(size_t place)
 {
